@@ -1,0 +1,175 @@
+#include "Utf8.h"
+
+#include <algorithm>
+
+namespace {
+
+// Length of the sequence that starts with lead byte b, 1 for a stray byte.
+std::size_t SequenceLength(unsigned char b) {
+    if (b >= 0xF0 && b < 0xF8)
+        return 4;
+    if (b >= 0xE0)
+        return b < 0xF0 ? 3 : 1;
+    if (b >= 0xC0)
+        return 2;
+    return 1;
+}
+
+char32_t GreekUpper(char32_t c) {
+    switch (c) {
+    case 0x3C2:
+        return 0x3A3; // final sigma
+    case 0x3AC:
+        return 0x386;
+    case 0x3AD:
+        return 0x388;
+    case 0x3AE:
+        return 0x389;
+    case 0x3AF:
+        return 0x38A;
+    case 0x3CC:
+        return 0x38C;
+    case 0x3CD:
+        return 0x38E;
+    case 0x3CE:
+        return 0x38F;
+    case 0x3CA:
+        return 0x3AA;
+    case 0x3CB:
+        return 0x3AB;
+    default:
+        break;
+    }
+    if (c >= 0x3B1 && c <= 0x3C9)
+        return c - 0x20;
+    return c;
+}
+
+} // namespace
+
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t n = SequenceLength(lead);
+        if (n == 1 || i + n > utf8.size()) {
+            out.push_back(lead < 0x80 ? lead : U'?');
+            ++i;
+            continue;
+        }
+        char32_t c = lead & (0x7F >> n);
+        bool valid = true;
+        for (std::size_t k = 1; k < n; ++k) {
+            auto b = static_cast<unsigned char>(utf8[i + k]);
+            if ((b & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(U'?');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += n;
+    }
+    return out;
+}
+
+std::string CodePointsToUtf8(std::u32string_view points) {
+    std::string out;
+    out.reserve(points.size());
+    for (char32_t c : points) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::size_t CharCount(std::string_view utf8) {
+    std::size_t n = 0;
+    for (unsigned char b : utf8)
+        if ((b & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string LeftChars(std::string_view utf8, std::size_t n) {
+    std::u32string points = Utf8ToCodePoints(utf8);
+    if (points.size() > n)
+        points.resize(n);
+    return CodePointsToUtf8(points);
+}
+
+std::string FitWidth(std::string_view utf8, std::size_t n) {
+    std::string out = LeftChars(utf8, n);
+    std::size_t count = CharCount(out);
+    if (count < n)
+        out.append(n - count, ' ');
+    return out;
+}
+
+std::string TrimLeft(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string TrimRight(std::string_view text) {
+    std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view text) {
+    return TrimRight(TrimLeft(text));
+}
+
+char32_t FoldCaseChar(char32_t c) {
+    if (c >= 'a' && c <= 'z')
+        return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    return GreekUpper(c);
+}
+
+std::string FoldCase(std::string_view utf8) {
+    std::u32string points = Utf8ToCodePoints(utf8);
+    for (char32_t& c : points)
+        c = FoldCaseChar(c);
+    return CodePointsToUtf8(points);
+}
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+    std::u32string x = Utf8ToCodePoints(a);
+    std::u32string y = Utf8ToCodePoints(b);
+    std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t p = FoldCaseChar(x[i]);
+        char32_t q = FoldCaseChar(y[i]);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    if (x.size() == y.size())
+        return 0;
+    return x.size() < y.size() ? -1 : 1;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return CompareNoCase(a, b) == 0;
+}

@@ -1,0 +1,39 @@
+#include "Utf8.h"
+
+#include <gtest/gtest.h>
+
+TEST(Utf8, CountsAndCutsByCharacters) {
+    EXPECT_EQ(CharCount("Υλικό"), 5u);
+    EXPECT_EQ(LeftChars("Υλικό", 3), "Υλι");
+    EXPECT_EQ(FitWidth("Υλικό", 7), "Υλικό  ");
+    EXPECT_EQ(FitWidth("Υλικό", 2), "Υλ");
+    EXPECT_EQ(FitWidth("", 3), "   ");
+}
+
+TEST(Utf8, TrimsBlanksOnly) {
+    EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(TrimLeft("  x "), "x ");
+    EXPECT_EQ(TrimRight("  x "), "  x");
+    EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(Utf8, ComparesWithoutLetterCaseGreekIncluded) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"abc", "ABC", 0}, {"ντουλάπα", "ΝΤΟΥΛΆΠΑ", 0}, {"σας", "ΣΑΣ", 0}, {"Ϊ", "ϊ", 0},
+        {"a", "ab", -1},   {"ΠΟΡΤΑ", "πορτες", -1},     {"éa", "ÉA", 0},
+    };
+    for (const Case& c : cases) {
+        int got = CompareNoCase(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(Utf8, BrokenSequencesDoNotCrash) {
+    EXPECT_EQ(CodePointsToUtf8(Utf8ToCodePoints(std::string("a\xCE", 2))), "a?");
+    EXPECT_EQ(CharCount(std::string("\xE2\x82", 2)), 1u);
+}
