@@ -1,0 +1,10 @@
+#include "ClientIndexDb.h"
+
+ClientIndexGlobals& ClientIndex() {
+    static ClientIndexGlobals globals;
+    return globals;
+}
+
+void ResetClientIndex() {
+    ClientIndex() = ClientIndexGlobals{};
+}

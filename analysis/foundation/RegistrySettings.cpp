@@ -1,0 +1,10 @@
+#include "RegistrySettings.h"
+
+SettingsGlobals& Settings() {
+    static SettingsGlobals globals;
+    return globals;
+}
+
+void ResetSettings() {
+    Settings() = SettingsGlobals{};
+}
