@@ -1,0 +1,211 @@
+#include "TransValueStream.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/UiService.h"
+
+namespace {
+
+void ShowError(const std::string& text) {
+    Ui().MsgBox(text, MsgButtons::Ok, "", MsgIcon::None);
+    TransValueStream().WriteFailed = true;
+}
+
+void Append(const void* bytes, std::int32_t count) {
+    auto& s = TransValueStream();
+    if (Add2TransBuffer(count, s.TransBufferPos, bytes, s.TransBufferHandle) == 0) {
+        s.WriteFailed = true;
+    }
+}
+
+bool Fetch(void* destination, std::int32_t count) {
+    auto& s = TransValueStream();
+    if (GetFromTransBuffer(count, s.TransBufferPos, s.TransBufferHandle, destination) == 0) {
+        s.ReadFailed = true;
+        return false;
+    }
+    return true;
+}
+
+// The low `width` bytes of a number, little-endian.
+void AppendLittleEndian(std::uint64_t bits, std::int32_t width) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::int32_t i = 0; i < width; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
+    Append(bytes.data(), width);
+}
+
+// `width` bytes, little-endian; 0 when the buffer holds too few.
+std::uint64_t FetchLittleEndian(std::int32_t width) {
+    std::array<std::uint8_t, 8> bytes{};
+    Fetch(bytes.data(), width);
+    std::uint64_t bits = 0;
+    for (std::int32_t i = 0; i < width; ++i) {
+        bits |= std::uint64_t{bytes[i]} << (8 * i);
+    }
+    return bits;
+}
+
+// A whole number of the range lo..hi, halves to the even neighbour.
+std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi, const char* kind) {
+    double whole = std::nearbyint(value); // the default rounding mode: halves to even
+    if (!(whole >= static_cast<double>(lo) && whole <= static_cast<double>(hi))) {
+        throw std::out_of_range(std::string("WriteTransItem: ") + std::to_string(value) +
+                                " does not fit a value of kind " + kind);
+    }
+    return static_cast<std::int64_t>(whole);
+}
+
+void WriteNumber(double value, std::int16_t ioType) {
+    switch (ioType) {
+    case IO_INTEGER:
+        AppendLittleEndian(static_cast<std::uint16_t>(ToWhole(value, -32768, 32767, "Integer")), 2);
+        break;
+    case IO_LONG:
+        AppendLittleEndian(
+            static_cast<std::uint32_t>(ToWhole(value, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max(), "Long")),
+            4);
+        break;
+    case IO_SINGLE: {
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+            throw std::out_of_range("WriteTransItem: " + std::to_string(value) +
+                                    " does not fit a value of kind Single");
+        }
+        AppendLittleEndian(std::bit_cast<std::uint32_t>(static_cast<float>(value)), 4);
+        break;
+    }
+    case IO_DOUBLE:
+        AppendLittleEndian(std::bit_cast<std::uint64_t>(value), 8);
+        break;
+    case IO_BYTE:
+        AppendLittleEndian(static_cast<std::uint8_t>(ToWhole(value, 0, 255, "Byte")), 1);
+        break;
+    default:
+        break;
+    }
+}
+
+bool IsNumericIoType(std::int16_t ioType) {
+    return ioType == IO_INTEGER || ioType == IO_LONG || ioType == IO_SINGLE ||
+           ioType == IO_DOUBLE || ioType == IO_BYTE;
+}
+
+// The number a text spells: blanks around it are allowed, "," counts as "."; "" or blanks give 0.
+double NumberOfText(std::string_view text) {
+    std::string number = Trim(text);
+    if (number.empty()) {
+        return 0;
+    }
+    std::replace(number.begin(), number.end(), ',', '.');
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    if (*first == '+') {
+        ++first;
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error != std::errc() || end != last || first == last) {
+        throw std::invalid_argument("WriteTransItem: \"" + std::string(text) +
+                                    "\" is not a number");
+    }
+    return value;
+}
+
+} // namespace
+
+TransValueStreamState& TransValueStream() {
+    static TransValueStreamState state;
+    return state;
+}
+
+void ResetTransValueStream() {
+    TransValueStream() = TransValueStreamState{};
+}
+
+void StartTransStream(std::int32_t handle) {
+    auto& s = TransValueStream();
+    s = TransValueStreamState{};
+    s.TransBufferHandle = handle;
+}
+
+void WriteTransItem(double value, std::int16_t ioType) {
+    if (ioType == IO_STRING) {
+        throw std::invalid_argument("WriteTransItem: a number given for a text");
+    }
+    if (!IsNumericIoType(ioType)) {
+        ShowError("Error: Wrong IO_TYPE");
+        return;
+    }
+    WriteNumber(value, ioType);
+}
+
+void WriteTransItem(std::string_view text, std::int16_t ioType) {
+    if (IsNumericIoType(ioType)) {
+        WriteNumber(NumberOfText(text), ioType);
+        return;
+    }
+    if (ioType != IO_STRING) {
+        ShowError("Error: Wrong IO_TYPE");
+        return;
+    }
+    std::string bytes = Utf8ToCp1253(text);
+    if (bytes.size() > kTransStringMax) {
+        ShowError("Error: IO_STRING too big");
+        return;
+    }
+    AppendLittleEndian(static_cast<std::uint16_t>(bytes.size()), 2);
+    if (!bytes.empty()) {
+        Append(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    }
+}
+
+std::string FitTransString(std::string_view utf8) {
+    return LeftChars(utf8, kTransStringMax);
+}
+
+std::int16_t ReadTransInteger() {
+    return static_cast<std::int16_t>(FetchLittleEndian(2));
+}
+
+std::int32_t ReadTransLong() {
+    return static_cast<std::int32_t>(FetchLittleEndian(4));
+}
+
+float ReadTransSingle() {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(FetchLittleEndian(4)));
+}
+
+double ReadTransDouble() {
+    return std::bit_cast<double>(FetchLittleEndian(8));
+}
+
+std::string ReadTransString() {
+    std::int16_t length = ReadTransInteger();
+    if (length < 1) {
+        return "";
+    }
+    if (length > kTransStringArea) {
+        TransValueStream().ReadFailed = true;
+        return "";
+    }
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!Fetch(bytes.data(), length)) {
+        return "";
+    }
+    return Cp1253ToUtf8(bytes);
+}
+
+std::uint8_t ReadTransByte() {
+    return static_cast<std::uint8_t>(FetchLittleEndian(1));
+}
