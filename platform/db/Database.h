@@ -1,0 +1,78 @@
+#pragma once
+// A database of the system: an SQLite file under the name the system gives it
+// (files/QuellDB2.mdb, files/prndb.mdb, ...), reached as the original code reached its
+// databases. Open one through a Workspace (Workspace.h) or directly with Open.
+//
+// Failures never throw: an operation answers its error value (false, -1, no recordset) and
+// LastError() tells why in words ("" after a success). Values from outside always go in as
+// "?" parameters, never into the statement text.
+//
+// Every connection compares text without regard to letter case, Greek included: the NOCASE
+// collation (which the schemas give their text columns) is replaced by one that folds Greek
+// as well, so "=", ORDER BY, DISTINCT and GROUP BY on such columns ignore case; LIKE follows
+// JetLike.h (% _ [set], "\" escape, case ignored). Note: an index on a NOCASE column holding
+// non-ASCII text must have been built through this layer (or rebuilt with "REINDEX NOCASE"):
+// the sqlite3 program orders such an index by SQLite's own ASCII-only rule.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DbValue.h"
+#include "Recordset.h"
+
+class DbConnection;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing database file. A missing file, a folder or a file that is no
+    // database fails with a clear LastError(). readOnly: every write is refused.
+    bool Open(const std::string& path, bool readOnly = false);
+    // Makes a new, empty database file; fails when the file exists already.
+    bool Create(const std::string& path);
+    // Closes the database (uncommitted work is rolled back). Recordsets already read stay.
+    void Close();
+    bool IsOpen() const;
+    bool ReadOnly() const;
+    const std::string& Path() const;
+
+    // Runs a query and reads all its rows. No value on failure (see LastError()).
+    std::optional<Recordset> OpenRecordset(std::string_view sql, const DbParams& params = {});
+    // Runs one statement; answers the number of rows it changed, or -1 on failure.
+    long long Execute(std::string_view sql, const DbParams& params = {});
+    // Runs the statements of a script (a schema file) in order, as one transaction: on
+    // failure nothing of it stays. BEGIN/COMMIT/END/ROLLBACK statements in the script are
+    // skipped (the whole script is one transaction already); no parameters.
+    bool RunScript(std::string_view sqlText);
+    // Row id of the last row inserted (the value of an INTEGER PRIMARY KEY column).
+    std::int64_t LastInsertId() const;
+
+    // Transactions, nested as in the original engine: every BeginTrans is ended by one
+    // CommitTrans or Rollback; a Rollback undoes what was done since its BeginTrans.
+    bool BeginTrans();
+    bool CommitTrans();
+    bool Rollback();
+    int TransactionDepth() const;
+
+    // Whether a table or view of that name exists (letter case ignored).
+    bool TableExists(std::string_view name);
+
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    friend class Workspace;
+    explicit Database(std::shared_ptr<DbConnection> connection);
+    bool RequireOpen();
+    bool Fail(const std::string& error);
+
+    std::shared_ptr<DbConnection> connection_;
+    std::string lastError_;
+};
