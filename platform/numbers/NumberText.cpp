@@ -1,0 +1,199 @@
+#include "NumberText.h"
+
+#include "platform/registry/Registry.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct NumberSettings {
+    bool read = false;
+    std::string decimalSeparator;
+};
+
+NumberSettings& Settings() {
+    static NumberSettings settings;
+    return settings;
+}
+
+std::string ReadDecimalSeparator() {
+    RegKey key = 0;
+    std::string value;
+    if (RegOpenKey(RegHive::CurrentUser, "Control Panel\\International", key)) {
+        if (RegQueryString(key, "sDecimal", value) != RegRead::Ok)
+            value.clear();
+        RegCloseKey(key);
+    }
+    return value.empty() ? std::string(",") : value;
+}
+
+// The text with at most `digits` significant digits and "." as the point.
+std::string PlainText(double value, int digits) {
+    if (!std::isfinite(value) || value == 0)
+        return "0";
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
+}
+
+std::string WithSeparator(std::string text, std::string_view separator) {
+    std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+bool IsSkippedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The characters of the leading number, blanks dropped and "," read as "."; empty when the
+// text does not begin with a number.
+std::string LeadingNumber(std::string_view text) {
+    std::string number;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && IsSkippedBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            number += '-';
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
+        char c = text[i];
+        if (IsDigit(c)) {
+            number += c;
+            digits = true;
+        } else if ((c == '.' || c == ',') && !point) {
+            number += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return {};
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::string exponent = "e";
+        std::size_t j = i + 1;
+        auto skip = [&] {
+            while (j < text.size() && IsSkippedBlank(text[j]))
+                ++j;
+        };
+        skip();
+        if (j < text.size() && (text[j] == '-' || text[j] == '+'))
+            exponent += text[j++];
+        bool exponentDigits = false;
+        for (skip(); j < text.size() && IsDigit(text[j]); ++j, skip()) {
+            exponent += text[j];
+            exponentDigits = true;
+        }
+        if (exponentDigits)
+            number += exponent;
+    }
+    return number;
+}
+
+// The value with its binary noise removed: rounded to 15 significant digits.
+double FifteenDigits(double value) {
+    std::string text = PlainText(value, 15);
+    double clean = value;
+    std::from_chars(text.data(), text.data() + text.size(), clean);
+    return clean;
+}
+
+template <typename Integer> std::optional<Integer> ToInteger(double value) {
+    double rounded = RoundHalfEven(value);
+    if (std::isnan(rounded) || rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Integer>::max()))
+        return std::nullopt;
+    return static_cast<Integer>(rounded);
+}
+
+} // namespace
+
+const std::string& DecimalSeparator() {
+    NumberSettings& settings = Settings();
+    if (!settings.read) {
+        settings.decimalSeparator = ReadDecimalSeparator();
+        settings.read = true;
+    }
+    return settings.decimalSeparator;
+}
+
+void ResetNumberSettings() {
+    Settings() = NumberSettings();
+}
+
+std::string SingleText(float value) {
+    return WithSeparator(PlainText(value, 7), DecimalSeparator());
+}
+
+std::string DoubleText(double value) {
+    return WithSeparator(PlainText(value, 15), DecimalSeparator());
+}
+
+std::string SingleTextDot(float value) {
+    return PlainText(value, 7);
+}
+
+std::string DoubleTextDot(double value) {
+    return PlainText(value, 15);
+}
+
+double ReadNumber(std::string_view text) {
+    std::string number = LeadingNumber(text);
+    double value = 0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || value == 0)
+        return 0; // also beyond the range of a double; never -0
+    return value;
+}
+
+double RoundHalfEven(double value) {
+    double whole = std::floor(value);
+    double fraction = value - whole;
+    if (fraction > 0.5)
+        return whole + 1;
+    if (fraction < 0.5)
+        return whole;
+    return std::fmod(whole, 2) == 0 ? whole : whole + 1;
+}
+
+double RoundHalfUp3(double value) {
+    double thousands = value * 1000;
+    if (!std::isfinite(thousands) || std::fabs(thousands) >= 1e15)
+        return value;
+    return std::floor(FifteenDigits(thousands) + 0.5) / 1000;
+}
+
+double FloorHalf(double value) {
+    return std::floor(value + 0.5);
+}
+
+std::optional<std::int16_t> ToInteger16(double value) {
+    return ToInteger<std::int16_t>(value);
+}
+
+std::optional<std::int32_t> ToLong(double value) {
+    return ToInteger<std::int32_t>(value);
+}
+
+std::optional<std::uint8_t> ToByte(double value) {
+    return ToInteger<std::uint8_t>(value);
+}

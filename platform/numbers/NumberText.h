@@ -1,0 +1,50 @@
+#pragma once
+// Numbers as texts, as the system writes and reads them, and its rounding rules.
+//
+// Writing: the shortest text of the value with at most 7 (single precision) or 15 (double
+// precision) significant digits, rounded, without trailing zeros, with "-" before a negative
+// value and no sign or blank before any other: 0,5  -12,25  1234567  0,0001. Magnitudes of
+// 10^7 (single) or 10^15 (double) and above, and below 10^-4, take the exponent form with a
+// sign and at least two digits: 1E+16, -1,5E-07. Infinities and NaN are written "0": no such
+// value ever becomes a number text.
+//
+// Reading: every "," counts as "."; blanks (spaces, tabs, line ends) are skipped, in front and
+// between the characters of the number alike; then an optional sign, digits with at most one
+// ".", and an optional exponent ("E" or "e", optional sign, digits) are read; reading stops at
+// the first other character. A text without a leading number reads as 0: "12abc" 12, "abc" 0,
+// " 3 " 3, "1,5" 1.5, "1 2" 12, "-.5" -0.5.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The system's decimal separator: the registry value sDecimal under
+// HKEY_CURRENT_USER\Control Panel\International, "," when it is missing or empty. Read once.
+const std::string& DecimalSeparator();
+// Forgets the separator read, so the next use reads it again (tests).
+void ResetNumberSettings();
+
+// Number texts with the system's decimal separator.
+std::string SingleText(float value);
+std::string DoubleText(double value);
+// Number texts with "." always (export files).
+std::string SingleTextDot(float value);
+std::string DoubleTextDot(double value);
+
+// The leading number of a text (see above).
+double ReadNumber(std::string_view text);
+
+// To the nearest whole number, halves to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+double RoundHalfEven(double value);
+// Half up to three decimals, floor(x * 1000 + 0.5) / 1000: 0.0625 -> 0.063, -0.0625 -> -0.062.
+// Values whose decimal text ends in a 5 at the fourth decimal round up even when their binary
+// form lies just below it (1.0005 -> 1.001).
+double RoundHalfUp3(double value);
+// floor(x + 0.5): 2.5 -> 3, -2.5 -> -2.
+double FloorHalf(double value);
+
+// Conversions to integers, rounding halves to even as the platform's conversions did. A value
+// outside the type's range (or NaN) gives no result: callers report the overflow.
+std::optional<std::int16_t> ToInteger16(double value);
+std::optional<std::int32_t> ToLong(double value);
+std::optional<std::uint8_t> ToByte(double value);
