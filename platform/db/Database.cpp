@@ -19,8 +19,10 @@ struct Statement {
 std::string Shorten(std::string_view sql) {
     constexpr std::size_t limit = 300;
     std::string text = Trim(std::string(sql));
-    if (text.size() > limit)
-        text = text.substr(0, limit) + "...";
+    if (text.size() > limit) {
+        text.resize(limit);
+        text += "...";
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "JetLike.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/text/Utf8.h"
 
@@ -44,62 +45,79 @@ std::optional<SetMatch> MatchSet(const std::u32string& pattern, std::size_t star
     return std::nullopt;
 }
 
-class Matcher {
-public:
-    Matcher(std::u32string pattern, std::u32string text, char32_t escape)
-        : pattern_(std::move(pattern)), text_(std::move(text)), escape_(escape) {}
-
-    bool Match() { return MatchFrom(0, 0); }
-
-private:
-    bool MatchFrom(std::size_t p, std::size_t t) {
-        while (p < pattern_.size()) {
-            char32_t c = pattern_[p];
-            if (escape_ != 0 && c == escape_ && p + 1 < pattern_.size()) {
-                if (t >= text_.size() || FoldCaseChar(text_[t]) != FoldCaseChar(pattern_[p + 1]))
-                    return false;
-                p += 2;
-                ++t;
-                continue;
-            }
-            if (c == U'%') {
-                while (p < pattern_.size() && pattern_[p] == U'%')
-                    ++p;
-                if (p == pattern_.size())
-                    return true;
-                for (std::size_t k = t; k <= text_.size(); ++k)
-                    if (MatchFrom(p, k))
-                        return true;
-                return false;
-            }
-            if (t >= text_.size())
-                return false;
-            if (c == U'_') {
-                ++p;
-                ++t;
-                continue;
-            }
-            if (c == U'[') {
-                if (auto set = MatchSet(pattern_, p, text_[t])) {
-                    if (!set->matched)
-                        return false;
-                    p = set->end;
-                    ++t;
-                    continue;
-                }
-            }
-            if (FoldCaseChar(c) != FoldCaseChar(text_[t]))
-                return false;
-            ++p;
-            ++t;
-        }
-        return t == text_.size();
-    }
-
-    std::u32string pattern_;
-    std::u32string text_;
-    char32_t escape_;
+// One element of a pattern: a run of any characters, or a test of exactly one character.
+struct Token {
+    enum Kind { AnyRun, AnyOne, Set, Literal } kind = Literal;
+    char32_t literal = 0;
+    std::size_t setStart = 0; // position of the "[" of a set in the pattern
 };
+
+std::vector<Token> Tokenize(const std::u32string& pattern, char32_t escape) {
+    std::vector<Token> tokens;
+    std::size_t p = 0;
+    while (p < pattern.size()) {
+        char32_t c = pattern[p];
+        if (escape != 0 && c == escape && p + 1 < pattern.size()) {
+            tokens.push_back({Token::Literal, pattern[p + 1], 0});
+            p += 2;
+        } else if (c == U'%') {
+            if (tokens.empty() || tokens.back().kind != Token::AnyRun)
+                tokens.push_back({Token::AnyRun, 0, 0});
+            ++p;
+        } else if (c == U'_') {
+            tokens.push_back({Token::AnyOne, 0, 0});
+            ++p;
+        } else if (auto set = c == U'[' ? MatchSet(pattern, p, 0) : std::nullopt) {
+            tokens.push_back({Token::Set, 0, p});
+            p = set->end;
+        } else {
+            tokens.push_back({Token::Literal, c, 0});
+            ++p;
+        }
+    }
+    return tokens;
+}
+
+bool MatchesOne(const Token& token, const std::u32string& pattern, char32_t c) {
+    switch (token.kind) {
+    case Token::AnyOne:
+        return true;
+    case Token::Set:
+        return MatchSet(pattern, token.setStart, c)->matched;
+    case Token::Literal:
+        return FoldCaseChar(token.literal) == FoldCaseChar(c);
+    case Token::AnyRun:
+        break;
+    }
+    return false;
+}
+
+// Every token but a run takes exactly one character, so on a mismatch it is enough to let the
+// last run take one character more (no deep backtracking).
+bool MatchTokens(const std::vector<Token>& tokens, const std::u32string& pattern,
+                 const std::u32string& text) {
+    std::size_t k = 0;
+    std::size_t t = 0;
+    std::size_t runToken = std::string::npos;
+    std::size_t runText = 0;
+    while (t < text.size()) {
+        if (k < tokens.size() && tokens[k].kind == Token::AnyRun) {
+            runToken = k++;
+            runText = t;
+        } else if (k < tokens.size() && MatchesOne(tokens[k], pattern, text[t])) {
+            ++k;
+            ++t;
+        } else if (runToken != std::string::npos) {
+            k = runToken + 1;
+            t = ++runText;
+        } else {
+            return false;
+        }
+    }
+    while (k < tokens.size() && tokens[k].kind == Token::AnyRun)
+        ++k;
+    return k == tokens.size();
+}
 
 bool IsLikeSpecial(char32_t c) {
     return c == U'%' || c == U'_' || c == U'[' || c == U'\\';
@@ -137,8 +155,8 @@ std::optional<std::size_t> CopyJetSet(const std::u32string& jet, std::size_t sta
 } // namespace
 
 bool LikeMatch(std::string_view pattern, std::string_view text, char32_t escape) {
-    Matcher matcher(Utf8ToCodePoints(pattern), Utf8ToCodePoints(text), escape);
-    return matcher.Match();
+    std::u32string points = Utf8ToCodePoints(pattern);
+    return MatchTokens(Tokenize(points, escape), points, Utf8ToCodePoints(text));
 }
 
 std::string JetPatternToLike(std::string_view jetPattern) {
