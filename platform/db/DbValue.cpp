@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -13,35 +13,6 @@ std::string ShortestSingleText(float v) {
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, result.ptr);
-}
-
-// Text of a double with at most 15 significant digits, trailing zeros dropped.
-std::string DoubleText(double v) {
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    return std::string(buf, result.ptr);
-}
-
-// The leading number of a text: blanks skipped, "," read as ".", 0 when there is none.
-double LeadingNumber(std::string_view text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return 0.0;
-    std::string s(text.substr(start));
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
-        negative = s[pos] == '-';
-        ++pos;
-    }
-    double value = 0.0;
-    auto result = std::from_chars(s.data() + pos, s.data() + s.size(), value);
-    if (result.ec != std::errc())
-        return 0.0;
-    return negative ? -value : value;
 }
 
 } // namespace
@@ -74,7 +45,7 @@ std::string DbValue::AsText() const {
     if (const auto* v = std::get_if<std::int64_t>(&value_))
         return std::to_string(*v);
     if (const auto* v = std::get_if<double>(&value_))
-        return DoubleText(*v);
+        return DoubleTextDot(*v);
     if (const auto* v = std::get_if<std::string>(&value_))
         return *v;
     return std::string();
@@ -86,14 +57,14 @@ double DbValue::AsDouble() const {
     if (const auto* v = std::get_if<double>(&value_))
         return *v;
     if (const auto* v = std::get_if<std::string>(&value_))
-        return LeadingNumber(*v);
+        return ReadNumber(*v);
     return 0.0;
 }
 
 std::int64_t DbValue::AsLong() const {
     if (const auto* v = std::get_if<std::int64_t>(&value_))
         return *v;
-    double d = std::nearbyint(AsDouble());
+    double d = RoundHalfEven(AsDouble());
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
     if (!std::isfinite(d) || d >= limit || d < -limit)

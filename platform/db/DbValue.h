@@ -36,10 +36,11 @@ public:
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
 
     // Null gives "". A whole number gives its digits; a floating number its text with up to
-    // 15 significant digits and "." as decimal separator (1.8, 0.3, 1250, 1e+20).
+    // 15 significant digits and "." as decimal separator (1.8, 0.3, 1250, 1E+20), as
+    // DoubleTextDot of platform/numbers writes it.
     std::string AsText() const;
-    // Null gives 0. A text is read as a number: leading blanks skipped, "," read as ".", the
-    // leading number taken, 0 when there is none ("12,5 cm" gives 12.5).
+    // Null gives 0. A text is read as a number by ReadNumber of platform/numbers: "," read as
+    // ".", the leading number taken, 0 when there is none ("12,5 cm" gives 12.5).
     double AsDouble() const;
     float AsSingle() const { return static_cast<float>(AsDouble()); }
     // Null gives 0. A floating number (or a text read as one) is rounded to the nearest whole

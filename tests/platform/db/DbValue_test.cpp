@@ -42,7 +42,8 @@ TEST(DbValueTest, Conversions) {
         {DbValue("True"), "True", 0.0, 0, true},
         {DbValue("false"), "false", 0.0, 0, false},
         {DbValue("Ντουλάπα"), "Ντουλάπα", 0.0, 0, false},
-        {DbValue(1e300 * 1e10), "inf", 1e300 * 1e10, 0, true},
+        {DbValue(1e300 * 1e10), "0", 1e300 * 1e10, 0, true}, // no infinity becomes a text
+        {DbValue(1e20), "1E+20", 1e20, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
