@@ -81,6 +81,12 @@ bool DbConnection::Open(const std::string& path, bool readOnly, bool create, std
         error = OpenFailure(path, "it is a folder");
         return false;
     }
+    // SQLite would take an empty file for an empty database; a database file of the system
+    // that is empty is damaged.
+    if (!create && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        error = OpenFailure(path, "the file is empty, not a database");
+        return false;
+    }
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
@@ -92,6 +98,11 @@ bool DbConnection::Open(const std::string& path, bool readOnly, bool create, std
         // SQLite reads the file only when it needs it: read the schema now so that a file that
         // is no database fails here, with the open.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && create) {
+        // Write the file's header now, so that a new database left without tables still
+        // opens as one.
+        rc = sqlite3_exec(db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
         error = OpenFailure(path, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));

@@ -303,6 +303,7 @@ TEST_F(DatabaseTest, ScriptThatFailsLeavesNothingBehind) {
 TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
     std::ofstream(dir_ / "notes.mdb") << "This is a text file, not a database at all. "
                                          "It is long enough to have a header of its own.\n";
+    std::ofstream(dir_ / "empty.mdb").flush();
     std::filesystem::create_directory(dir_ / "folder.mdb");
     struct Case {
         std::string path;
@@ -311,6 +312,7 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
     const Case cases[] = {
         {(dir_ / "missing.mdb").string(), "file not found"},
         {(dir_ / "notes.mdb").string(), "not a database"},
+        {(dir_ / "empty.mdb").string(), "not a database"},
         {(dir_ / "folder.mdb").string(), "folder"},
         {"", "file not found"},
     };
@@ -331,6 +333,11 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
     Database db;
     EXPECT_FALSE(db.Create(path_));
     EXPECT_NE(db.LastError().find("exists already"), std::string::npos);
+    // A new database without tables opens again as a database.
+    const std::string fresh = (dir_ / "fresh.mdb").string();
+    ASSERT_TRUE(db.Create(fresh)) << db.LastError();
+    db.Close();
+    EXPECT_TRUE(db.Open(fresh, true)) << db.LastError();
 }
 
 TEST_F(DatabaseTest, ReadOnlyOpenRefusesWrites) {
