@@ -1,0 +1,232 @@
+#include "common/TransValueStream.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/ScriptedUi.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class TransValueStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTransBuffers();
+        ResetTransValueStream();
+        SetUi(&ui_);
+    }
+    void TearDown() override {
+        SetUi(nullptr);
+        ResetTransBuffers();
+    }
+    // A fresh buffer made current.
+    std::int32_t Start() {
+        std::int32_t handle = InitTransBuffer(100);
+        StartTransStream(handle);
+        return handle;
+    }
+    Bytes Written() const { return TransBufferData(TransValueStream().TransBufferHandle); }
+    // A buffer holding exactly these bytes, made current for reading.
+    void StartReading(const Bytes& bytes) {
+        std::int32_t handle = InitTransBuffer(static_cast<std::int32_t>(bytes.size()));
+        std::int32_t position = 0;
+        Add2TransBuffer(static_cast<std::int32_t>(bytes.size()), position, bytes.data(), handle);
+        StartTransStream(handle);
+    }
+
+    ScriptedUi ui_;
+};
+
+TEST_F(TransValueStreamTest, ValuesAreWrittenAsTheirBytes) {
+    struct NumberCase {
+        double value;
+        std::int16_t ioType;
+        Bytes bytes;
+    };
+    const NumberCase numbers[] = {
+        {-1, IO_INTEGER, {0xFF, 0xFF}},
+        {1, IO_LONG, {0x01, 0x00, 0x00, 0x00}},
+        {1, IO_SINGLE, {0x00, 0x00, 0x80, 0x3F}},
+        {1, IO_DOUBLE, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}},
+        {255, IO_BYTE, {0xFF}},
+        {2.5, IO_INTEGER, {0x02, 0x00}}, // halves go to the even neighbour
+        {3.5, IO_INTEGER, {0x04, 0x00}},
+        {-2.5, IO_LONG, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {254.5, IO_BYTE, {0xFE}},
+        {2.6, IO_BYTE, {0x03}},
+        {static_cast<double>(TransBoolean(true)), IO_INTEGER, {0xFF, 0xFF}},
+        {static_cast<double>(TransBoolean(false)), IO_INTEGER, {0x00, 0x00}},
+        {-32768, IO_INTEGER, {0x00, 0x80}},
+    };
+    for (const NumberCase& c : numbers) {
+        Start();
+        WriteTransItem(c.value, c.ioType);
+        EXPECT_EQ(Written(), c.bytes) << c.value << " as " << c.ioType;
+        EXPECT_EQ(TransValueStream().TransBufferPos, static_cast<std::int32_t>(c.bytes.size()));
+    }
+
+    struct TextCase {
+        std::string text;
+        std::int16_t ioType;
+        Bytes bytes;
+    };
+    const TextCase texts[] = {
+        {"", IO_STRING, {0x00, 0x00}},
+        {"abc", IO_STRING, {0x03, 0x00, 0x61, 0x62, 0x63}},
+        {"Υλικό", IO_STRING, {0x05, 0x00, 0xD5, 0xEB, 0xE9, 0xEA, 0xFC}},
+        {"3", IO_INTEGER, {0x03, 0x00}}, // a key text written as a number
+        {"", IO_LONG, {0x00, 0x00, 0x00, 0x00}},
+        {" 1,5 ", IO_SINGLE, {0x00, 0x00, 0xC0, 0x3F}},
+        {"-12.5", IO_INTEGER, {0xF4, 0xFF}},
+    };
+    for (const TextCase& c : texts) {
+        Start();
+        WriteTransItem(c.text, c.ioType);
+        EXPECT_EQ(Written(), c.bytes) << '"' << c.text << "\" as " << c.ioType;
+    }
+    EXPECT_TRUE(ui_.Record().empty());
+    EXPECT_FALSE(TransValueStream().WriteFailed);
+}
+
+TEST_F(TransValueStreamTest, TextsUpTo1023CharactersAreWrittenLongerOnesNot) {
+    Start();
+    WriteTransItem(std::string(1023, 'x'), IO_STRING);
+    EXPECT_EQ(TransValueStream().TransBufferPos, 1025);
+    EXPECT_EQ(Written()[0], 0xFF);
+    EXPECT_EQ(Written()[1], 0x03);
+    EXPECT_TRUE(ui_.Record().empty());
+
+    Start();
+    std::string greek;
+    for (int i = 0; i < 1024; ++i) {
+        greek += "λ"; // 1024 characters, 2048 bytes of UTF-8
+    }
+    WriteTransItem(greek, IO_STRING);
+    EXPECT_EQ(TransValueStream().TransBufferPos, 0);
+    EXPECT_TRUE(Written().empty()); // not the length either
+    EXPECT_TRUE(TransValueStream().WriteFailed);
+    ASSERT_EQ(ui_.Record().size(), 1u);
+    EXPECT_EQ(ui_.Record()[0].text, "Error: IO_STRING too big");
+    EXPECT_EQ(ui_.Record()[0].buttons, MsgButtons::Ok);
+
+    EXPECT_EQ(CharCount(FitTransString(greek)), 1023u);
+    EXPECT_EQ(FitTransString("abc"), "abc");
+}
+
+TEST_F(TransValueStreamTest, ValuesThatCannotBeWrittenLeaveTheStreamAsItWas) {
+    Start();
+    WriteTransItem(7, IO_BYTE);
+    WriteTransItem(1, 7);
+    WriteTransItem("abc", 0);
+    ASSERT_EQ(ui_.Record().size(), 2u);
+    EXPECT_EQ(ui_.Record()[0].text, "Error: Wrong IO_TYPE");
+    EXPECT_EQ(ui_.Record()[1].text, "Error: Wrong IO_TYPE");
+
+    EXPECT_THROW(WriteTransItem(32768, IO_INTEGER), std::out_of_range);
+    EXPECT_THROW(WriteTransItem(-32768.5 - 0.1, IO_INTEGER), std::out_of_range);
+    EXPECT_THROW(WriteTransItem(2147483648.0, IO_LONG), std::out_of_range);
+    EXPECT_THROW(WriteTransItem(256, IO_BYTE), std::out_of_range);
+    EXPECT_THROW(WriteTransItem(-1, IO_BYTE), std::out_of_range);
+    EXPECT_THROW(WriteTransItem(1e39, IO_SINGLE), std::out_of_range);
+    EXPECT_THROW(WriteTransItem("abc", IO_LONG), std::invalid_argument);
+    EXPECT_THROW(WriteTransItem("12abc", IO_INTEGER), std::invalid_argument);
+    EXPECT_THROW(WriteTransItem(12, IO_STRING), std::invalid_argument);
+
+    EXPECT_EQ(Written(), (Bytes{7}));
+    EXPECT_EQ(TransValueStream().TransBufferPos, 1);
+}
+
+TEST_F(TransValueStreamTest, EveryKindReadsBackInOrder) {
+    Start();
+    WriteTransItem(-1234, IO_INTEGER);
+    WriteTransItem("Υλικό", IO_STRING);
+    WriteTransItem(-70000, IO_LONG);
+    WriteTransItem("", IO_STRING);
+    WriteTransItem(0.1, IO_SINGLE);
+    WriteTransItem(0.1, IO_DOUBLE);
+    WriteTransItem(200, IO_BYTE);
+    const std::int32_t length = TransValueStream().TransBufferPos;
+    EXPECT_EQ(length, 2 + 7 + 4 + 2 + 4 + 8 + 1);
+
+    TransValueStream().TransBufferPos = 0;
+    EXPECT_EQ(ReadTransInteger(), -1234);
+    EXPECT_EQ(ReadTransString(), "Υλικό");
+    EXPECT_EQ(ReadTransLong(), -70000);
+    const std::int32_t before = TransValueStream().TransBufferPos;
+    EXPECT_EQ(ReadTransString(), "");
+    EXPECT_EQ(TransValueStream().TransBufferPos, before + 2);
+    EXPECT_EQ(ReadTransSingle(), 0.1f);
+    EXPECT_EQ(ReadTransDouble(), 0.1);
+    EXPECT_EQ(ReadTransByte(), 200);
+    EXPECT_EQ(TransValueStream().TransBufferPos, length);
+    EXPECT_FALSE(TransValueStream().ReadFailed);
+}
+
+TEST_F(TransValueStreamTest, TheSameValuesGiveTheSameBytes) {
+    Bytes first;
+    for (int round = 0; round < 2; ++round) {
+        Start();
+        WriteTransItem("ΖΟΡ 7.3", IO_STRING);
+        WriteTransItem(978, IO_LONG);
+        WriteTransItem(12.5, IO_INTEGER);
+        if (round == 0) {
+            first = Written();
+        }
+    }
+    EXPECT_EQ(Written(), first);
+    EXPECT_EQ(TransValueStream().TransBufferPos, static_cast<std::int32_t>(first.size()));
+}
+
+TEST_F(TransValueStreamTest, ReadsPastTheDataGiveNothingAndMarkTheStream) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::int32_t positionAfter; // where the stream stands after the failed read
+    };
+    const Case cases[] = {
+        {"no bytes at all", {}, 0},
+        {"half a Long", {0x01, 0x02}, 0},
+        {"a text longer than its data", {0x05, 0x00, 0x61, 0x62}, 2},
+        {"a text length past the text area", {0x01, 0x04, 0x61}, 2},
+    };
+    for (const Case& c : cases) {
+        StartReading(c.bytes);
+        bool isText = c.bytes.size() > 2;
+        if (isText) {
+            EXPECT_EQ(ReadTransString(), "") << c.what;
+        } else {
+            EXPECT_EQ(ReadTransLong(), 0) << c.what;
+        }
+        EXPECT_TRUE(TransValueStream().ReadFailed) << c.what;
+        EXPECT_EQ(TransValueStream().TransBufferPos, c.positionAfter) << c.what;
+    }
+    // The mark stays until the stream is started again.
+    StartReading({0x01, 0x00});
+    ReadTransInteger();
+    EXPECT_FALSE(TransValueStream().ReadFailed);
+    ReadTransByte();
+    ReadTransByte();
+    EXPECT_TRUE(TransValueStream().ReadFailed);
+
+    StartTransStream(0); // no buffer at all
+    EXPECT_EQ(ReadTransDouble(), 0.0);
+    EXPECT_TRUE(TransValueStream().ReadFailed);
+    WriteTransItem(1, IO_BYTE);
+    EXPECT_TRUE(TransValueStream().WriteFailed);
+    EXPECT_TRUE(ui_.Record().empty());
+}
+
+TEST_F(TransValueStreamTest, ANegativeTextLengthReadsAsTheEmptyText) {
+    StartReading({0xFF, 0xFF, 0x61});
+    EXPECT_EQ(ReadTransString(), "");
+    EXPECT_EQ(TransValueStream().TransBufferPos, 2);
+    EXPECT_FALSE(TransValueStream().ReadFailed);
+}
+
+} // namespace
