@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "DbConnection.h"
 #include "platform/text/Utf8.h"
 
@@ -284,6 +287,16 @@ bool Database::RunScript(std::string_view sqlText) {
         return Fail(sqlite3_errmsg(db));
     lastError_.clear();
     return true;
+}
+
+bool Database::RunScriptFile(const std::string& scriptPath) {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in)
+        return Fail("Cannot read the script \"" + scriptPath + "\".");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return Fail("Cannot read the script \"" + scriptPath + "\".");
+    return RunScript(text);
 }
 
 std::int64_t Database::LastInsertId() const {

@@ -52,6 +52,8 @@ public:
     // failure nothing of it stays. BEGIN/COMMIT/END/ROLLBACK statements in the script are
     // skipped (the whole script is one transaction already); no parameters.
     bool RunScript(std::string_view sqlText);
+    // RunScript on the text of a file (UTF-8); an unreadable file is a failure too.
+    bool RunScriptFile(const std::string& scriptPath);
     // Row id of the last row inserted (the value of an INTEGER PRIMARY KEY column).
     std::int64_t LastInsertId() const;
 

@@ -298,6 +298,12 @@ TEST_F(DatabaseTest, ScriptThatFailsLeavesNothingBehind) {
     EXPECT_TRUE(db.TableExists("tim_names")); // a view
     EXPECT_FALSE(db.TableExists("TIM"));
     EXPECT_TRUE(db.RunScript("")); // nothing to do
+
+    std::ofstream(dir_ / "prndb.sql") << "CREATE TABLE TimObjs (ID INTEGER);\n";
+    EXPECT_TRUE(db.RunScriptFile((dir_ / "prndb.sql").string())) << db.LastError();
+    EXPECT_TRUE(db.TableExists("TimObjs"));
+    EXPECT_FALSE(db.RunScriptFile((dir_ / "missing.sql").string()));
+    EXPECT_NE(db.LastError().find("missing.sql"), std::string::npos);
 }
 
 TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
