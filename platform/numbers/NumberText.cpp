@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,9 +38,7 @@ std::string PlainText(double value, int digits) {
     auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
+    std::replace(text.begin(), text.end(), 'e', 'E');
     return text;
 }
 

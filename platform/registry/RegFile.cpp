@@ -164,13 +164,6 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-bool HasControlCharacter(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20)
-            return true;
-    return false;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
@@ -342,6 +335,11 @@ bool GoesOn(std::string_view line) {
 }
 
 } // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
 
 std::string NormaliseKeyPath(std::string_view path) {
     std::string out;

@@ -58,3 +58,7 @@ std::string FormatRegFile(const std::vector<RegFileKey>& keys);
 // A key path with its hive's full name and without empty parts ("HKCU\\a\\\\b\\" gives
 // "HKEY_CURRENT_USER\\a\\b").
 std::string NormaliseKeyPath(std::string_view path);
+
+// True when the text holds a character below a blank (line ends, tabs, NUL ...). Such texts
+// are written as hex(1); key paths and value names cannot hold them.
+bool HasControlCharacter(std::string_view text);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -210,14 +211,13 @@ bool IsAtOrBelow(const std::string& foldedPath, const std::string& foldedKey) {
 
 RegFileKey* FindKey(RegistryState& s, std::string_view path) {
     std::string folded = FoldCase(path);
-    for (auto& key : s.keys)
-        if (FoldCase(key.path) == folded)
-            return &key;
-    return nullptr;
+    auto found = std::find_if(s.keys.begin(), s.keys.end(),
+                              [&](const RegFileKey& key) { return FoldCase(key.path) == folded; });
+    return found == s.keys.end() ? nullptr : &*found;
 }
 
 // A key exists when it has a section of its own or a key below it has one; a hive always does.
-bool KeyExists(RegistryState& s, std::string_view path) {
+bool KeyExists(const RegistryState& s, std::string_view path) {
     if (path.find('\\') == std::string_view::npos)
         return true;
     std::string folded = FoldCase(path);
@@ -248,7 +248,7 @@ std::string JoinParts(const std::vector<std::string>& parts, std::size_t count) 
 }
 
 // The path spelled as the store first spelled each of its keys.
-std::string StoredSpelling(RegistryState& s, const std::string& path) {
+std::string StoredSpelling(const RegistryState& s, const std::string& path) {
     std::vector<std::string> parts = SplitPath(path);
     std::string folded = FoldCase(path);
     for (const auto& key : s.keys) {
@@ -275,11 +275,6 @@ void MakeKey(RegistryState& s, const std::string& path) {
     }
 }
 
-bool HasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
 RegKey NewHandle(RegistryState& s, std::string path) {
     while (s.nextHandle == 0 || s.handles.count(s.nextHandle) != 0)
         ++s.nextHandle;
@@ -298,10 +293,10 @@ const std::string* PathOf(RegistryState& s, RegKey key) {
 }
 
 RegFileValue* FindValue(RegFileKey& key, std::string_view name) {
-    for (auto& value : key.values)
-        if (EqualsNoCase(value.name, name))
-            return &value;
-    return nullptr;
+    auto found = std::find_if(key.values.begin(), key.values.end(), [&](const RegFileValue& value) {
+        return EqualsNoCase(value.name, name);
+    });
+    return found == key.values.end() ? nullptr : &*found;
 }
 
 // The stored value of an open key; none when the key or value is missing.
@@ -488,8 +483,8 @@ std::vector<std::string> RegValueNames(RegKey key) {
     const std::string* path = PathOf(s, key);
     const RegFileKey* stored = path == nullptr ? nullptr : FindKey(s, *path);
     if (stored != nullptr)
-        for (const auto& value : stored->values)
-            names.push_back(value.name);
+        std::transform(stored->values.begin(), stored->values.end(), std::back_inserter(names),
+                       [](const RegFileValue& value) { return value.name; });
     return names;
 }
 
