@@ -325,7 +325,7 @@ std::string JoinContinued(const std::vector<std::string_view>& lines, std::size_
     return joined;
 }
 
-// A value line ending in "\" goes on, unless the backslash closes a quoted text.
+// A hexadecimal value whose line ends in "\" goes on in the next line.
 bool GoesOn(std::string_view line) {
     std::size_t eq = line.rfind('=');
     if (eq == std::string_view::npos)
