@@ -5,40 +5,16 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-// The leading number of a text: blanks skipped, an optional sign, digits and "." as the decimal
-// point; 0 when there is none.
-double LeadingNumber(std::string_view text) {
-    std::string digits;
-    bool seenPoint = false;
-    for (char c : text) {
-        if (c == ' ') {
-            continue;
-        }
-        if ((c == '-' || c == '+') && digits.empty()) {
-            digits += c;
-        } else if (c >= '0' && c <= '9') {
-            digits += c;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            digits += c;
-        } else {
-            break;
-        }
-    }
-    char* end = nullptr;
-    double value = std::strtod(digits.c_str(), &end);
-    return end == digits.c_str() ? 0.0 : value;
-}
-
 // Whole number nearest to the leading number of a text, halves to even.
 double WholeNumberOf(std::string_view text) {
-    return std::nearbyint(LeadingNumber(text));
+    return RoundHalfEven(ReadNumber(text));
 }
 
 std::string Fraction(int sixteenths) {
