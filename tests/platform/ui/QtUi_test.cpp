@@ -25,7 +25,7 @@ QStringList ButtonTexts(QMessageBox* box) {
 struct BoxCase {
     MsgButtons buttons;
     QStringList texts;
-    QString click;     // object name of the button clicked
+    QString click; // object name of the button clicked
     MsgResult expected;
 };
 
