@@ -1,0 +1,21 @@
+#include "DataFolders.h"
+
+#include "CatalogueLookups.h"
+
+DataFoldersState& DataFolders() {
+    static DataFoldersState state;
+    return state;
+}
+
+void ResetDataFolders() {
+    DataFolders() = DataFoldersState{};
+}
+
+void SetDataFolders() {
+    DataFoldersState& folders = DataFolders();
+    folders.HostMainFolder = GetHostMainFolder();
+    folders.Archive = folders.HostMainFolder + "archive\\";
+    folders.Files = folders.HostMainFolder + "files\\";
+    folders.Pictures = folders.HostMainFolder + "pic3d\\";
+    folders.SketchLibrary = folders.HostMainFolder + "Files\\rull.lib";
+}

@@ -1,0 +1,336 @@
+#include "common/CatalogueLookups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/DataFolders.h"
+#include "common/TransValueStream.h"
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/platform/registry/TestRegistry.h"
+
+namespace {
+
+const std::string kUid1 = "6F1C2A40-0001-4B7E-9C11-0000000000A1";
+const std::string kUid2 = "6F1C2A40-0002-4B7E-9C11-0000000000B2";
+const std::string kUid7 = "9D00E315-0007-47AA-8D20-0000000000C7";
+
+std::string FixtureScript() {
+    std::ifstream in(std::filesystem::path(MORVI_FIXTURES_DIR) / "catalogue-tim-info.sql");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A catalogue record that no lookup would give, to see that it stays as it was.
+CatalogueInfo Untouched() {
+    CatalogueInfo record;
+    record.SetName("untouched");
+    record.SetUid("untouched-uid");
+    record.TIM_ID = 99;
+    record.TIM_CURRENCY = -5;
+    return record;
+}
+
+class CatalogueLookupsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTransBuffers();
+        SetUi(&ui_);
+        std::filesystem::create_directories(registry_.Folder() / "host" / "Files");
+        SetMain(registry_.Folder().string() + "/host");
+        Database db;
+        ASSERT_TRUE(db.Create((registry_.Folder() / "host" / "Files" / "QuellDB2.mdb").string()));
+        ASSERT_TRUE(db.RunScript(FixtureScript())) << db.LastError();
+    }
+    void TearDown() override {
+        SetUi(nullptr);
+        ResetTransBuffers();
+    }
+    static void SetMain(const std::string& folder) {
+        RegKey key = 0;
+        ASSERT_TRUE(RegCreateKey(RegHive::ClassesRoot, kDirectoriesKey, key));
+        RegSetString(key, "Main", folder);
+        RegCloseKey(key);
+    }
+    void Execute(const std::string& sql) {
+        Database db;
+        ASSERT_TRUE(db.Open((registry_.Folder() / "host" / "Files" / "QuellDB2.mdb").string()));
+        ASSERT_GE(db.Execute(sql), 0) << db.LastError();
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const ScriptedBox& box : ui_.Record()) {
+            EXPECT_EQ(box.buttons, MsgButtons::Ok);
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+    // A buffer holding a design stream's head, written as the wardrobe writes it.
+    static std::int32_t DesignHead(const std::string& tag, bool withCatalogue,
+                                   bool withCurrency = true) {
+        std::int32_t handle = InitTransBuffer(1000);
+        StartTransStream(handle);
+        WriteTransItem(tag, IO_STRING);
+        if (withCatalogue) {
+            WriteTransItem("ZOR 7.3 Ντουλάπες", IO_STRING);
+            WriteTransItem("2024.1", IO_STRING);
+            WriteTransItem(kUid1, IO_STRING);
+            if (withCurrency) {
+                WriteTransItem(978, IO_LONG);
+            }
+        }
+        WriteTransItem(12345, IO_LONG); // the wardrobe's own data follows
+        return handle;
+    }
+
+    TestRegistry registry_;
+    ScriptedUi ui_;
+};
+
+const std::string kNone = std::string(kNoCataloguesMessage) + "\r";
+const std::string kMany = std::string(kManyCataloguesMessage) + "\r";
+const std::string kNoPrev72 = std::string(kNoPrev72CatalogueMessage) + "\r";
+const std::string kManyPrev72 = std::string(kManyPrev72CataloguesMessage) + "\r";
+
+TEST_F(CatalogueLookupsTest, HostMainFolderComesFromTheRegistry) {
+    struct Case {
+        const char* value; // nullptr: no value
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"d:\\Morvi7", "d:\\Morvi7\\"},
+        {"d:\\Morvi7\\", "d:\\Morvi7\\"},
+        {"", "\\"},
+        {nullptr, kDefaultHostMainFolder},
+    };
+    for (const Case& c : cases) {
+        RegKey key = 0;
+        RegCreateKey(RegHive::ClassesRoot, kDirectoriesKey, key);
+        if (c.value != nullptr) {
+            RegSetString(key, "Main", c.value);
+        } else {
+            RegDeleteValue(key, "Main");
+        }
+        RegCloseKey(key);
+        EXPECT_EQ(GetHostMainFolder(), c.folder) << (c.value ? c.value : "no value");
+    }
+    SetMain(std::string(500, 'x')); // does not fit
+    EXPECT_EQ(GetHostMainFolder(), kDefaultHostMainFolder);
+    RegDeleteKey(RegHive::ClassesRoot, kDirectoriesKey);
+    EXPECT_EQ(GetHostMainFolder(), kDefaultHostMainFolder);
+    EXPECT_EQ(RegOpenKeyCount(), 0);
+
+    SetMain("e:\\Quellmar");
+    SetDataFolders();
+    EXPECT_EQ(DataFolders().HostMainFolder, "e:\\Quellmar\\");
+    EXPECT_EQ(DataFolders().Archive, "e:\\Quellmar\\archive\\");
+    EXPECT_EQ(DataFolders().Files, "e:\\Quellmar\\files\\");
+    EXPECT_EQ(DataFolders().Pictures, "e:\\Quellmar\\pic3d\\");
+    EXPECT_EQ(DataFolders().SketchLibrary, "e:\\Quellmar\\Files\\rull.lib");
+    EXPECT_EQ(CatalogueDbPath(), "e:\\Quellmar\\Files\\QuellDB2.mdb");
+}
+
+TEST_F(CatalogueLookupsTest, FindCatalogueIdByItsPatterns) {
+    struct Case {
+        std::string uidPattern;
+        std::string namePattern;
+        std::int16_t id;
+        bool found;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"*", "ZOR 7.3*", 1, true, {}},
+        {"*", "zor 7.3*", 1, true, {}},        // letter case ignored
+        {kUid7 + "*", "*", 7, true, {}},       // the catalogue choice's form
+        {"*", "κουζίνες*", 7, true, {}},       // Greek letter case ignored
+        {"*", "ZOR*", 1, true, {kMany}},       // two: the first row
+        {"*", "*", 1, true, {kMany}},          // three
+        {"00000000*", "*", 1, false, {kNone}}, // an id not installed
+        {"*", "O'Brien*", 1, false, {kNone}},  // a quote is only a character
+        {"*", "ZOR 7.3%", 1, false, {kNone}},  // "%" is no pattern character here
+    };
+    for (const Case& c : cases) {
+        ui_.Clear();
+        CatalogueIdLookup found = FindCatalogueId(c.uidPattern, c.namePattern);
+        EXPECT_EQ(found.TIM_ID, c.id) << c.uidPattern << " / " << c.namePattern;
+        EXPECT_EQ(found.Found, c.found) << c.uidPattern << " / " << c.namePattern;
+        EXPECT_EQ(Messages(), c.messages) << c.uidPattern << " / " << c.namePattern;
+    }
+}
+
+TEST_F(CatalogueLookupsTest, LoadCatalogueInfoFillsTheRecordFromOneRowOnly) {
+    CatalogueInfo record = Untouched();
+    EXPECT_EQ(LoadCatalogueInfo(record, kUid2 + "*", "*"), "OK");
+    EXPECT_EQ(record.TIM_NAME, "ZOR 7.2 Έπιπλα                "); // 30 characters
+    EXPECT_EQ(record.TIM_VER, "7.2.15              ");
+    EXPECT_EQ(record.TIM_UID, kUid2);
+    EXPECT_EQ(record.TIM_CURRENCY, 978);
+    EXPECT_EQ(record.TIM_ID, 2);
+
+    EXPECT_EQ(LoadCatalogueInfo(record, "  *  ", " 7"), "OK"); // by number; texts trimmed
+    EXPECT_EQ(record.TIM_UID, kUid7);
+    EXPECT_EQ(record.TIM_ID, 7);
+    EXPECT_TRUE(Messages().empty());
+
+    struct Case {
+        std::string uidPattern;
+        std::string number;
+    };
+    const Case notFound[] = {
+        {"*", "*"},         // three catalogues
+        {"6F1C2A40*", "*"}, // two catalogues
+        {kUid1 + "*", "2"}, // the id and the number disagree
+        {"*", "12"},        // no such number
+        {"*", "1 OR 1=1"},  // a number text is only a value
+    };
+    for (const Case& c : notFound) {
+        ui_.Clear();
+        CatalogueInfo kept = Untouched();
+        EXPECT_EQ(LoadCatalogueInfo(kept, c.uidPattern, c.number), "NOT_FOUND") << c.uidPattern;
+        EXPECT_EQ(kept, Untouched()) << c.uidPattern;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{kNone})) << c.uidPattern;
+    }
+}
+
+TEST_F(CatalogueLookupsTest, TheDefaultCatalogueOfOlderDataIsTheOnePrev72Row) {
+    struct Case {
+        const char* rows; // which rows carry Prev72Def = 1
+        std::string answer;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"TIM_ID = 2", "OK", {}},
+        {"0", "CANCEL", {kNoPrev72}},
+        {"TIM_ID IN (2, 7)", "CANCEL", {kManyPrev72}},
+    };
+    for (const Case& c : cases) {
+        ui_.Clear();
+        Execute(std::string("UPDATE TIM_INFO SET Prev72Def = CASE WHEN ") + c.rows +
+                " THEN 1 ELSE 0 END");
+        CatalogueInfo record = Untouched();
+        EXPECT_EQ(LoadPrev72DefaultCatalogue(record), c.answer) << c.rows;
+        EXPECT_EQ(Messages(), c.messages) << c.rows;
+        if (c.answer == "OK") {
+            EXPECT_EQ(record.TIM_UID, kUid2);
+            EXPECT_EQ(record.TIM_ID, 2);
+        } else {
+            EXPECT_EQ(record, Untouched()) << c.rows;
+        }
+    }
+}
+
+TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadNamesItsCatalogue) {
+    for (int version = 0; version <= 4; ++version) {
+        ui_.Clear();
+        CatalogueInfo record = Untouched();
+        std::int32_t handle = DesignHead("BRMV1.00.00" + std::to_string(version), false);
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid2) << version;
+        EXPECT_EQ(record.TIM_ID, 2);
+        EXPECT_EQ(TransValueStream().TransBufferHandle, handle);
+        EXPECT_EQ(TransValueStream().TransBufferPos, 14); // behind the tag
+        EXPECT_TRUE(Messages().empty());
+    }
+
+    CatalogueInfo record = Untouched();
+    std::int32_t handle = DesignHead("BRMV1.00.005", true);
+    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid1);
+    EXPECT_EQ(record.TIM_NAME, "ZOR 7.3 Ντουλάπες             ");
+    EXPECT_EQ(record.TIM_VER, "2024.1              ");
+    EXPECT_EQ(record.TIM_CURRENCY, 978);
+    EXPECT_EQ(record.TIM_ID, 99); // not touched
+    EXPECT_EQ(ReadTransLong(), 12345);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(TransBufferLength(handle), TransValueStream().TransBufferPos);
+}
+
+TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone) {
+    struct Case {
+        const char* what;
+        std::string tag;
+        bool withCatalogue;
+        bool withCurrency;
+        const char* prev72Rows;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"a later version",
+         "BRMV1.00.006",
+         true,
+         true,
+         "TIM_ID = 2",
+         {"Error: Wrong version BRMV1.00.006"}},
+        {"a foreign tag",
+         "VORD_ZORV2.00.000",
+         false,
+         false,
+         "TIM_ID = 2",
+         {"Error: Wrong version VORD_ZORV2.00.000"}},
+        {"a head cut short", "BRMV1.00.005", true, false, "TIM_ID = 2", {kTransDamagedMessage}},
+        {"two default catalogues", "BRMV1.00.003", false, false, "TIM_ID IN (2, 7)", {kManyPrev72}},
+        {"no default catalogue", "BRMV1.00.001", false, false, "0", {kNoPrev72}},
+    };
+    for (const Case& c : cases) {
+        ui_.Clear();
+        Execute(std::string("UPDATE TIM_INFO SET Prev72Def = CASE WHEN ") + c.prev72Rows +
+                " THEN 1 ELSE 0 END");
+        std::int32_t handle = InitTransBuffer(100);
+        StartTransStream(handle);
+        WriteTransItem(c.tag, IO_STRING);
+        if (c.withCatalogue) {
+            WriteTransItem("ZOR 7.3", IO_STRING);
+            WriteTransItem("1", IO_STRING);
+            WriteTransItem(kUid1, IO_STRING);
+        }
+        if (c.withCurrency) {
+            WriteTransItem(978, IO_LONG);
+        }
+        CatalogueInfo record = Untouched();
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), "") << c.what;
+        EXPECT_EQ(record, Untouched()) << c.what;
+        EXPECT_EQ(Messages(), c.messages) << c.what;
+    }
+
+    ui_.Clear(); // a buffer that is not there at all
+    CatalogueInfo record = Untouched();
+    EXPECT_EQ(ReadWardrobeBufferHeader(4711, record), "");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kTransDamagedMessage}));
+}
+
+TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundResults) {
+    const std::filesystem::path file = registry_.Folder() / "host" / "Files" / "QuellDB2.mdb";
+    struct Case {
+        const char* what;
+        const char* content; // nullptr: no file
+    };
+    const Case cases[] = {{"missing", nullptr}, {"not a database", "this is no database"}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        if (c.content != nullptr) {
+            std::ofstream(file) << c.content;
+        }
+        ui_.Clear();
+        CatalogueInfo record = Untouched();
+        CatalogueIdLookup found = FindCatalogueId("*", "*");
+        EXPECT_EQ(found.TIM_ID, 1) << c.what;
+        EXPECT_FALSE(found.Found) << c.what;
+        EXPECT_EQ(LoadCatalogueInfo(record, "*", "*"), "NOT_FOUND") << c.what;
+        EXPECT_EQ(LoadPrev72DefaultCatalogue(record), "CANCEL") << c.what;
+        EXPECT_EQ(ReadWardrobeBufferHeader(DesignHead("BRMV1.00.000", false), record), "")
+            << c.what;
+        EXPECT_EQ(record, Untouched()) << c.what;
+        ASSERT_EQ(Messages().size(), 4u) << c.what;
+        for (const std::string& text : Messages()) {
+            EXPECT_NE(text.find("Files\\QuellDB2.mdb cannot be read"), std::string::npos)
+                << c.what << ": " << text;
+        }
+    }
+}
+
+} // namespace
