@@ -5,10 +5,9 @@
 
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/CodePage.h"
+#include "platform/ui/WindowService.h"
 
 namespace {
-
-constexpr std::int32_t kDefaultMainWindow = 1001;
 
 void DefaultFiller(HostObjRecord& record) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -48,13 +47,27 @@ void FakeHost::Reset() {
     accept_ = true;
     solutionDb_.clear();
     solutionNo_ = 1;
-    mainWindow_ = kDefaultMainWindow;
+    UnregisterWindow(mainWindow_);
+    mainWindow_ = RegisterWindow(nullptr);
     filler_ = DefaultFiller;
     lastId_ = 0;
     listingKind_.reset();
     listingNext_ = 0;
     listed_.clear();
     log_.clear();
+}
+
+void FakeHost::UseMainWidget(QWidget* widget) {
+    UnregisterWindow(mainWindow_);
+    mainWindow_ = RegisterWindow(widget);
+}
+
+bool FakeHost::MainWindowEnabled() const {
+    return IsWindowEnabled(mainWindow_);
+}
+
+bool FakeHost::MainWindowFocused() const {
+    return mainWindow_ != 0 && FocusedWindow() == mainWindow_;
 }
 
 std::int32_t FakeHost::AddObject(const HostObjRecord& record,

@@ -10,7 +10,7 @@
 // How it answers:
 //   1  writes SolutionDb() (code page 1253, NUL-ended, at most 512 bytes) into the text area
 //   2  writes SolutionNo()
-//   4  answers MainWindow()
+//   4  answers MainWindow(), whose enabling and focus the window service keeps
 //   5  adds an object: the record as sent and a copy of BufLength bytes of buffer BufHandle
 //   6  fills the record through the check filler and sets HostAccept (1 or 0 by the switch)
 //   7  restarts the listing of the record's ObjKind, then as 8
@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "common/HostObjRecord.h"
+
+class QWidget;
 
 struct FakeHostObject {
     std::int32_t id = 0;            // the host's number for the object
@@ -60,8 +62,13 @@ public:
     const std::string& SolutionDb() const { return solutionDb_; }
     void SetSolutionNo(std::int32_t number) { solutionNo_ = number; }
     std::int32_t SolutionNo() const { return solutionNo_; }
+    // The main window: a plain window of the window service (enabled, not focused) after
+    // Reset, or a real widget, or any handle a test chooses.
     void SetMainWindow(std::int32_t handle) { mainWindow_ = handle; }
+    void UseMainWidget(QWidget* widget);
     std::int32_t MainWindow() const { return mainWindow_; }
+    bool MainWindowEnabled() const;
+    bool MainWindowFocused() const;
     // How command 6 fills an accepted or refused record before HostAccept is set. By default
     // it sets the four AuxCodes to 1, 2, 3, 4 and Aux110 to 5.
     void SetCheckFiller(std::function<void(HostObjRecord&)> filler) { filler_ = std::move(filler); }

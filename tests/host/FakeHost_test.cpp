@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bridge/TransferBuffer.h"
+#include "platform/ui/WindowService.h"
 
 namespace {
 
@@ -92,6 +93,26 @@ TEST_F(FakeHostTest, DeletingOneObjectKeepsTheListingOfTheOthers) {
     EXPECT_EQ(r.ObjFound(), 1);
     EXPECT_EQ(r.HostData(0), 2);
     EXPECT_EQ(Host().Objects().size(), 2u);
+}
+
+TEST_F(FakeHostTest, TheMainWindowKeepsItsEnablingAndFocus) {
+    std::int32_t zero = 0;
+    WindowHandle window = FakeHost::CommandFunc(4, &zero);
+    EXPECT_NE(window, 0);
+    EXPECT_TRUE(Host().MainWindowEnabled());
+    EXPECT_FALSE(Host().MainWindowFocused());
+    EnableWindow(window, false);
+    EXPECT_FALSE(Host().MainWindowEnabled());
+    EnableWindow(window, true);
+    SetFocusWindow(window);
+    EXPECT_TRUE(Host().MainWindowEnabled());
+    EXPECT_TRUE(Host().MainWindowFocused());
+
+    Host().Reset(); // a fresh window, enabled and not focused
+    EXPECT_NE(Host().MainWindow(), window);
+    EXPECT_FALSE(IsWindowEnabled(window));
+    EXPECT_TRUE(Host().MainWindowEnabled());
+    EXPECT_FALSE(Host().MainWindowFocused());
 }
 
 } // namespace
