@@ -1,0 +1,667 @@
+#include "FormulaLanguage.h"
+
+#include "FunVarStore.h"
+#include "UnitConversions.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+void Message(std::string_view text) {
+    Ui().MsgBox(std::string(text), MsgButtons::Ok, "");
+}
+
+// True when the last box of a scripted session went unanswered: a question that must be
+// asked again until it is answered then fails instead of asking for ever.
+bool LastBoxUnanswered() {
+    const auto* scripted = dynamic_cast<const ScriptedUi*>(&Ui());
+    return scripted != nullptr && !scripted->Record().empty() &&
+           !scripted->Record().back().failure.empty();
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Operators that end an operand in the bracketing.
+bool IsBracketOperator(char c) {
+    return c == '*' || c == '/' || c == '+' || c == '-' || c == '=' || c == '<' || c == '>';
+}
+
+// Letters of SIN, COS, TAN, INT and EINT: a group's function name before it.
+bool IsFunctionLetter(char c) {
+    return c == 'E' || c == 'I' || c == 'N' || c == 'T' || c == 'C' || c == 'O' || c == 'S' ||
+           c == 'A';
+}
+
+// The UTF-8 character that starts at byte p.
+std::string CharacterAt(const std::string& text, std::size_t p) {
+    auto lead = static_cast<unsigned char>(text[p]);
+    std::size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    return text.substr(p, length);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bracketing
+
+struct LeftSide {
+    bool opened = false;      // "(" inserted before the left operand
+    std::size_t bound = npos; // the "(" or "{" that bounds the left operand, when one does
+};
+
+// The left operand of the operator at i. False when the bracketing fails.
+bool BracketLeft(std::string& t, std::size_t& i, LeftSide& left) {
+    if (i == 0)
+        return false;
+    for (std::size_t k = i; k-- > 0;) {
+        char c = t[k];
+        if (IsBracketOperator(c)) {
+            t.insert(k + 1, 1, '(');
+            ++i;
+            left.opened = true;
+            return true;
+        }
+        if (c == '(' || c == '{') {
+            left.bound = k;
+            return true;
+        }
+        if (c == ')') {
+            if (k + 1 < i)
+                return true; // bounded by a group further left
+            // The group right before the operator, with the function name before it.
+            long depth = 1;
+            std::size_t insertAt = 0;
+            for (std::size_t w = k; w-- > 0;) {
+                char d = t[w];
+                if (d == ')') {
+                    ++depth;
+                } else if (d == '(') {
+                    if (--depth < 0) {
+                        insertAt = w + 1;
+                        break;
+                    }
+                } else if (!IsFunctionLetter(d) && depth == 0) {
+                    insertAt = w + 1;
+                    break;
+                }
+            }
+            if (depth > 0)
+                return false;
+            t.insert(insertAt, 1, '(');
+            ++i;
+            left.opened = true;
+            return true;
+        }
+    }
+    t.insert(0, 1, '(');
+    ++i;
+    left.opened = true;
+    return true;
+}
+
+// The right operand of the operator at i. False when the bracketing fails.
+bool BracketRight(std::string& t, std::size_t& i, const LeftSide& left) {
+    bool inserted = false;
+    std::size_t closingBrace = npos;
+    for (std::size_t m = i + 1; m < t.size(); ++m) {
+        char c = t[m];
+        if (IsBracketOperator(c)) {
+            if (m == i + 1)
+                return false;
+            if (left.opened) {
+                t.insert(m, 1, ')');
+                ++i;
+                inserted = true;
+            } else if (left.bound != npos) {
+                // A bounded left operand is closed before the next operator too.
+                t.insert(m, 1, ')');
+                t.insert(left.bound + 1, 1, '(');
+                i += 2;
+                inserted = true;
+            }
+            break;
+        }
+        if (c == ')') {
+            if (m == i + 1)
+                return false;
+            if (left.opened) {
+                t.insert(m, 1, ')');
+                ++i;
+                inserted = true;
+            }
+            break;
+        }
+        if (c == '(') {
+            if (!left.opened)
+                break;
+            std::size_t closeAt = m;
+            if (m == i + 1) {
+                long depth = 1;
+                closeAt = m + 1;
+                for (; closeAt < t.size(); ++closeAt) {
+                    char d = t[closeAt];
+                    if (d == '(') {
+                        ++depth;
+                    } else if (d == ')') {
+                        if (--depth < 0)
+                            break;
+                    } else if ((IsBracketOperator(d) || d == '}' || d == '{') && depth == 0) {
+                        break;
+                    }
+                }
+                if (depth > 0)
+                    return false;
+            }
+            t.insert(closeAt, 1, ')');
+            ++i;
+            inserted = true;
+            break;
+        }
+        if (c == '}') {
+            closingBrace = m;
+            break;
+        }
+    }
+    if (!inserted && left.opened) {
+        if (closingBrace != npos)
+            t.insert(closingBrace, 1, ')');
+        else
+            t.push_back(')');
+        ++i;
+    }
+    return true;
+}
+
+bool BracketPass(std::string& t, bool multiplicative) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        bool ofPass = multiplicative ? (c == '*' || c == '/') : c == '-';
+        if (!ofPass)
+            continue;
+        LeftSide left;
+        if (!BracketLeft(t, i, left) || !BracketRight(t, i, left))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation
+
+enum class Head { If, Question, Sin, Cos, Tan, Int, Eint, Else, Round, MmToIn, InToMm, CmToIn };
+
+struct HeadText {
+    Head head;
+    std::string_view text;
+};
+
+// In the order they are tried.
+constexpr std::array<HeadText, 12> kHeads{{{Head::If, "IF("},
+                                           {Head::Question, "?\?("},
+                                           {Head::Sin, "SIN("},
+                                           {Head::Cos, "COS("},
+                                           {Head::Tan, "TAN("},
+                                           {Head::Int, "INT("},
+                                           {Head::Eint, "EINT("},
+                                           {Head::Else, "ELSE("},
+                                           {Head::Round, "ROUND("},
+                                           {Head::MmToIn, "MM2IN("},
+                                           {Head::InToMm, "IN2MM("},
+                                           {Head::CmToIn, "CM2IN("}}};
+
+enum class Conversion { None, MmToIn, CmToIn, InToMm };
+
+// The head at p, when at least two characters follow it.
+const HeadText* HeadAt(const std::string& t, std::size_t p) {
+    for (const HeadText& head : kHeads) {
+        if (p + head.text.size() + 1 < t.size() && t.compare(p, head.text.size(), head.text) == 0)
+            return &head;
+    }
+    return nullptr;
+}
+
+// The ")" that closes a "(" whose content starts at `from`; npos when the text ends first.
+std::size_t ClosingParenthesis(const std::string& t, std::size_t from) {
+    long depth = 0;
+    for (std::size_t w = from; w < t.size(); ++w) {
+        if (t[w] == '(') {
+            ++depth;
+        } else if (t[w] == ')') {
+            if (depth == 0)
+                return w;
+            --depth;
+        }
+    }
+    return npos;
+}
+
+// A number written into a value text; false when it is no finite number.
+bool NumberValue(double value, std::string& text) {
+    if (!std::isfinite(value))
+        return false;
+    text = FormulaNumberText(value);
+    return true;
+}
+
+// The number of an operand: a plain number directly, anything else evaluated.
+bool SideNumber(const std::string& side, double& number) {
+    if (FunIsPlainNumber(side)) {
+        number = FormulaTextNumber(side);
+        return true;
+    }
+    std::string value;
+    if (!FunEvaluate(side, value))
+        return false;
+    number = FormulaTextNumber(value);
+    return true;
+}
+
+bool ArithmeticSplit(std::string& t, std::size_t p) {
+    double a = 0;
+    double b = 0;
+    if (!SideNumber(t.substr(0, p), a) || !SideNumber(t.substr(p + 1), b))
+        return false;
+    double result = 0;
+    switch (t[p]) {
+    case '*':
+        result = a * b;
+        break;
+    case '/':
+        if (b == 0)
+            return false;
+        result = a / b;
+        break;
+    case '+':
+        result = a + b;
+        break;
+    default:
+        result = a - b;
+        break;
+    }
+    return NumberValue(result, t);
+}
+
+enum class Comparison { Greater, Less, Equal, AtLeast, AtMost, NotEqual, And, Or };
+
+bool ComparisonSplit(std::string& t, std::size_t p) {
+    char c = t[p];
+    std::string left = t.substr(0, p);
+    std::string right = t.substr(p + 1);
+    Comparison op = Comparison::Equal;
+    auto isRelation = [](char x) { return x == '=' || x == '>' || x == '<'; };
+    if (isRelation(c) && !right.empty() && isRelation(right[0])) {
+        std::string pair{c, right[0]};
+        right.erase(0, 1);
+        if (pair == ">=" || pair == "=>")
+            op = Comparison::AtLeast;
+        else if (pair == "<=" || pair == "=<")
+            op = Comparison::AtMost;
+        else if (pair == "<>")
+            op = Comparison::NotEqual;
+        else
+            return false; // "==", ">>", "><", "<<"
+    } else if (c == '>') {
+        op = Comparison::Greater;
+    } else if (c == '<') {
+        op = Comparison::Less;
+    } else if (c == '&') {
+        op = Comparison::And;
+    } else if (c == '|') {
+        op = Comparison::Or;
+    }
+    double a = 0;
+    double b = 0;
+    if (!SideNumber(left, a) || !SideNumber(right, b))
+        return false;
+    bool holds = false;
+    switch (op) {
+    case Comparison::Greater:
+        holds = a > b;
+        break;
+    case Comparison::Less:
+        holds = a < b;
+        break;
+    case Comparison::Equal:
+        holds = a == b;
+        break;
+    case Comparison::AtLeast:
+        holds = a >= b;
+        break;
+    case Comparison::AtMost:
+        holds = a <= b;
+        break;
+    case Comparison::NotEqual:
+        holds = a != b;
+        break;
+    case Comparison::And:
+    case Comparison::Or: {
+        auto isTruth = [](double x) { return x == 0 || x == 1; };
+        if (!isTruth(a) || !isTruth(b))
+            return false;
+        holds = op == Comparison::And ? (a == 1 && b == 1) : (a == 1 || b == 1);
+        break;
+    }
+    }
+    t = holds ? "1" : "0";
+    return true;
+}
+
+// The question ??(prompt): asks until a number is typed.
+bool AskNumber(const std::string& prompt, std::string& answer) {
+    const std::string title(kQuestionTitle);
+    answer = Ui().InputBox(prompt, title, "0");
+    std::replace(answer.begin(), answer.end(), ',', '.');
+    while (!FunIsPlainNumber(answer)) {
+        if (LastBoxUnanswered())
+            return false;
+        Message(kMsgNoNumber);
+        answer = Ui().InputBox(prompt, title, "0");
+        std::replace(answer.begin(), answer.end(), ',', '.');
+    }
+    return true;
+}
+
+// The IF construct whose condition closes at j: T becomes the value of the braced text or of
+// the rest. False when it fails.
+bool ReplaceIf(std::string& t, std::size_t& p, std::size_t j, double condition) {
+    if (j + 1 >= t.size() || t[j + 1] != '{')
+        return false;
+    long depth = 0;
+    std::size_t k = j + 1;
+    for (; k < t.size(); ++k) {
+        if (t[k] == '{')
+            ++depth;
+        else if (t[k] == '}' && --depth == 0)
+            break;
+    }
+    if (depth != 0)
+        return false;
+    std::string value;
+    if (condition > 0) {
+        if (!FunEvaluate(t.substr(j + 2, k - j - 2), value))
+            return false;
+        p = 0;
+    } else if (!FunEvaluate(t.substr(k + 1), value)) {
+        return false;
+    }
+    t = value;
+    return true;
+}
+
+// Replaces the construct of a head from p to its ")" at j. False when it fails.
+bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::size_t j,
+                 std::string& result, Conversion& pending) {
+    std::string inner = t.substr(q + 1, j - q - 1);
+    std::string value;
+    if (head == Head::Question) {
+        if (!AskNumber(inner, value))
+            return false;
+        result = value;
+        t.replace(p, j - p + 1, value);
+        return true;
+    }
+    if (!FunEvaluate(inner, value))
+        return false;
+    double x = FormulaTextNumber(value);
+    constexpr double kPi = 3.14;
+    switch (head) {
+    case Head::Sin:
+        if (!NumberValue(std::sin(x * kPi / 180), value))
+            return false;
+        break;
+    case Head::Cos:
+        if (!NumberValue(std::cos(x * kPi / 180), value))
+            return false;
+        break;
+    case Head::Tan:
+        if (!NumberValue(std::tan(x * kPi / 180), value))
+            return false;
+        break;
+    case Head::Int:
+        if (!NumberValue(std::floor(x), value))
+            return false;
+        break;
+    case Head::Round:
+        if (!NumberValue(FloorHalf(x), value))
+            return false;
+        break;
+    case Head::Eint:
+        if (!NumberValue(RoundHalfUp3(x), value))
+            return false;
+        break;
+    case Head::MmToIn:
+        pending = Conversion::MmToIn;
+        break;
+    case Head::CmToIn:
+        pending = Conversion::CmToIn;
+        break;
+    case Head::InToMm:
+        pending = Conversion::InToMm;
+        break;
+    case Head::Else:
+        t = value;
+        return true;
+    case Head::If:
+        return ReplaceIf(t, p, j, x);
+    case Head::Question:
+        break;
+    }
+    t.replace(p, j - p + 1, value);
+    return true;
+}
+
+// The pending unit conversion applied to the final value. False when it cannot be made.
+bool Convert(Conversion conversion, std::string& result) {
+    try {
+        switch (conversion) {
+        case Conversion::None:
+            return true;
+        case Conversion::MmToIn:
+            result = ConvertMmToInchText(static_cast<float>(FormulaTextNumber(result)));
+            break;
+        case Conversion::CmToIn:
+            result = ConvertCmToInchText(static_cast<float>(FormulaTextNumber(result)));
+            break;
+        case Conversion::InToMm:
+            result = FormulaSingleText(
+                ConvertInchTextToMm(FormulaNumberText(FormulaTextNumber(result))));
+            break;
+        }
+    } catch (const std::exception&) {
+        return false; // whole inches beyond the 32-bit range
+    }
+    result = Trim(result);
+    return true;
+}
+
+// The digits of a number without exponent, at most `digits` significant ones.
+std::string PlainNumberText(double value, int digits) {
+    if (value == 0 || !std::isfinite(value))
+        return "0";
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, value);
+    std::string text(buffer.data());
+    bool negative = text[0] == '-';
+    if (negative)
+        text.erase(0, 1);
+    std::size_t e = text.find('e');
+    int exponent = std::stoi(text.substr(e + 1));
+    std::string mantissa = text.substr(0, e);
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+    std::string out;
+    if (exponent >= 0) {
+        auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() <= whole)
+            out = mantissa + std::string(whole - mantissa.size(), '0');
+        else
+            out = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+    } else {
+        out = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    return negative ? "-" + out : out;
+}
+
+} // namespace
+
+double FormulaValue::AsNumber() const {
+    switch (kind) {
+    case Kind::Number:
+        return number;
+    case Kind::Text:
+        return FormulaTextNumber(text);
+    case Kind::NoValue:
+        return -999999.0;
+    case Kind::Failed:
+        break;
+    }
+    return 0.0;
+}
+
+std::string CharNotAllowedMessage(std::string_view character) {
+    return "Char not allowed {" + std::string(character) + "}";
+}
+
+bool FunNormaliseText(std::string& text) {
+    std::u32string points = Utf8ToCodePoints(text);
+    std::u32string out;
+    out.reserve(points.size());
+    bool quoted = false;
+    for (char32_t c : points) {
+        if (c == U'"') {
+            quoted = !quoted;
+            out.push_back(c);
+        } else if (quoted) {
+            out.push_back(c);
+        } else if (c != U' ' && c != U'\r' && c != U'\t' && c != U'\n') {
+            out.push_back(FoldCaseChar(c));
+        }
+    }
+    text = CodePointsToUtf8(out);
+    if (quoted) {
+        Message(kMsgStringNotTerminated);
+        return false;
+    }
+    return true;
+}
+
+bool FunIsPlainNumber(std::string_view text) {
+    std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    int digits = 0;
+    int separators = 0;
+    for (std::size_t k = start; k < text.size(); ++k) {
+        char c = text[k];
+        if (IsDigit(c))
+            ++digits;
+        else if (c == '.' || c == ',')
+            ++separators;
+        else
+            return false;
+    }
+    return digits > 0 && separators <= 1;
+}
+
+std::int16_t FunBracketPrecedence(std::string& text) {
+    if (!BracketPass(text, true) || !BracketPass(text, false))
+        return -1;
+    return 0;
+}
+
+bool FunEvaluate(std::string t, std::string& result) {
+    std::size_t p = 0;
+    Conversion pending = Conversion::None;
+    bool success = true;
+    for (;;) {
+        if (const HeadText* head = HeadAt(t, p)) {
+            std::size_t q = p + head->text.size() - 1;
+            std::size_t j = ClosingParenthesis(t, q + 1);
+            if (j == npos) {
+                Message(kMsgNoParenthesis);
+                success = false;
+            } else if (!ReplaceHead(head->head, t, p, q, j, result, pending)) {
+                return false;
+            }
+        }
+        if (p < t.size()) {
+            char c = t[p];
+            if (c == '(') {
+                std::size_t j = ClosingParenthesis(t, p + 1);
+                if (j == npos) {
+                    Message(kMsgNoParenthesis);
+                    return false;
+                }
+                std::string value;
+                if (!FunEvaluate(t.substr(p + 1, j - p - 1), value))
+                    return false;
+                t.replace(p, j - p + 1, value);
+                continue; // look at p again
+            }
+            bool first = p == 0;
+            if (c == '*' || c == '/') {
+                if (!ArithmeticSplit(t, p))
+                    return false;
+            } else if (c == '+' || c == '-') {
+                if (!first && !ArithmeticSplit(t, p))
+                    return false;
+            } else if (c == '>' || c == '<' || c == '&' || c == '|' || c == '=') {
+                if (!first && !ComparisonSplit(t, p))
+                    return false;
+            } else if (c != ',' && c != '.' && !IsDigit(c)) {
+                Message(CharNotAllowedMessage(CharacterAt(t, p)));
+                return false;
+            }
+        }
+        if (++p >= t.size())
+            break;
+    }
+    result = t;
+    if (!Convert(pending, result))
+        return false;
+    return success;
+}
+
+std::string FormulaNumberText(double value) {
+    return PlainNumberText(value, 15);
+}
+
+std::string FormulaSingleText(float value) {
+    return PlainNumberText(static_cast<double>(value), 7);
+}
+
+double FormulaTextNumber(std::string_view text) {
+    return ReadNumber(text);
+}
+
+FormulaValue FunEvaluateText(std::string formula) {
+    std::replace(formula.begin(), formula.end(), ',', '.');
+    if (FunNormaliseText(formula)) {
+        if (Trim(formula).empty())
+            return FormulaValue::NoValue();
+        std::string result;
+        if (FunSubstituteVars(formula) && FunBracketPrecedence(formula) == 0 &&
+            FunEvaluate(formula, result)) {
+            if (result.find('"') != npos)
+                return FormulaValue::InchText(result);
+            return FormulaValue::Number(FormulaTextNumber(result));
+        }
+    }
+    Message(kMsgAborted);
+    return FormulaValue::Failed();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The price catalogue's formula language. A formula is evaluated by rewriting its text: the
+// variables [NAME] are replaced by their values (FunVarStore.h), a prepass puts parentheses
+// around the operands of "*", "/" and of the minus between two operands, and the evaluator
+// scans the text from the left, replacing each function or group by its value and splitting
+// the whole text at the first operator it meets. Numbers travel between the steps as number
+// texts written with "." and without a 0 before the point (.5, -.25).
+//
+// Elements after preparation (upper case, no blanks): numbers; ( ); SIN( COS( TAN( (degrees,
+// with pi taken as 3.14); INT( ROUND( EINT(; the unit functions MM2IN( CM2IN( IN2MM( (they
+// convert the final value of the whole text); the question ??(prompt); IF(c){a}rest and
+// ELSE(x); + - * /; = <> < <= =< > >= =>; & and | on 0 and 1.
+//
+// Messages go through the ui service (UiService.h) as message boxes with an OK button.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The value of a formula.
+struct FormulaValue {
+    enum class Kind {
+        Number,  // a number
+        Text,    // an inch text of a unit function (it holds a double quote)
+        NoValue, // the formula is empty: the no-value mark "-999999"
+        Failed   // the formula failed after its messages; the value is the whole number 0
+    };
+    Kind kind = Kind::Failed;
+    double number = 0.0;
+    std::string text;
+
+    static FormulaValue Number(double value) { return {Kind::Number, value, {}}; }
+    static FormulaValue InchText(std::string value) { return {Kind::Text, 0.0, std::move(value)}; }
+    static FormulaValue NoValue() { return {Kind::NoValue, -999999.0, "-999999"}; }
+    static FormulaValue Failed() { return {Kind::Failed, 0.0, {}}; }
+
+    // The value as a number: the inch text's leading number, -999999 for no value, 0 after a
+    // failure.
+    double AsNumber() const;
+};
+
+// Message texts of the evaluator.
+inline constexpr std::string_view kMsgAborted = "aborted !!!!";
+inline constexpr std::string_view kMsgStringNotTerminated = "String not terminated";
+inline constexpr std::string_view kMsgNoParenthesis = "Δεν βρέθηκε παρένθεση";
+inline constexpr std::string_view kMsgNoNumber = "Δεν δώθηκε αριθμητική τιμή ...";
+inline constexpr std::string_view kQuestionTitle = "Ερώτηση";
+// "Char not allowed {c}".
+std::string CharNotAllowedMessage(std::string_view character);
+
+// Blanks, carriage returns, tabs and line feeds outside double quotes are removed and every
+// other character outside them is put in upper case (final sigma becomes Σ). False, after the
+// message "String not terminated", when the text holds an odd number of double quotes; the
+// text is rewritten either way.
+bool FunNormaliseText(std::string& text);
+
+// True when the text is a number literal: an optional sign in front, digits, and at most one
+// decimal separator ("." or ","), with at least one digit. "12.5", "-3", "+.5" and "5." are;
+// "2-3", "1.2.3", "(4)", " 3" and "" are not.
+bool FunIsPlainNumber(std::string_view text);
+
+// The bracketing prepass. Pass 1 puts parentheses around the operands of "*" and "/", pass 2
+// around those of "-" between two operands. 0 on success, -1 when the text is malformed (an
+// operator of a pass in the first position, an operator or ")" right after one, a group
+// without its other parenthesis). An operand that a "(" or the "{" of an IF branch bounds on
+// the left is closed before the next operator: (2*3-4*5) becomes (((2*3)-(4*5))).
+std::int16_t FunBracketPrecedence(std::string& text);
+
+// Evaluates a prepared text into its value text. False when it fails; the messages of the
+// failure have been shown then (some failures have none).
+bool FunEvaluate(std::string text, std::string& result);
+
+// A number as the formula language writes it: at most 15 significant digits, "." as the
+// decimal point, no 0 before the point and no exponent (0.5 gives ".5", -0.25 "-.25",
+// 1e20 "100000000000000000000").
+std::string FormulaNumberText(double value);
+// A single-precision number the same way, with at most 7 significant digits.
+std::string FormulaSingleText(float value);
+// The number of a text: its leading number ("12.5ABC" 12.5, "" 0).
+double FormulaTextNumber(std::string_view text);
+
+// Evaluates a formula text as FunEvaluateById does after finding it: "," read as ".",
+// normalisation, an empty text giving no value, substitution of the variables, bracketing and
+// evaluation. A failure shows "aborted !!!!" and gives Failed.
+FormulaValue FunEvaluateText(std::string formula);

@@ -1,0 +1,26 @@
+#include "QtAnalysisDialogs.h"
+
+#include "DParamDefineFrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+std::optional<std::string> QtAnalysisDialogs::ParamDefine(const std::string& name,
+                                                          const std::string& value) {
+    DParamDefineFrm form(DialogOwner());
+    form.Label2->setText(QString::fromStdString(name));
+    form.Text1->setText(QString::fromStdString(value));
+    form.exec();
+    return form.Text1->text().toStdString();
+}

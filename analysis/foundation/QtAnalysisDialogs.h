@@ -1,0 +1,9 @@
+#pragma once
+// The analysis dialogs as real Qt forms, each shown modally over the active window.
+#include "AnalysisDialogs.h"
+
+class QtAnalysisDialogs : public AnalysisDialogs {
+public:
+    std::optional<std::string> ParamDefine(const std::string& name,
+                                           const std::string& value) override;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// What the formula tests share: a scripted session in place of the user (message and input
+// boxes, the analysis dialogs), an empty variable store and no formula rows, and a registry
+// file of the test's own.
+#include "TempDir.h"
+#include "analysis/foundation/AnalysisDialogs.h"
+#include "analysis/foundation/FunVarStore.h"
+#include "analysis/foundation/FunctionRows.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A catalogue database made from the catalogue schema, holding the rows a test adds.
+class FormulaCatalogue {
+public:
+    explicit FormulaCatalogue(const std::filesystem::path& file) {
+        std::ifstream schema(std::filesystem::path(MORVI_FIXTURES_DIR) / ".." / ".." / "analysis" /
+                             "foundation" / "schema" / "catalogue.sql");
+        std::stringstream text;
+        text << schema.rdbuf();
+        EXPECT_TRUE(db.Create(file.string())) << db.LastError();
+        EXPECT_TRUE(db.RunScript(text.str())) << db.LastError();
+    }
+    void AddParam(const std::string& name, const std::string& value, int askType, int timId = 1) {
+        EXPECT_EQ(db.Execute("INSERT INTO PARAM_VORD (TIM_ID, PER_PAR_VORD, VAL_PAR_VORD, "
+                             "DPAR_ASK) VALUES (?, ?, ?, ?)",
+                             {timId, name, value, askType}),
+                  1)
+            << db.LastError();
+    }
+    void AddFormula(int id, const DbValue& text, int timId = 1) {
+        EXPECT_EQ(db.Execute("INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) "
+                             "VALUES (?, ?, ?)",
+                             {id, timId, text}),
+                  1)
+            << db.LastError();
+    }
+
+    Database db;
+};
+
+// A scripted ui that also keeps the default text of every input box.
+class RecordingUi : public ScriptedUi {
+public:
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        inputDefaults.push_back(defaultText);
+        return ScriptedUi::InputBox(prompt, title, defaultText);
+    }
+    std::vector<std::string> inputDefaults;
+};
+
+class FormulaSession : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("MORVI_REGISTRY", (folder / "registry.reg").c_str(), 1);
+        ResetRegistry();
+        SetUi(&ui);
+        SetDialogs(&dialogs);
+        FunResetVars();
+        ResetFunctionRows();
+    }
+    void TearDown() override {
+        EXPECT_EQ(RegOpenKeyCount(), 0) << "a registry key was left open";
+        FunResetVars();
+        ResetFunctionRows();
+        SetDialogs(nullptr);
+        SetUi(nullptr);
+        ResetRegistry();
+        unsetenv("MORVI_REGISTRY");
+    }
+
+    // The boxes shown so far: a message box by its text, an input box as
+    // "[input <prompt> / <title>]", a dialog as "[dialog <name>]".
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const ScriptedBox& box : ui.Record()) {
+            if (box.kind == ScriptedBoxKind::Message)
+                boxes.push_back(box.text);
+            else if (box.kind == ScriptedBoxKind::Input)
+                boxes.push_back("[input " + box.text + " / " + box.title + "]");
+            else
+                boxes.push_back("[dialog " + box.text + "]");
+        }
+        return boxes;
+    }
+
+    // Queues an answer to DParamDefineFrm.
+    void AnswerParam(const std::string& text) {
+        ui.AnswerDialog({"DParamDefineFrm", "", {{"Text1", text}}});
+    }
+
+    // (Label2, Text1) of every DParamDefineFrm shown so far.
+    std::vector<std::pair<std::string, std::string>> ParamQuestions() const {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const ShownDialog& dialog : dialogs.Record())
+            shown.emplace_back(dialog.values.at("Label2"), dialog.values.at("Text1"));
+        return shown;
+    }
+
+    TempDir folder;
+    RecordingUi ui;
+    ScriptedAnalysisDialogs dialogs;
+};
