@@ -1,0 +1,44 @@
+#include "ParamCodeTables.h"
+
+namespace {
+
+ParamCodeTablesData& Tables() {
+    static ParamCodeTablesData tables;
+    return tables;
+}
+
+} // namespace
+
+const ParamCodeTablesData& ParamCodeTables() {
+    return Tables();
+}
+
+void InitParamTables() {
+    ParamCodeTablesData& t = Tables();
+    t.codes = {"CA", "SC", "GR", "SG", "AS", "SA", "MD", "CT", "CL",
+               "PC", "ST", "TK", "YT", "AP", "EA", "OT", "KP", "EK"};
+    t.captions = {"Κατηγορία",
+                  "Υποκατηγορία",
+                  "Ομάδα Α",
+                  "Ομάδα Β",
+                  "Ομάδα Γ",
+                  "Ομάδα Δ",
+                  "Μοντέλο",
+                  "Τύπος",
+                  "Χρώμα",
+                  "Κατηγορία κοστολόγησης",
+                  "Σετ παραγωγής",
+                  "Τρόπος κοστολόγησης",
+                  "Ύψος τοποθέτησης",
+                  "Άνοιγμα πόρτας",
+                  "Επιλεγμένο ανοιγμα πόρτας",
+                  "Τύπος ομαδοποίησης",
+                  "Τρόπος κοστ. υλικού",
+                  "Λίστες Εκτυπώσεων"};
+    t.askTypeCaptions = {"", "Απλό Ημιέτοιμο", "Ερώτηση σε κάθε εμφάνιση", "Ερώτηση σε κάθε μελέτη",
+                         "Ερώτηση για το σύνολο των μελετών"};
+}
+
+void ResetParamTables() {
+    Tables() = ParamCodeTablesData{};
+}

@@ -1,0 +1,20 @@
+#include "RoundTo3Decimals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RoundTo3Decimals, HalvesGoTowardsTheLargerValue) {
+    const struct {
+        double value;
+        double expected;
+    } cases[] = {
+        {0.0625, 0.063}, {-0.0625, -0.062}, {1.2345, 1.235}, {1.23456, 1.235},
+        {2.0004, 2.0},   {-0.0626, -0.063}, {12.5, 12.5},    {0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundTo3Decimals(c.value), c.expected) << c.value;
+    }
+}
+
+} // namespace
