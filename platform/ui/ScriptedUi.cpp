@@ -105,7 +105,11 @@ std::optional<ScriptedUi::Answer> ScriptedUi::Take(ScriptedBoxKind kind, Scripte
 
 MsgResult ScriptedUi::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
                              MsgIcon icon) {
-    ScriptedBox box{ScriptedBoxKind::Message, text, title, buttons, icon, {}, {}};
+    ScriptedBox box;
+    box.text = text;
+    box.title = title;
+    box.buttons = buttons;
+    box.icon = icon;
     MsgResult result = DefaultMsgResult(buttons);
     if (std::optional<Answer> answer = Take(ScriptedBoxKind::Message, box)) {
         if (Offers(buttons, answer->msg))
@@ -120,9 +124,13 @@ MsgResult ScriptedUi::MsgBox(const std::string& text, MsgButtons buttons, const 
 }
 
 std::string ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& /*defaultText*/) {
-    ScriptedBox box{ScriptedBoxKind::Input, prompt, title, MsgButtons::OkCancel,
-                    MsgIcon::None,          {},     {}};
+                                 const std::string& defaultText) {
+    ScriptedBox box;
+    box.kind = ScriptedBoxKind::Input;
+    box.text = prompt;
+    box.title = title;
+    box.buttons = MsgButtons::OkCancel;
+    box.defaultText = defaultText;
     if (std::optional<Answer> answer = Take(ScriptedBoxKind::Input, box))
         box.answer = answer->text;
     record_.push_back(box);
@@ -130,7 +138,9 @@ std::string ScriptedUi::InputBox(const std::string& prompt, const std::string& t
 }
 
 std::optional<ScriptedDialogAnswer> ScriptedUi::TakeDialogAnswer(const std::string& dialogName) {
-    ScriptedBox box{ScriptedBoxKind::Dialog, dialogName, {}, MsgButtons::Ok, MsgIcon::None, {}, {}};
+    ScriptedBox box;
+    box.kind = ScriptedBoxKind::Dialog;
+    box.text = dialogName;
     std::optional<Answer> answer = Take(ScriptedBoxKind::Dialog, box);
     if (!answer) {
         record_.push_back(box);

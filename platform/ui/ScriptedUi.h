@@ -29,8 +29,9 @@ struct ScriptedBox {
     std::string title; // title, or "" for a dialog
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
-    std::string answer;  // button name (MsgResultName), typed text, or the dialog's tag
-    std::string failure; // empty when the box was answered from the queue
+    std::string answer;      // button name (MsgResultName), typed text, or the dialog's tag
+    std::string failure;     // empty when the box was answered from the queue
+    std::string defaultText; // the default text an input box offered
 };
 
 class ScriptedUi : public UiService {

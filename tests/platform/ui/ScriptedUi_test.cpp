@@ -31,6 +31,7 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsEveryBox) {
     EXPECT_EQ(record[1].text, "ΠΛΑΤΟΣ");
     EXPECT_EQ(record[1].title, "Ερώτηση");
     EXPECT_EQ(record[1].answer, "12,5");
+    EXPECT_EQ(record[1].defaultText, "0");
     EXPECT_EQ(record[2].kind, ScriptedBoxKind::Dialog);
     EXPECT_EQ(record[2].text, "VordChooseObject");
     EXPECT_EQ(record[2].answer, "SELECID12");
