@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -71,9 +73,31 @@ int CompareCells(const QTableWidgetItem* a, const QTableWidgetItem* b) {
     return QString::compare(CellText(a), CellText(b), Qt::CaseInsensitive);
 }
 
+// Enter ends an edit and stores it at once, as the Spread control does (Qt's own delegate
+// stores it only when the event loop runs again).
+class ImmediateCommitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+};
+
 } // namespace
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new ImmediateCommitDelegate(this));
     connect(this, &QTableWidget::cellClicked, this,
             [this](int row0, int col0) { emit CellClicked(col0 + 1, row0 + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,

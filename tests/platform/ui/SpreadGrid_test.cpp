@@ -237,13 +237,12 @@ TEST(SpreadGrid, OnlyTheUsersChangesAreReported) {
 
     // The user types into a text cell.
     grid.SetActiveCell(1, 2);
-    grid.editItem(grid.item(1, 0));
+    QTest::keyClick(&grid, Qt::Key_F2);
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "150");
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents(); // the view commits the edit through a queued call
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.at(1), (QVariantList{1, 2}));
     EXPECT_EQ(grid.GetText(1, 2), QString("150"));
