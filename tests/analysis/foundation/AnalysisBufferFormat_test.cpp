@@ -1,0 +1,660 @@
+#include "analysis/foundation/AnalysisBufferFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/foundation/AnalysisState.h"
+#include "analysis/foundation/ClientIndexDb.h"
+#include "analysis/foundation/RegistrySettings.h"
+#include "common/CatalogueLookups.h"
+#include "common/HostCommands.h"
+#include "common/TransValueStream.h"
+#include "host/FakeHost.h"
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/db/Database.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/platform/registry/TestRegistry.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The stored bytes of values, built by hand from the format's table.
+struct ByteBuilder {
+    Bytes bytes;
+    void Raw(const void* data, std::size_t n) {
+        auto p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + n);
+    }
+    ByteBuilder& Byte(std::uint8_t v) { return Raw(&v, 1), *this; }
+    ByteBuilder& Integer(std::int16_t v) { return Raw(&v, 2), *this; }
+    ByteBuilder& Long(std::int32_t v) { return Raw(&v, 4), *this; }
+    ByteBuilder& Single(float v) { return Raw(&v, 4), *this; }
+    ByteBuilder& Double(double v) { return Raw(&v, 8), *this; }
+    ByteBuilder& Text(const std::string& utf8) {
+        std::string cp = Utf8ToCp1253(utf8);
+        Integer(static_cast<std::int16_t>(cp.size()));
+        return Raw(cp.data(), cp.size()), *this;
+    }
+};
+
+CatalogueInfo TestCatalogue() {
+    CatalogueInfo c;
+    c.TIM_NAME = "Κατάλογος Επίπλων 2024";
+    c.TIM_VER = "7.3";
+    c.TIM_UID = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+    c.TIM_CURRENCY = 978;
+    c.TIM_ID = 4;
+    return c;
+}
+
+class AnalysisBufferFormatTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetAnalysisState();
+        ResetSettings();
+        ResetClientIndex();
+        ResetTransBuffers();
+        ResetTransValueStream();
+        ResetHostCommands();
+        FakeHost::Instance().Reset();
+        SetHostCommandFunc(&FakeHost::CommandFunc);
+        SetUi(&ui);
+        CurrentCatalogue() = TestCatalogue();
+    }
+    void TearDown() override {
+        SetUi(nullptr);
+        FakeHost::Instance().Reset();
+        ResetTransBuffers();
+        ResetTransValueStream();
+    }
+
+    // The data of the current buffer after a write.
+    static Bytes Written() {
+        Bytes data = TransBufferData(TransValueStream().TransBufferHandle);
+        data.resize(static_cast<std::size_t>(TransValueStream().TransBufferPos));
+        return data;
+    }
+
+    // A buffer holding exactly these bytes, made current.
+    static std::int32_t BufferOf(const Bytes& bytes) {
+        std::int32_t handle = InitTransBuffer(static_cast<std::int32_t>(bytes.size()));
+        std::int32_t position = 0;
+        if (!bytes.empty()) {
+            Add2TransBuffer(static_cast<std::int32_t>(bytes.size()), position, bytes.data(),
+                            handle);
+        }
+        StartTransStream(handle);
+        return handle;
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& box : ui.Record()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+    ScriptedUi ui;
+};
+
+// A line with a distinct value in every stored field, Greek texts and negative codes.
+void FillEveryField(AnalyshClass& r, int seed) {
+    r.status = 2;
+    r.Parent = seed - 1;
+    r.Creator = 1;
+    r.ctype = 8;
+    r.qtype = 4;
+    r.RECID = 70000 + seed;
+    r.ca = 11;
+    r.sc = -12;
+    r.gr = 13;
+    r.sg = 14;
+    r.ass = 15;
+    r.sa = 16;
+    r.l = 181.5F;
+    r.w = 60.25F;
+    r.h = -2.125F;
+    r.st = 1.8F;
+    r.Md = static_cast<std::int16_t>(-seed); // a specification still to be asked
+    r.CT = -1;
+    r.cl = -1;
+    r.price = 10000.0F;
+    r.x = 5;
+    r.y = 6;
+    r.z = 7;
+    r.tk = 51;
+    r.handle = -3;
+    r.code = "*ΝΤ-" + std::to_string(seed);
+    r.IDRedir = 123456;
+    r.TypeRedir = 2;
+    r.descr = "Μελαμίνη λευκή 18mm";
+    r.Name = "Πλαϊνό ντουλάπας";
+    r.fun_l = 182;
+    r.fun_w = -60;
+    r.fun_h = 2147483647;
+    r.fun_st = -2147483647 - 1;
+    r.fun_noofitems = 4;
+    r.handle_indication = 32767;
+    r.colhdr1 = "Μήκος";
+    r.colhdr2 = "Πλάτος";
+    r.colhdr3 = "Ύψος";
+    r.colhdr4 = "Τεμ.";
+    r.colhdr5 = "Σημ.";
+    r.colftr1 = "εκ.";
+    r.colftr2 = "cm";
+    r.colftr3 = "\"";
+    r.colftr4 = "τμχ";
+    r.colftr5 = "!";
+    r.colfun1 = "181.5";
+    r.colfun2 = "60,25";
+    r.colfun3 = "0";
+    r.colfun4 = "";
+    r.colfun5 = "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ αβγδεζηθικλμνξοπρστυφχψωςάέήίόύώϊϋΐΰ";
+    r.TimhFun = "123,45";
+    r.notes = "3D#4711";
+    r.show = true;
+    r.prnfl = std::string(50, '0') + "111";
+    r.yl_id = -9;
+    r.yl_omad_allow = 255;
+    r.yl_omad_type = 2;
+    r.yl_omad_diast = 280.125;
+    r.yl_omad_pros_mhkos = 0.3F;
+    r.yl_promid = 77;
+    r.yl_prom_name = "Ξυλεμπορική Α.Ε.";
+    r.yl_per_prom = "ΜΕΛ-18-ΛΕΥ";
+    r.yl_timh = 12.3456789012345;
+    r.yl_trop_kostol = -2;
+    r.ClientSerial = 9;
+    r.key = "root" + std::to_string(seed);
+}
+
+// Every field that the format stores, compared one by one.
+void ExpectSameStoredFields(const AnalyshClass& a, const AnalyshClass& b) {
+#define SAME(field) EXPECT_EQ(a.field, b.field) << #field
+    SAME(status);
+    SAME(Parent);
+    SAME(Creator);
+    SAME(ctype);
+    SAME(qtype);
+    SAME(RECID);
+    SAME(ca);
+    SAME(sc);
+    SAME(gr);
+    SAME(sg);
+    SAME(ass);
+    SAME(sa);
+    SAME(l);
+    SAME(w);
+    SAME(h);
+    SAME(st);
+    SAME(Md);
+    SAME(CT);
+    SAME(cl);
+    SAME(price);
+    SAME(tk);
+    SAME(handle);
+    SAME(code);
+    SAME(IDRedir);
+    SAME(TypeRedir);
+    SAME(descr);
+    SAME(Name);
+    SAME(fun_l);
+    SAME(fun_w);
+    SAME(fun_h);
+    SAME(fun_st);
+    SAME(fun_noofitems);
+    SAME(handle_indication);
+    SAME(colhdr1);
+    SAME(colhdr2);
+    SAME(colhdr3);
+    SAME(colhdr4);
+    SAME(colhdr5);
+    SAME(colftr1);
+    SAME(colftr2);
+    SAME(colftr3);
+    SAME(colftr4);
+    SAME(colftr5);
+    SAME(colfun1);
+    SAME(colfun2);
+    SAME(colfun3);
+    SAME(colfun4);
+    SAME(colfun5);
+    SAME(TimhFun);
+    SAME(notes);
+    SAME(show);
+    SAME(prnfl);
+    SAME(yl_id);
+    SAME(yl_omad_allow);
+    SAME(yl_omad_type);
+    SAME(yl_omad_diast);
+    SAME(yl_omad_pros_mhkos);
+    SAME(yl_promid);
+    SAME(yl_prom_name);
+    SAME(yl_per_prom);
+    SAME(yl_timh);
+    SAME(yl_trop_kostol);
+#undef SAME
+}
+
+TEST_F(AnalysisBufferFormatTest, EmptyWorkListIsTheHeadOf121Bytes) {
+    Settings().ProfitPercent = 15.0F;
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    EXPECT_EQ(TransValueStream().TransBufferPos, 121);
+
+    ByteBuilder head;
+    head.Text("VORD_ZORV2.00.000")
+        .Text("Κατάλογος Επίπλων 2024        ")
+        .Text("7.3                 ")
+        .Text("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0")
+        .Long(978)
+        .Integer(15)
+        .Long(0);
+    EXPECT_EQ(Written(), head.bytes);
+    EXPECT_EQ(Written()[0], 0x11);
+    EXPECT_EQ(Written()[1], 0x00);
+
+    // Read back: an empty list, the stored percentage and the catalogue of the head.
+    Settings().ProfitPercent = 0;
+    Analysis().BufferCatalogue.TIM_ID = 31;
+    StartTransStream(TransValueStream().TransBufferHandle);
+    ASSERT_TRUE(ReadAnalysisBuffer());
+    EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 0);
+    EXPECT_EQ(Settings().ProfitPercent, 15.0F);
+    const CatalogueInfo& read = Analysis().BufferCatalogue;
+    EXPECT_EQ(read.TIM_NAME, "Κατάλογος Επίπλων 2024        ");
+    EXPECT_EQ(read.TIM_VER, "7.3                 ");
+    EXPECT_EQ(read.TIM_UID, "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0");
+    EXPECT_EQ(read.TIM_CURRENCY, 978);
+    EXPECT_EQ(read.TIM_ID, 31); // not in the head: left alone
+    EXPECT_TRUE(ui.Record().empty());
+}
+
+TEST_F(AnalysisBufferFormatTest, CatalogueTextsAreCutOrFilledToTheirWidths) {
+    CurrentCatalogue().TIM_NAME = std::string(40, 'N');
+    CurrentCatalogue().TIM_VER = "";
+    CurrentCatalogue().TIM_UID = "abc";
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    EXPECT_EQ(TransValueStream().TransBufferPos, 121);
+    CatalogueInfo head;
+    ASSERT_TRUE(ReadAnalysisBufferHeader(head));
+    EXPECT_EQ(head.TIM_NAME, std::string(30, 'N'));
+    EXPECT_EQ(head.TIM_VER, std::string(20, ' '));
+    EXPECT_EQ(head.TIM_UID, "abc" + std::string(33, ' '));
+    EXPECT_EQ(TransValueStream().TransBufferPos, 115); // after the head, before the percentage
+}
+
+TEST_F(AnalysisBufferFormatTest, LineWithEmptyTextsTakes180Bytes) {
+    Analysis().AnalyshWorkList.Add();
+    Analysis().AnalyshWorkList.Add();
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    EXPECT_EQ(TransValueStream().TransBufferPos, 121 + 2 * 180);
+}
+
+TEST_F(AnalysisBufferFormatTest, LineIsStoredInTheFormatsOrderAndKinds) {
+    auto line = Analysis().AnalyshWorkList.Add();
+    FillEveryField(*line, 1);
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    const AnalyshClass& r = *line;
+
+    ByteBuilder b;
+    b.Long(1).Integer(0).Text(r.key).Byte(r.status).Long(r.Parent).Long(r.Creator);
+    b.Byte(r.ctype).Byte(r.qtype).Long(r.RECID);
+    b.Integer(r.ca).Integer(r.sc).Integer(r.gr).Integer(r.sg).Integer(r.ass).Integer(r.sa);
+    b.Single(r.l).Single(r.w).Single(r.h).Single(r.st).Long(0);
+    b.Integer(r.Md).Integer(r.CT).Integer(r.cl).Single(r.price).Integer(r.tk).Integer(r.handle);
+    b.Text(r.code).Long(r.IDRedir).Byte(r.TypeRedir).Text(r.descr).Text(r.Name);
+    b.Long(r.fun_l).Long(r.fun_w).Long(r.fun_h).Long(r.fun_st).Long(0).Long(r.fun_noofitems);
+    b.Integer(r.handle_indication);
+    b.Text(r.colhdr1).Text(r.colhdr2).Text(r.colhdr3).Text(r.colhdr4).Text(r.colhdr5);
+    b.Text(r.colftr1).Text(r.colftr2).Text(r.colftr3).Text(r.colftr4).Text(r.colftr5);
+    b.Text(r.colfun1).Text(r.colfun2).Text(r.colfun3).Text(r.colfun4).Text(r.colfun5);
+    b.Text(r.TimhFun).Text(r.notes).Integer(-1).Text(r.prnfl);
+    b.Long(r.yl_id).Byte(r.yl_omad_allow).Byte(r.yl_omad_type).Double(r.yl_omad_diast);
+    b.Single(r.yl_omad_pros_mhkos).Long(r.yl_promid).Text(r.yl_prom_name).Text(r.yl_per_prom);
+    b.Double(r.yl_timh).Integer(r.yl_trop_kostol);
+
+    Bytes written = Written();
+    ASSERT_EQ(written.size(), 121 + b.bytes.size());
+    EXPECT_EQ(Bytes(written.begin() + 117, written.begin() + 121), ByteBuilder().Long(1).bytes);
+    EXPECT_EQ(Bytes(written.begin() + 121, written.end()), b.bytes);
+}
+
+TEST_F(AnalysisBufferFormatTest, ProfitPercentIsStoredAsWholeNumberHalvesToEven) {
+    struct Case {
+        float profit;
+        std::int16_t stored;
+    };
+    for (const Case& c : {Case{12.5F, 12}, Case{13.5F, 14}, Case{12.4F, 12}, Case{-2.5F, -2},
+                          Case{0.0F, 0}, Case{99.6F, 100}}) {
+        Settings().ProfitPercent = c.profit;
+        ASSERT_TRUE(CreateAnalysisBuffer());
+        Bytes written = Written();
+        std::int16_t stored = 0;
+        std::memcpy(&stored, &written[115], 2);
+        EXPECT_EQ(stored, c.stored) << c.profit;
+        Settings().ProfitPercent = 1000;
+        StartTransStream(TransValueStream().TransBufferHandle);
+        ASSERT_TRUE(ReadAnalysisBuffer());
+        EXPECT_EQ(Settings().ProfitPercent, c.stored) << c.profit;
+        FreeTransBuffer(TransValueStream().TransBufferHandle);
+    }
+}
+
+TEST_F(AnalysisBufferFormatTest, StoredInTheHostListedAndReadBackFieldByField) {
+    auto& list = Analysis().AnalyshWorkList;
+    for (int i = 1; i <= 3; ++i) {
+        FillEveryField(*list.Add(), i);
+    }
+    list.Item(2)->show = false;
+    list.Item(2)->descr = "";
+    list.Item(3)->ctype = 0;
+    list.Item(3)->Md = -32768;
+    ClientIndex().CurrentClientSerial = 5;
+    Settings().ProfitPercent = 20;
+
+    // Stored as the tool flow stores it.
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    HostObjRecord& record = Analysis().CurrentObjRecord;
+    record.SetObjKind(0);
+    record.SetBufHandle(TransValueStream().TransBufferHandle);
+    record.SetBufLength(TransValueStream().TransBufferPos);
+    record.SetObjPrice(1234.5F);
+    HostCmd5AddObject(record);
+    FreeTransBuffer(TransValueStream().TransBufferHandle);
+    ASSERT_EQ(FakeHost::Instance().Notes(), std::vector<std::string>{});
+
+    // Listed and read back into a new work list.
+    AnalyshCollection written = std::move(list);
+    ResetAnalysisState();
+    Settings().ProfitPercent = 0;
+    HostObjRecord enumRecord;
+    std::vector<HostObjRecord> listed = ListHostObjects(enumRecord, 0);
+    ASSERT_EQ(listed.size(), 1U);
+    CatalogueInfo head;
+    StartTransStream(listed[0].BufHandle());
+    ASSERT_TRUE(ReadAnalysisBufferHeader(head));
+    EXPECT_EQ(head.TIM_UID, TestCatalogue().TIM_UID);
+
+    Analysis().CurrentObjRecord = listed[0];
+    ASSERT_TRUE(LoadAnalysisFromHostObj());
+    const AnalyshCollection& read = Analysis().AnalyshWorkList;
+    ASSERT_EQ(read.Count(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        ExpectSameStoredFields(*read.Item(i), *written.Item(i));
+        EXPECT_EQ(read.Item(i)->key, "");
+        EXPECT_EQ(read.Item(i)->x, 0.0F);
+        EXPECT_EQ(read.Item(i)->y, 0.0F);
+        EXPECT_EQ(read.Item(i)->z, 0.0F);
+        EXPECT_EQ(read.Item(i)->ClientSerial, 1);
+    }
+    EXPECT_FALSE(read.Item(2)->show);
+    EXPECT_EQ(read.Item(3)->Md, -32768);
+    EXPECT_EQ(ClientIndex().CurrentClientSerial, 1);
+    EXPECT_EQ(Settings().ProfitPercent, 20.0F);
+    EXPECT_EQ(Analysis().AnalysisTotal, 1234.5F);
+    EXPECT_EQ(Analysis().BufferCatalogue.TIM_NAME, "Κατάλογος Επίπλων 2024        ");
+    EXPECT_TRUE(ui.Record().empty());
+    // The host's buffer is the host's: reading it back does not free it.
+    EXPECT_GE(TransBufferLength(listed[0].BufHandle()), 0);
+}
+
+TEST_F(AnalysisBufferFormatTest, TooLongTextsAreCutSoTheBufferReadsBack) {
+    auto line = Analysis().AnalyshWorkList.Add();
+    std::string greek;
+    for (int i = 0; i < 150; ++i) {
+        greek += "Ελληνικά!!"; // 10 characters
+    }
+    line->notes = greek;                        // 1500 characters
+    line->colfun1 = std::string(1023, 'x');     // fits exactly
+    line->yl_per_prom = std::string(1024, 'y'); // one too many
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Error: IO_STRING too big", "Error: IO_STRING too big"}));
+    StartTransStream(TransValueStream().TransBufferHandle);
+    ASSERT_TRUE(ReadAnalysisBuffer());
+    const auto& read = *Analysis().AnalyshWorkList.Item(1);
+    EXPECT_EQ(read.notes, LeftChars(greek, 1023));
+    EXPECT_EQ(CharCount(read.notes), 1023U);
+    EXPECT_EQ(read.colfun1, line->colfun1);
+    EXPECT_EQ(read.yl_per_prom, std::string(1023, 'y'));
+}
+
+TEST_F(AnalysisBufferFormatTest, AnalysisBeyondFiveMillionBytesGrowsItsBuffer) {
+    auto& list = Analysis().AnalyshWorkList;
+    const std::string text(1000, 'a');
+    for (int i = 0; i < 250; ++i) {
+        auto line = list.Add();
+        line->RECID = i;
+        for (std::string* t :
+             {&line->colhdr1,      &line->colhdr2,    &line->colhdr3, &line->colhdr4,
+              &line->colhdr5,      &line->colftr1,    &line->colftr2, &line->colftr3,
+              &line->colftr4,      &line->colftr5,    &line->colfun1, &line->colfun2,
+              &line->colfun3,      &line->colfun4,    &line->colfun5, &line->notes,
+              &line->descr,        &line->Name,       &line->code,    &line->TimhFun,
+              &line->yl_prom_name, &line->yl_per_prom}) {
+            *t = text;
+        }
+    }
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    std::int32_t length = TransValueStream().TransBufferPos;
+    EXPECT_EQ(length, 121 + 250 * (180 + 22 * 1000));
+    EXPECT_GT(length, kAnalysisBufferSize);
+    EXPECT_EQ(TransBufferLength(TransValueStream().TransBufferHandle), length);
+
+    list = AnalyshCollection{};
+    StartTransStream(TransValueStream().TransBufferHandle);
+    ASSERT_TRUE(ReadAnalysisBuffer());
+    ASSERT_EQ(list.Count(), 250);
+    EXPECT_EQ(list.Item(250)->RECID, 249);
+    EXPECT_EQ(list.Item(250)->yl_per_prom, text);
+}
+
+TEST_F(AnalysisBufferFormatTest, AnalysisThatCannotBeWrittenIsNotHandedOut) {
+    Analysis().AnalyshWorkList.Add();
+    Settings().ProfitPercent = 1.0e6F; // beyond what the head's Integer holds
+    std::int32_t buffersBefore = TransBufferCount();
+    EXPECT_FALSE(CreateAnalysisBuffer());
+    EXPECT_EQ(TransValueStream().TransBufferHandle, 0);
+    EXPECT_EQ(TransBufferCount(), buffersBefore); // freed again
+    ASSERT_EQ(ui.Record().size(), 1U);
+    EXPECT_NE(ui.Record()[0].text.find("not stored"), std::string::npos);
+    EXPECT_EQ(ui.Record()[0].buttons, MsgButtons::Ok);
+}
+
+TEST_F(AnalysisBufferFormatTest, WriteIntoNoBufferReportsFailure) {
+    StartTransStream(0);
+    EXPECT_FALSE(WriteAnalysisBuffer());
+}
+
+// Heads that cannot be read: the record keeps what an earlier read put there.
+TEST_F(AnalysisBufferFormatTest, UnreadableHeadIsReportedAndLeavesTheRecord) {
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    Bytes good = Written();
+    const Bytes headOnly(good.begin(), good.begin() + 115);
+
+    ByteBuilder later;
+    later.Text("VORD_ZORV3.00.000").Text(std::string(30, 'L')).Text("").Text("x").Long(1);
+    ByteBuilder notAnalysis;
+    notAnalysis.Text("BRMV1.00.005");
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"empty buffer", {}},
+        {"one byte", {0x11}},
+        {"a later version", later.bytes},
+        {"a wardrobe stream", notAnalysis.bytes},
+        {"cut in the signature", Bytes(good.begin(), good.begin() + 10)},
+        {"cut in the unique id", Bytes(good.begin(), good.begin() + 90)},
+        {"cut before the currency ends", Bytes(good.begin(), good.begin() + 113)},
+        {"a length beyond any text", ByteBuilder().Integer(30000).bytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CatalogueInfo record;
+        BufferOf(headOnly);
+        ASSERT_TRUE(ReadAnalysisBufferHeader(record)); // an earlier, readable head
+        const CatalogueInfo before = record;
+        BufferOf(c.bytes);
+        EXPECT_FALSE(ReadAnalysisBufferHeader(record));
+        EXPECT_EQ(record.TIM_UID, before.TIM_UID);
+        EXPECT_EQ(record.TIM_NAME, before.TIM_NAME);
+        EXPECT_EQ(record.TIM_CURRENCY, before.TIM_CURRENCY);
+    }
+    EXPECT_TRUE(ui.Record().empty()); // a listing of heads shows nothing for them
+}
+
+TEST_F(AnalysisBufferFormatTest, DamagedAnalysisIsNeverHalfRead) {
+    auto& list = Analysis().AnalyshWorkList;
+    FillEveryField(*list.Add(), 1);
+    FillEveryField(*list.Add(), 2);
+    Settings().ProfitPercent = 25;
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    const Bytes good = Written();
+
+    Bytes hugeCount = Bytes(good.begin(), good.begin() + 115);
+    ByteBuilder tail;
+    tail.Integer(25).Long(2147483647);
+    hugeCount.insert(hugeCount.end(), tail.bytes.begin(), tail.bytes.end());
+    Bytes negativeCount = hugeCount;
+    std::int32_t minusOne = -1;
+    std::memcpy(&negativeCount[117], &minusOne, 4);
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut in the second line", Bytes(good.begin(), good.end() - 40), kTransDamagedMessage},
+        {"cut after the first line", Bytes(good.begin(), good.end() - (good.size() - 121) / 2),
+         kTransDamagedMessage},
+        {"cut in the percentage", Bytes(good.begin(), good.begin() + 116), kTransDamagedMessage},
+        {"cut in the count", Bytes(good.begin(), good.begin() + 119), kTransDamagedMessage},
+        {"more lines counted than held", hugeCount, kTransDamagedMessage},
+        {"a negative count", negativeCount, kTransDamagedMessage},
+        {"an unknown signature", ByteBuilder().Text("VORD_ZORV9.99.999").Integer(1).Long(0).bytes,
+         "Error: Wrong version VORD_ZORV9.99.999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.Clear();
+        ResetAnalysisState();
+        FillEveryField(*Analysis().AnalyshWorkList.Add(), 7);
+        Analysis().BufferCatalogue.TIM_UID = "earlier";
+        Analysis().AnalysisTotal = 55;
+        Settings().ProfitPercent = 3;
+        ClientIndex().CurrentClientSerial = 4;
+        Analysis().CurrentObjRecord.SetBufHandle(BufferOf(c.bytes));
+        Analysis().CurrentObjRecord.SetObjPrice(99);
+
+        EXPECT_FALSE(LoadAnalysisFromHostObj());
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 1);
+        EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->RECID, 70007);
+        EXPECT_EQ(Analysis().BufferCatalogue.TIM_UID, "earlier");
+        EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
+        EXPECT_EQ(Settings().ProfitPercent, 3.0F);
+        EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+    }
+}
+
+// An analysis of the older version: no catalogue in its head; its catalogue is the default
+// catalogue of older data in the catalogue database.
+class OlderAnalysisTest : public AnalysisBufferFormatTest {
+protected:
+    void SetUp() override {
+        AnalysisBufferFormatTest::SetUp();
+        std::filesystem::path files = registry.Folder() / "host" / "Files";
+        std::filesystem::create_directories(files);
+        RegKey key = 0;
+        ASSERT_TRUE(RegCreateKey(RegHive::ClassesRoot, kDirectoriesKey, key));
+        RegSetString(key, "Main", (registry.Folder() / "host").string());
+        RegCloseKey(key);
+        std::ifstream in(std::filesystem::path(MORVI_FIXTURES_DIR) / "catalogue-tim-info.sql");
+        std::ostringstream script;
+        script << in.rdbuf();
+        ASSERT_TRUE(db.Create((files / "QuellDB2.mdb").string()));
+        ASSERT_TRUE(db.RunScript(script.str())) << db.LastError();
+    }
+    void TearDown() override {
+        db.Close();
+        AnalysisBufferFormatTest::TearDown();
+    }
+
+    // The analysis of the work list as the older version stored it.
+    static Bytes OlderBuffer() {
+        EXPECT_TRUE(CreateAnalysisBuffer());
+        Bytes current = Written();
+        Bytes older = ByteBuilder().Text("VORD_ZORV1.00.000").bytes;
+        older.insert(older.end(), current.begin() + 115, current.end());
+        return older;
+    }
+
+    TestRegistry registry;
+    Database db;
+};
+
+TEST_F(OlderAnalysisTest, TakesTheDefaultCatalogueOfOlderData) {
+    FillEveryField(*Analysis().AnalyshWorkList.Add(), 1);
+    Settings().ProfitPercent = 18;
+    Bytes older = OlderBuffer();
+
+    CatalogueInfo record;
+    record.TIM_ID = 99;
+    BufferOf(older);
+    ASSERT_TRUE(ReadAnalysisBufferHeader(record));
+    EXPECT_EQ(TransValueStream().TransBufferPos, 19); // the head is the signature alone
+    EXPECT_EQ(Trim(record.TIM_UID), "6F1C2A40-0002-4B7E-9C11-0000000000B2");
+    EXPECT_EQ(Trim(record.TIM_NAME), "ZOR 7.2 Έπιπλα");
+    EXPECT_EQ(record.TIM_ID, 2);
+
+    ResetAnalysisState();
+    Settings().ProfitPercent = 0;
+    Analysis().CurrentObjRecord.SetBufHandle(BufferOf(older));
+    ASSERT_TRUE(LoadAnalysisFromHostObj());
+    EXPECT_EQ(Settings().ProfitPercent, 18.0F);
+    ASSERT_EQ(Analysis().AnalyshWorkList.Count(), 1);
+    EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->descr, "Μελαμίνη λευκή 18mm");
+    EXPECT_EQ(Analysis().BufferCatalogue, record);
+    EXPECT_TRUE(ui.Record().empty());
+}
+
+TEST_F(OlderAnalysisTest, WithoutItsCatalogueItIsNeitherMatchedNorReadBack) {
+    FillEveryField(*Analysis().AnalyshWorkList.Add(), 1);
+    Bytes older = OlderBuffer();
+    ASSERT_GE(db.Execute("UPDATE TIM_INFO SET Prev72Def = 0"), 0) << db.LastError();
+
+    CatalogueInfo record;
+    record.SetUid("from the buffer read before");
+    const CatalogueInfo before = record;
+    BufferOf(older);
+    EXPECT_FALSE(ReadAnalysisBufferHeader(record));
+    EXPECT_EQ(record, before);
+
+    ResetAnalysisState();
+    Analysis().BufferCatalogue = before;
+    Analysis().CurrentObjRecord.SetBufHandle(BufferOf(older));
+    Analysis().CurrentObjRecord.SetObjPrice(10);
+    EXPECT_FALSE(LoadAnalysisFromHostObj());
+    EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 0);
+    EXPECT_EQ(Analysis().BufferCatalogue, before);
+    EXPECT_EQ(Analysis().AnalysisTotal, 0.0F);
+    // Only the lookup's own message, once per read.
+    const std::string noDefault = std::string(kNoPrev72CatalogueMessage) + "\r";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{noDefault, noDefault}));
+}
+
+} // namespace
