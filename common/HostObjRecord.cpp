@@ -102,7 +102,7 @@ void HostObjRecord::SetText(std::size_t offset, std::size_t width, std::string_v
     }
     std::string bytes = Utf8ToCp1253(utf8);
     // A NUL inside the text would end it early for the host: the text ends there.
-    bytes = bytes.substr(0, std::min({bytes.find('\0'), bytes.size(), width - 1}));
+    bytes.resize(std::min({bytes.find('\0'), bytes.size(), width - 1}));
     std::uint8_t* field = bytes_.data() + offset;
     std::memset(field, ' ', width);
     std::memcpy(field, bytes.data(), bytes.size());
