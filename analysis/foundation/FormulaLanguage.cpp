@@ -1,6 +1,8 @@
 #include "FormulaLanguage.h"
 
 #include "FunVarStore.h"
+#include "ReplaceInPlace.h"
+#include "RoundTo3Decimals.h"
 #include "UnitConversions.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
@@ -366,13 +368,13 @@ bool ComparisonSplit(std::string& t, std::size_t p) {
 bool AskNumber(const std::string& prompt, std::string& answer) {
     const std::string title(kQuestionTitle);
     answer = Ui().InputBox(prompt, title, "0");
-    std::replace(answer.begin(), answer.end(), ',', '.');
+    ReplaceInPlace(answer, ",", ".");
     while (!FunIsPlainNumber(answer)) {
         if (LastBoxUnanswered())
             return false;
         Message(kMsgNoNumber);
         answer = Ui().InputBox(prompt, title, "0");
-        std::replace(answer.begin(), answer.end(), ',', '.');
+        ReplaceInPlace(answer, ",", ".");
     }
     return true;
 }
@@ -442,7 +444,7 @@ bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::
             return false;
         break;
     case Head::Eint:
-        if (!NumberValue(RoundHalfUp3(x), value))
+        if (!NumberValue(RoundTo3Decimals(x), value))
             return false;
         break;
     case Head::MmToIn:
@@ -650,7 +652,7 @@ double FormulaTextNumber(std::string_view text) {
 }
 
 FormulaValue FunEvaluateText(std::string formula) {
-    std::replace(formula.begin(), formula.end(), ',', '.');
+    ReplaceInPlace(formula, ",", ".");
     if (FunNormaliseText(formula)) {
         if (Trim(formula).empty())
             return FormulaValue::NoValue();

@@ -4,12 +4,13 @@
 #include "FormulaLanguage.h"
 #include "FunctionRows.h"
 #include "ParamAskType.h"
+#include "RegistrySettings.h"
+#include "ReplaceInPlace.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,11 +32,7 @@ void Message(const std::string& text) {
 }
 
 void CommaToPoint(std::string& text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-}
-
-std::string StoredAnswersKey(std::string_view timUid) {
-    return "Software\\Quellmar\\Morvi7\\VordiVars\\" + Trim(timUid) + "\\VordParam";
+    ReplaceInPlace(text, ",", ".");
 }
 
 // Asks DParamDefineFrm until a value is given; the answer with "," read as "." and normalised.
@@ -157,7 +154,7 @@ void FunLoadVordParams(Database& catalogue, std::int32_t timId) {
 
 void FunLoadStoredAnswers(Database& catalogue, std::int32_t timId, std::string_view timUid) {
     RegKey key = 0;
-    if (!RegOpenKey(RegHive::ClassesRoot, StoredAnswersKey(timUid), key))
+    if (!RegOpenKey(RegHive::ClassesRoot, CatalogueKey(timUid, kVordParam), key))
         return;
     if (std::optional<Recordset> rows = catalogue.OpenRecordset(StoredAnswerParamsSql(timId))) {
         for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {

@@ -116,11 +116,11 @@ const std::vector<Case>& Cases() {
         {"IN2MM(2.5)", Num(50.8), {}, {}},
         {"IN2MM(3.5)", Num(101.6), {}, {}},
         // the question
-        {"?\?(ΠΛΑΤΟΣ)", Num(12.5), {"[input ΠΛΑΤΟΣ / Ερώτηση]"}, {"12,5"}},
+        {"?\?(ΠΛΑΤΟΣ)", Num(12.5), {"[input ΠΛΑΤΟΣ / Ερώτηση / 0]"}, {"12,5"}},
         {"1+?\?(πλάτος)",
          Num(6),
-         {"[input ΠΛΆΤΟΣ / Ερώτηση]", kNoNumber, "[input ΠΛΆΤΟΣ / Ερώτηση]", kNoNumber,
-          "[input ΠΛΆΤΟΣ / Ερώτηση]"},
+         {"[input ΠΛΆΤΟΣ / Ερώτηση / 0]", kNoNumber, "[input ΠΛΆΤΟΣ / Ερώτηση / 0]", kNoNumber,
+          "[input ΠΛΆΤΟΣ / Ερώτηση / 0]"},
          {"abc", "", "5"}},
         // preparation
         {"", kNoValue, {}, {}},
@@ -187,16 +187,15 @@ TEST_F(FormulaLanguage, WorkedExamplesGiveTheirValuesAndMessages) {
     }
 }
 
-TEST_F(FormulaLanguage, QuestionOffersZeroAndFailsWhenNobodyAnswers) {
+TEST_F(FormulaLanguage, UnansweredQuestionFails) {
     ui.AnswerInput("7");
     EXPECT_EQ(FunEvaluateText("?\?(ΥΨΟΣ)+1").number, 8);
-    EXPECT_EQ(ui.inputDefaults, std::vector<std::string>{"0"});
 
     // A scripted session without an answer cannot be asked for ever.
     ui.Clear();
     FormulaValue value = FunEvaluateText("?\?(ΥΨΟΣ)");
     EXPECT_EQ(value.kind, Kind::Failed);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"[input ΥΨΟΣ / Ερώτηση]", kAborted}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"[input ΥΨΟΣ / Ερώτηση / 0]", kAborted}));
 }
 
 TEST_F(FormulaLanguage, BracketingRewritesTheText) {

@@ -50,17 +50,6 @@ public:
     Database db;
 };
 
-// A scripted ui that also keeps the default text of every input box.
-class RecordingUi : public ScriptedUi {
-public:
-    std::string InputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override {
-        inputDefaults.push_back(defaultText);
-        return ScriptedUi::InputBox(prompt, title, defaultText);
-    }
-    std::vector<std::string> inputDefaults;
-};
-
 class FormulaSession : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,14 +71,15 @@ protected:
     }
 
     // The boxes shown so far: a message box by its text, an input box as
-    // "[input <prompt> / <title>]", a dialog as "[dialog <name>]".
+    // "[input <prompt> / <title> / <default text>]", a dialog as "[dialog <name>]".
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
         for (const ScriptedBox& box : ui.Record()) {
             if (box.kind == ScriptedBoxKind::Message)
                 boxes.push_back(box.text);
             else if (box.kind == ScriptedBoxKind::Input)
-                boxes.push_back("[input " + box.text + " / " + box.title + "]");
+                boxes.push_back("[input " + box.text + " / " + box.title + " / " + box.defaultText +
+                                "]");
             else
                 boxes.push_back("[dialog " + box.text + "]");
         }
@@ -110,6 +100,6 @@ protected:
     }
 
     TempDir folder;
-    RecordingUi ui;
+    ScriptedUi ui;
     ScriptedAnalysisDialogs dialogs;
 };
