@@ -1,5 +1,13 @@
 #include "RegistrySettings.h"
 
+#include <cmath>
+
+#include "FormulaLanguage.h"
+#include "platform/db/Database.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/registry/Registry.h"
+#include "platform/text/Utf8.h"
+
 SettingsGlobals& Settings() {
     static SettingsGlobals globals;
     return globals;
@@ -7,4 +15,92 @@ SettingsGlobals& Settings() {
 
 void ResetSettings() {
     Settings() = SettingsGlobals{};
+}
+
+std::string RegReadString(std::string_view subKey, std::string_view valueName,
+                          std::string_view defaultText) {
+    RegKey key = 0;
+    if (!RegOpenKey(RegHive::ClassesRoot, subKey, key))
+        return std::string(defaultText);
+    std::string value;
+    const RegRead read = RegQueryString(key, valueName, value, kRegTextCapacity);
+    RegCloseKey(key);
+    return read == RegRead::Ok ? value : std::string(defaultText);
+}
+
+void RegWriteString(std::string_view subKey, std::string_view valueName, std::string_view data) {
+    RegKey key = 0;
+    if (!RegCreateKey(RegHive::ClassesRoot, subKey, key))
+        return;
+    RegSetString(key, valueName, LeftChars(data, kRegTextCapacity));
+    RegCloseKey(key);
+}
+
+std::string CatalogueKey(std::string_view timUid) {
+    return std::string(kSystemKey) + "VordiVars\\" + Trim(timUid);
+}
+
+std::string CatalogueKey(std::string_view timUid, std::string_view subkey) {
+    return CatalogueKey(timUid) + "\\" + std::string(subkey);
+}
+
+std::string VordParamValueName(std::string_view parameterName) {
+    std::string name(parameterName);
+    FunNormaliseText(name);
+    return name;
+}
+
+std::vector<VordParamSetting> AskOnceParameters(Database& catalogue, int timId) {
+    std::vector<VordParamSetting> parameters;
+    auto rows =
+        catalogue.OpenRecordset("SELECT * FROM PARAM_VORD WHERE DPAR_ASK=4 AND TIM_ID=?", {timId});
+    if (!rows)
+        return parameters;
+    for (; !rows->Eof(); rows->MoveNext())
+        parameters.push_back(
+            {rows->Field("PER_PAR_VORD").AsText(), rows->Field("VAL_PAR_VORD").AsText()});
+    return parameters;
+}
+
+std::vector<VordParamSetting> ReadVordParamSettings(std::string_view timUid,
+                                                    const std::vector<VordParamSetting>& defaults) {
+    const std::string key = CatalogueKey(timUid, kVordParam);
+    std::vector<VordParamSetting> settings;
+    settings.reserve(defaults.size());
+    for (const auto& parameter : defaults) {
+        settings.push_back({parameter.name, RegReadString(key, VordParamValueName(parameter.name),
+                                                          parameter.value)});
+    }
+    return settings;
+}
+
+void WriteVordParamSettings(std::string_view timUid, const std::vector<VordParamSetting>& values) {
+    RegKey key = 0;
+    if (!RegCreateKey(RegHive::ClassesRoot, CatalogueKey(timUid, kVordParam), key))
+        return;
+    for (const auto& parameter : values) {
+        RegSetString(key, VordParamValueName(parameter.name),
+                     LeftChars(parameter.value, kRegTextCapacity));
+    }
+    RegCloseKey(key);
+}
+
+void ClearKeptAnswers(std::string_view timUid) {
+    RegKey key = 0;
+    if (!RegOpenKey(RegHive::ClassesRoot, CatalogueKey(timUid), key))
+        return;
+    RegCloseKey(key);
+    RegDeleteKey(RegHive::ClassesRoot, CatalogueKey(timUid, kVordSVord));
+    RegDeleteKey(RegHive::ClassesRoot, CatalogueKey(timUid, kVordSetQuest));
+}
+
+std::string ProfitPercentText(float profit) {
+    return SingleText(profit);
+}
+
+float ProfitPercentAfterDialog(float before, std::string_view tag, std::string_view text) {
+    if (tag == "CANCEL")
+        return before;
+    const auto profit = static_cast<float>(ReadNumber(text));
+    return std::isfinite(profit) ? profit : before;
 }
