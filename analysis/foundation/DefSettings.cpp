@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CatalogueDb.h"
+#include "common/CatalogueLookups.h"
 #include "platform/ui/SpreadGrid.h"
 
 namespace {
@@ -119,4 +121,9 @@ void RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnce
     form.exec();
     Settings().ProfitPercent = ProfitPercentAfterDialog(before, form.Tag().toStdString(),
                                                         form.Text1->text().toStdString());
+}
+
+void RunDefSettings(QWidget* owner) {
+    const CatalogueInfo& catalogue = CurrentCatalogue();
+    RunDefSettings(owner, AskOnceParameters(CatalogueDb(), catalogue.TIM_ID), catalogue.TIM_UID);
 }

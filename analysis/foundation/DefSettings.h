@@ -53,3 +53,5 @@ private:
 // profit percentage the dialog was left with; "Άκυρο" keeps the profit percentage as it was.
 void RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnceParameters,
                     const std::string& timUid);
+// The same for the open catalogue (CatalogueDb) of CurrentCatalogue.
+void RunDefSettings(QWidget* owner);
