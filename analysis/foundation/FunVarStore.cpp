@@ -198,8 +198,10 @@ bool FunSubstituteVars(std::string& formula) {
         if (FunIsPlainNumber(value)) {
             double number = FormulaTextNumber(value);
             value = FormulaNumberText(number);
-            if (number < 0)
-                value = "(" + value + ")";
+            if (number < 0) {
+                value.insert(0, 1, '(');
+                value.push_back(')');
+            }
         }
         formula.replace(p, j - p + 1, value);
         // p stays: what was put in place is scanned too

@@ -60,7 +60,7 @@ std::optional<std::string> FindFunctionData(std::int32_t id) {
     Recordset& rows = *state.rows;
     const long count = rows.RecordCount();
     double position = count / 2.0;
-    double step = count / 2.0;
+    double step = position;
     for (int n = 0; n < kMaxSearchSteps; ++n) {
         double offset = RoundHalfEven(position - 1);
         if (offset < 0 || offset >= static_cast<double>(count))

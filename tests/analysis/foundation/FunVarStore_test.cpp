@@ -96,6 +96,11 @@ TEST_F(FunVarStoreTest, UnknownNameIsReportedOnceAndCountsAsOne) {
     EXPECT_EQ(MessageTexts(),
               Texts{"Η παράμετρος ΑΓΝΩΣΤΟ δεν βρέθηκε.\r\rΘα χρησιμοποιηθεί η τιμή 1."});
     EXPECT_EQ(FunGetVar("ΑΓΝΩΣΤΟ", 1), "41");
+    // The next run reports it again.
+    FunResetVars();
+    ui.Clear();
+    EXPECT_EQ(Eval("[ΑΓΝΩΣΤΟ]"), 1);
+    EXPECT_EQ(MessageTexts().size(), 1U);
     // A value that is the no-value mark itself counts as unknown too.
     FunSetVar("Χ", "-999999", 0, "Χ");
     EXPECT_EQ(Eval("[Χ]"), 1);
