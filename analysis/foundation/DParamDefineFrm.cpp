@@ -1,5 +1,7 @@
 #include "DParamDefineFrm.h"
 
+#include "SetFormFonts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,8 @@ DParamDefineFrm::DParamDefineFrm(QWidget* owner)
     Text1->setGeometry(8, 60, 208, 24);
     Command1->setGeometry(224, 58, 88, 28);
     Command1->setDefault(true);
+
+    SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }

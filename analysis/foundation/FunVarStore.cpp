@@ -1,11 +1,13 @@
 #include "FunVarStore.h"
 
 #include "AnalysisDialogs.h"
+#include "CatalogueDb.h"
 #include "FormulaLanguage.h"
 #include "FunctionRows.h"
 #include "ParamAskType.h"
 #include "RegistrySettings.h"
 #include "ReplaceInPlace.h"
+#include "common/CatalogueLookups.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
@@ -139,7 +141,8 @@ std::string StoredAnswerParamsSql(std::int32_t timId) {
 }
 
 void FunLoadVordParams(Database& catalogue, std::int32_t timId) {
-    std::optional<Recordset> rows = catalogue.OpenRecordset(VordParamsSql(timId));
+    LastSql() = VordParamsSql(timId);
+    std::optional<Recordset> rows = catalogue.OpenRecordset(LastSql());
     if (!rows)
         return;
     for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
@@ -156,7 +159,8 @@ void FunLoadStoredAnswers(Database& catalogue, std::int32_t timId, std::string_v
     RegKey key = 0;
     if (!RegOpenKey(RegHive::ClassesRoot, CatalogueKey(timUid, kVordParam), key))
         return;
-    if (std::optional<Recordset> rows = catalogue.OpenRecordset(StoredAnswerParamsSql(timId))) {
+    LastSql() = StoredAnswerParamsSql(timId);
+    if (std::optional<Recordset> rows = catalogue.OpenRecordset(LastSql())) {
         for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
             std::string name = rows->Field("PER_PAR_VORD").AsText();
             FunNormaliseText(name);
@@ -175,7 +179,20 @@ void FunLoadStoredAnswers(Database& catalogue, std::int32_t timId, std::string_v
 void FunOpenCatalogue(Database& catalogue, std::int32_t timId, std::string_view timUid) {
     FunLoadVordParams(catalogue, timId);
     FunLoadStoredAnswers(catalogue, timId, timUid);
-    OpenFunctionRows(catalogue, FunctionRowsSql(timId));
+    LastSql() = FunctionRowsSql(timId);
+    OpenFunctionRows(catalogue, LastSql());
+}
+
+void FunOpenCatalogue() {
+    FunOpenCatalogue(CatalogueDb(), CurrentCatalogue().TIM_ID, CurrentCatalogue().TIM_UID);
+}
+
+void FunLoadVordParams() {
+    FunLoadVordParams(CatalogueDb(), CurrentCatalogue().TIM_ID);
+}
+
+void FunLoadStoredAnswers() {
+    FunLoadStoredAnswers(CatalogueDb(), CurrentCatalogue().TIM_ID, CurrentCatalogue().TIM_UID);
 }
 
 bool FunSubstituteVars(std::string& formula) {

@@ -29,11 +29,20 @@ std::string FunGetVar(std::string_view key, int which);
 void FunUpdateVar(std::string_view key, const std::string& value, int askType,
                   const std::string& name);
 
+// The loading at the start of a run, on CatalogueDb() and CurrentCatalogue(): the structure
+// parameters, then the stored answers, then the formula rows. Each query is built into LastSql()
+// first.
+void FunOpenCatalogue();
+void FunLoadVordParams();
+void FunLoadStoredAnswers();
+
 // The SQL texts of the run's catalogue queries (numbers are written into them, nothing else).
 std::string FunctionRowsSql(std::int32_t timId);
 std::string VordParamsSql(std::int32_t timId);
 std::string StoredAnswerParamsSql(std::int32_t timId);
 
+// The same steps on a catalogue database and catalogue given.
+//
 // Loads the catalogue's structure parameters (table PARAM_VORD) with their defaults and ask
 // types.
 void FunLoadVordParams(Database& catalogue, std::int32_t timId);

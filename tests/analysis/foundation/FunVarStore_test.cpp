@@ -1,8 +1,10 @@
 #include "analysis/foundation/FunVarStore.h"
 
 #include "FormulaTestSession.h"
+#include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/FormulaLanguage.h"
 #include "analysis/foundation/ParamAskType.h"
+#include "common/CatalogueLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,35 @@ TEST_F(FunVarStoreTest, ValueNamingItselfEndsWithTheFormulasFailure) {
     for (int k = 1; k < kMaxSubstitutions; ++k)
         many += "+[Δ]";
     EXPECT_EQ(Eval(many), kMaxSubstitutions);
+}
+
+TEST_F(FunVarStoreTest, RunStartsOnTheOpenCatalogue) {
+    catalogue.AddParam("ΠΑΧΟΣ", "1,8", kAskNever);
+    catalogue.AddParam("ΠΑΧΟΣ", "2", kAskNever, 2); // another catalogue
+    catalogue.AddParam("ΒΑΘΟΣ", "60", kAskOnceStored);
+    catalogue.AddFormula(4, "[ΠΑΧΟΣ]*[ΒΑΘΟΣ]");
+    StoreAnswers({{"ΒΑΘΟΣ", "55"}});
+    catalogue.db.Close();
+    ASSERT_TRUE(CatalogueDb().Open((folder / "QuellDB2.mdb").string(), true));
+    CurrentCatalogue().TIM_ID = 1;
+    CurrentCatalogue().SetUid(kUid);
+
+    FunResetVars();
+    FunOpenCatalogue();
+    EXPECT_EQ(LastSql(), "SELECT * FROM FUNCTION WHERE TIM_ID=1 ORDER BY ID_FUNCTION");
+    EXPECT_EQ(FunEvaluateById(4).number, 99);
+    EXPECT_TRUE(ui.Record().empty());
+
+    FunLoadVordParams();
+    EXPECT_EQ(LastSql(), "SELECT * FROM PARAM_VORD WHERE TIM_ID=1");
+    EXPECT_EQ(FunGetVar("ΒΑΘΟΣ", 0), "60");
+    FunLoadStoredAnswers();
+    EXPECT_EQ(LastSql(), "SELECT * FROM PARAM_VORD WHERE TIM_ID=1 AND DPAR_ASK=4");
+    EXPECT_EQ(FunGetVar("ΒΑΘΟΣ", 0), "55");
+    EXPECT_EQ(RegOpenKeyCount(), 0);
+
+    ResetCatalogueDb();
+    ResetCatalogueLookups();
 }
 
 } // namespace
