@@ -1,43 +1,27 @@
 #pragma once
-// A registry store of its own for one test: a file in a temporary folder, named by
-// MORVI_REGISTRY while the test runs, with every key handle closed again at the end.
-#include <cstdlib>
+// A registry store of its own for one test (TestRegistry), read with the default number
+// settings, and direct reads and writes of text values under HKEY_CLASSES_ROOT that go past
+// the helpers under test.
 #include <string>
 
-#include "TempDir.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/registry/Registry.h"
+#include "tests/platform/registry/TestRegistry.h"
 
 class SettingsTestRegistry {
 public:
-    SettingsTestRegistry() {
-        const char* before = std::getenv("MORVI_REGISTRY");
-        hadBefore_ = before != nullptr;
-        if (hadBefore_)
-            before_ = before;
-        ::setenv("MORVI_REGISTRY", (dir_ / "registry.reg").c_str(), 1);
-        ResetRegistry();
-        ResetNumberSettings();
-    }
-    ~SettingsTestRegistry() {
-        ResetRegistry();
-        if (hadBefore_)
-            ::setenv("MORVI_REGISTRY", before_.c_str(), 1);
-        else
-            ::unsetenv("MORVI_REGISTRY");
-        ResetNumberSettings();
-    }
+    SettingsTestRegistry() { ResetNumberSettings(); }
+    ~SettingsTestRegistry() { ResetNumberSettings(); }
     SettingsTestRegistry(const SettingsTestRegistry&) = delete;
     SettingsTestRegistry& operator=(const SettingsTestRegistry&) = delete;
 
-    // Sets a text value under HKEY_CLASSES_ROOT directly, past any helper under test.
     static void Set(const std::string& subkey, const std::string& name, const std::string& value) {
         RegKey key = 0;
         RegCreateKey(RegHive::ClassesRoot, subkey, key);
         RegSetString(key, name, value);
         RegCloseKey(key);
     }
-    // Reads a text value directly; "<missing>" when the key or value is missing.
+    // The text value, or "<missing>" when the key or the value is missing.
     static std::string Get(const std::string& subkey, const std::string& name) {
         RegKey key = 0;
         if (!RegOpenKey(RegHive::ClassesRoot, subkey, key))
@@ -55,7 +39,5 @@ public:
     }
 
 private:
-    TempDir dir_;
-    bool hadBefore_ = false;
-    std::string before_;
+    TestRegistry registry_;
 };

@@ -1,0 +1,79 @@
+// The settings dialog and the client index as the analysis window uses them on the demo host
+// folder: the catalogue opens, the client index is made in the archive folder, and the dialog
+// lists and stores the catalogue's structure parameters asked once for all orders.
+#include <QLineEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "analysis/foundation/ClientIndexDb.h"
+#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/FunVarStore.h"
+#include "platform/ui/SpreadGrid.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsOnDemoFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        host_ = folder_.Main().parent_path() / "demo-host";
+        const fs::path script =
+            CatalogueTestFolder::SourceFolder() / "scripts" / "make-demo-folder";
+        const std::string command =
+            "\"" + script.string() + "\" \"" + host_.string() + "\" >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        registry_.Write(TestRegistry::ReadFile(host_ / "registry.reg"));
+        ResetRegistry();
+        SetDataFolders();
+        InitParamTables();
+        CurrentCatalogue().TIM_ID = 1;
+        ASSERT_TRUE(OpenCatalogueDb()) << CatalogueDbGlobals().LastError;
+    }
+    void TearDown() override {
+        ResetClientIndex();
+        CloseCatalogueDb();
+        ResetSettings();
+        FunResetVars();
+    }
+
+    CatalogueTestFolder folder_;
+    TestRegistry registry_;
+    fs::path host_;
+};
+
+TEST_F(SettingsOnDemoFolder, WindowLoadMakesTheClientIndexAndTheDialogStoresParameters) {
+    ASSERT_TRUE(OpenClientIndexDb());
+    EXPECT_TRUE(fs::is_regular_file(host_ / "archive" / "VordClientIDX.dom"));
+    EXPECT_TRUE(folder_.Ui().Record().empty());
+    EXPECT_EQ(ClientIndexPassword(), "4205817"); // the demo's setting
+
+    ModalDriver driver;
+    driver.NextNamed("DefSettings", [](QWidget* w) {
+        auto* grid = w->findChild<SpreadGrid*>("Spread1");
+        ASSERT_EQ(grid->MaxRows(), 1);
+        EXPECT_EQ(grid->GetText(1, 1), QStringLiteral("ΥΨΟΣ ΠΟΔΙΩΝ"));
+        EXPECT_EQ(grid->GetText(2, 1), QStringLiteral("10"));
+        grid->SetText(3, 1, QStringLiteral("12"));
+        w->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("8,5"));
+        ModalDriver::Click(w, "Command1_0");
+    });
+    RunDefSettings(nullptr);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FLOAT_EQ(Settings().ProfitPercent, 8.5F);
+
+    // The next analysis run takes the stored value.
+    FunResetVars();
+    FunOpenCatalogue(CatalogueDb(), CurrentCatalogue().TIM_ID, CurrentCatalogue().TIM_UID);
+    EXPECT_EQ(FunGetVar("ΥΨΟΣΠΟΔΙΩΝ", 0), "12");
+
+    SaveAllClientAnalyses();
+    CloseClientIndexDb();
+    EXPECT_FALSE(ClientIndexIsOpen());
+}
+
+} // namespace
