@@ -10,9 +10,12 @@
 
 #include "CatalogueDb.h"
 #include "CatalogueTestFolder.h"
+#include "FunVarStore.h"
+#include "FunctionRows.h"
 #include "ParamLists.h"
 #include "common/CatalogueDbPassword.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -60,8 +63,9 @@ protected:
 };
 
 TEST_F(DemoFolderTest, LaysOutTheHostFolderNamedByItsRegistryFile) {
-    for (const char* file : {"files/QuellDB2.mdb", "files/prndb.mdb", "files/QuellScetches.mdb",
-                             "files/rull.lib", "solutions/demo.mdb", "pic3d/001.bmp", "registry.reg"}) {
+    for (const char* file :
+         {"files/QuellDB2.mdb", "files/prndb.mdb", "files/QuellScetches.mdb", "files/rull.lib",
+          "solutions/demo.mdb", "pic3d/001.bmp", "registry.reg"}) {
         EXPECT_TRUE(fs::is_regular_file(host_ / file)) << file;
     }
     EXPECT_TRUE(fs::is_directory(host_ / "archive"));
@@ -291,6 +295,52 @@ TEST_F(DemoFolderTest, DesignObjectsAndWardrobePartsMatchOneRegisterObjectEach) 
         }
         EXPECT_EQ(Count(CatalogueDb(), match, params), 1) << "part " << parts->AbsolutePosition();
     }
+}
+
+// A cabinet 60 wide, 56 deep, 72 high, of 1.8 board, its parameters answered beforehand.
+void BindCabinet() {
+    const std::pair<const char*, const char*> values[] = {
+        {"ΜΗΚΟΣ", "60"}, {"ΠΛΑΤΟΣ", "56"}, {"ΥΨΟΣ", "72"},         {"ΣΤΑΘΕΡΟ", "1.8"},
+        {"ΤΙΜΗ", "10"},  {"ΠΛΗΘΟΣ", "1"},  {"ΕΠΙΠΛΕΟΝΡΑΦΙΑ", "2"}, {"ΥΨΟΣΠΟΔΙΩΝ", "12"},
+    };
+    for (const auto& [name, value] : values) {
+        FunSetVar(name, value, 0, name);
+    }
+}
+
+TEST_F(DemoFolderTest, EveryFormulaEvaluates) {
+    for (std::int16_t id : {1, 2}) {
+        SCOPED_TRACE(id);
+        OpenCatalogue(id);
+        FunResetVars();
+        FunOpenCatalogue(CatalogueDb(), id, Trim(CurrentCatalogue().TIM_UID));
+        BindCabinet();
+        std::optional<Recordset> formulas = CatalogueDb().OpenRecordset(
+            "SELECT ID_FUNCTION, FUNCTION_DATA FROM FUNCTION WHERE TIM_ID=?", {id});
+        ASSERT_TRUE(formulas.has_value());
+        for (; !formulas->Eof(); formulas->MoveNext()) {
+            const FormulaValue value =
+                FunEvaluateById(static_cast<std::int32_t>(formulas->Field("ID_FUNCTION").AsLong()));
+            const bool empty = formulas->Field("FUNCTION_DATA").IsNull();
+            EXPECT_EQ(value.kind, empty ? FormulaValue::Kind::NoValue : FormulaValue::Kind::Number)
+                << formulas->Field("FUNCTION_DATA").AsText();
+        }
+        EXPECT_TRUE(folder_.Ui().Record().empty());
+    }
+    const struct {
+        std::int32_t id;
+        double value;
+    } cases[] = {
+        {14, 56.4}, {18, 29.7}, {20, 0.336}, {22, 2}, {23, 2.32}, {25, 12}, {27, 3}, {28, 11},
+    };
+    OpenCatalogue(1);
+    FunOpenCatalogue(CatalogueDb(), 1, Trim(CurrentCatalogue().TIM_UID));
+    BindCabinet();
+    for (const auto& c : cases) {
+        EXPECT_NEAR(FunEvaluateById(c.id).number, c.value, 1e-9) << c.id;
+    }
+    FunResetVars();
+    ResetFunctionRows();
 }
 
 TEST_F(DemoFolderTest, EveryPictureCodeHasItsPicture) {
