@@ -1,0 +1,175 @@
+#include "ScriptedVordDialogs.h"
+
+#include "ItemNotFoundReason.h"
+#include "QuestionFrequency.h"
+#include "RootDesignObject.h"
+#include "SVordSelectionRows.h"
+#include "analysis/foundation/AnalyshClass.h"
+#include "analysis/foundation/AnalysisState.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a control, or `fallback` when the answer holds none.
+std::string ValueOr(const Values& values, const std::string& control, std::string fallback) {
+    auto found = values.find(control);
+    return found == values.end() ? fallback : found->second;
+}
+
+// The frequency an answer gives ("Option1"), `opening` when it names none; nothing when it
+// names no frequency.
+std::optional<int> AnsweredFrequency(const Values& values, int opening) {
+    const std::string text = ValueOr(values, "Option1", std::to_string(opening));
+    if (!AllDigits(text) || text.size() > 1 || !IsQuestionFrequency(text[0] - '0'))
+        return std::nullopt;
+    return text[0] - '0';
+}
+
+std::string RootCaption(const WorkItemChain& chain) {
+    return chain.root != nullptr ? RootObjectCaption(*chain.root) : std::string();
+}
+
+} // namespace
+
+void ScriptedVordDialogs::Clear() {
+    record_.clear();
+    failures_.clear();
+}
+
+std::optional<ScriptedDialogAnswer> ScriptedVordDialogs::Take(const std::string& dialog) {
+    auto* scripted = dynamic_cast<ScriptedUi*>(&Ui());
+    if (scripted == nullptr)
+        return std::nullopt;
+    return scripted->TakeDialogAnswer(dialog);
+}
+
+void ScriptedVordDialogs::Refuse(const std::string& dialog, const std::string& why) {
+    failures_.push_back(dialog + ": " + why);
+}
+
+std::optional<ProdPathAnswer>
+ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
+    const std::string dialog = "VordChooseNewProdPath";
+    const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, question.currentIndex);
+    std::vector<std::string> nodeLines;
+    for (const ProdSpecNode& node : question.nodes)
+        nodeLines.push_back(node.key + "\t" + node.text);
+    const int opening = question.askEveryTime ? kAskNextOccurrence : kAskNextOrder;
+    record_.push_back({dialog,
+                       {{"Label2", RootCaption(chain)},
+                        {"Label3", question.subObject},
+                        {"Tree1", JoinLines(nodeLines)},
+                        {"Option1", std::to_string(opening)}}});
+
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    if (!answer)
+        return std::nullopt;
+    const std::string key = ValueOr(answer->values, "Tree1", {});
+    const bool listed = std::any_of(question.nodes.begin(), question.nodes.end(),
+                                    [&](const ProdSpecNode& node) { return node.key == key; });
+    if (!listed || !IsProdSpecColourKey(key)) {
+        Refuse(dialog, "\"" + key + "\" is no colour node of the tree");
+        return std::nullopt;
+    }
+    const std::optional<int> frequency = AnsweredFrequency(answer->values, opening);
+    bool offered = frequency.has_value();
+    if (offered && question.askEveryTime)
+        offered = *frequency == kAskNextOccurrence; // on, and every option disabled
+    else if (offered && question.disableNextOrderSet)
+        offered = *frequency != kAskNextOrderSet;
+    if (!offered) {
+        Refuse(dialog, "the frequency option is not offered");
+        return std::nullopt;
+    }
+    return ProdPathAnswer{"OK", key, *frequency};
+}
+
+std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t currentIndex,
+                                                                    Recordset& candidates,
+                                                                    std::int16_t reason) {
+    const std::string dialog = "VordItemNotFound";
+    const AnalyshClass* item = WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex).item;
+    const std::vector<std::string> lines = CandidateLines(reason, candidates);
+    record_.push_back({dialog,
+                       {{"Label2", item != nullptr ? DesignObjectCaption(*item) : std::string()},
+                        {"Label4", CandidateListHeading(reason)},
+                        {"List1", JoinLines(lines)}}});
+
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    if (!answer)
+        return std::nullopt;
+    const std::string& tag = answer->tag;
+    const std::string word = tag.substr(0, 7);
+    const std::string rest = tag.size() > 7 ? tag.substr(7) : std::string();
+    bool valid = false;
+    if (word == kSelectedCandidateAnswer)
+        valid = AllDigits(rest) && rest.size() < 10 &&
+                std::stoul(rest) < lines.size(); // no line is listed for reason 99
+    else if (word == kSpecialConstructionAnswer)
+        valid = rest.empty();
+    else if (word == kRegisterObjectAnswer)
+        valid = AllDigits(rest);
+    if (!valid) {
+        Refuse(dialog, "\"" + tag + "\" is no answer the form gives here");
+        return std::nullopt;
+    }
+    const std::string note = ValueOr(answer->values, "Text1", kSpecialNoteInitialText);
+    return ItemNotFoundAnswer{tag, LeftChars(note, kSpecialNoteMaxChars)};
+}
+
+std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int32_t currentIndex,
+                                                                        Recordset& items,
+                                                                        std::string_view remembered,
+                                                                        int frequency) {
+    const std::string dialog = "VordSVORDSelection";
+    const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex);
+    const std::vector<SVordGridRow> rows = SVordGridRows(items);
+    std::vector<std::string> rowLines;
+    for (const SVordGridRow& row : rows)
+        rowLines.push_back(row.kind + "\t" + row.descr);
+    const std::string preset =
+        TicksAnswer(RememberedTicks(remembered, static_cast<int>(rows.size())));
+    record_.push_back({dialog,
+                       {{"Label2", RootCaption(chain)},
+                        {"Label3", chain.item != nullptr ? chain.item->Name : std::string()},
+                        {"Spread1", JoinLines(rowLines)},
+                        {"Ticks", preset},
+                        {"Option1", std::to_string(frequency)}}});
+
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    if (!answer)
+        return std::nullopt;
+    const std::string ticks = ValueOr(answer->values, "Spread1", preset);
+    const bool ticksValid =
+        ticks.size() == rows.size() &&
+        std::all_of(ticks.begin(), ticks.end(), [](char c) { return c == '0' || c == '1'; });
+    const std::optional<int> chosen = AnsweredFrequency(answer->values, frequency);
+    if (!ticksValid || !chosen) {
+        Refuse(dialog, "ticks \"" + ticks + "\" or the frequency do not fit the form");
+        return std::nullopt;
+    }
+    return SVordSelectionAnswer{{}, ticks, *chosen};
+}

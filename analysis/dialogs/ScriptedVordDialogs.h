@@ -1,0 +1,45 @@
+#pragma once
+// The questions of VordDialogs.h answered from the dialog queue of the current ScriptedUi
+// (UiService.h), for tests and the headless mode. Each question takes the next queued answer
+// for its form's name; what each form would have shown is recorded here, in order.
+//
+// Answers (ScriptedDialogAnswer: tag and values by control name):
+//   VordChooseNewProdPath  values "Tree1" (the selected node's key, a colour key of the tree)
+//                          and "Option1" (frequency; default: the option on at opening);
+//                          the tag is "OK" whatever is queued, as the form has no other.
+//   VordItemNotFound       tag "SELECID" n (a listed line), "SPECIAL" or "TIMOKID" id;
+//                          value "Text1" (the note; default "Σημείωση :", cut to 30 characters).
+//   VordSVORDSelection     values "Spread1" (one "1"/"0" per item row; default: the remembered
+//                          ticks) and "Option1" (frequency; default: the one given); tag empty.
+// An answer the form could not give (a key that is no colour leaf, a disabled option, a line
+// that is not listed, ticks of another length) is refused: it gets nothing, with a failure
+// text in Failures().
+#include "VordDialogs.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <string>
+#include <vector>
+
+class ScriptedVordDialogs : public VordDialogs {
+public:
+    std::optional<ProdPathAnswer> ChooseNewProdPath(const ProdPathQuestion& question) override;
+    std::optional<ItemNotFoundAnswer> ItemNotFound(std::int32_t currentIndex, Recordset& candidates,
+                                                   std::int16_t reason) override;
+    std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex, Recordset& items,
+                                                       std::string_view remembered,
+                                                       int frequency) override;
+
+    // What each form showed: its controls by name (Tree1, List1 and Spread1 one line per node,
+    // list line or grid row; a grid row as kind, a tab, description).
+    const std::vector<ShownDialog>& Record() const { return record_; }
+    const std::vector<std::string>& Failures() const { return failures_; }
+    void Clear();
+
+private:
+    std::optional<ScriptedDialogAnswer> Take(const std::string& dialog);
+    void Refuse(const std::string& dialog, const std::string& why);
+
+    std::vector<ShownDialog> record_;
+    std::vector<std::string> failures_;
+};

@@ -1,0 +1,145 @@
+#include "VordSVORDSelection.h"
+
+#include "QuestionDialogParts.h"
+#include "QuestionFrequency.h"
+#include "QuestionFrequencyFrame.h"
+#include "RootDesignObject.h"
+#include "SVordSelectionRows.h"
+#include "analysis/foundation/AnalyshClass.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/SpreadGrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTickCol = 1;
+constexpr int kKindCol = 2;
+constexpr int kDescrCol = 3;
+constexpr double kKindWidthChars = 14;
+constexpr double kDescrWidthChars = 60;
+constexpr int kGridHeightPx = 200;
+
+// The caption's first letter and the last letter of its first word are the Latin A and o, as
+// the system has always shown them.
+const QString kObjectCaption = QStringLiteral("A"
+                                              "ντικείμεν"
+                                              "o"
+                                              " Μητρώου Ειδών");
+
+} // namespace
+
+VordSVORDSelection::VordSVORDSelection(QWidget* owner)
+    : QDialog(owner, QuestionFormFlags()), Picture1(NewPictureBox(this)),
+      Label1_1(NamedLabel(QStringLiteral("Label1_1"), kObjectCaption, this)),
+      Label2(NamedLabel(QStringLiteral("Label2"), QString(), this)),
+      Label1_2(NamedLabel(QStringLiteral("Label1_2"), QStringLiteral("Ημιέτοιμο επιλογής"), this)),
+      Label3(NamedLabel(QStringLiteral("Label3"), QString(), this)),
+      Label1_0(NamedLabel(QStringLiteral("Label1_0"),
+                          QStringLiteral("Επιλέξτε όσα από τα παρακάτω αντικείμενα ταιριάζουν"),
+                          this)),
+      Spread1(new SpreadGrid(this)), Frame1(new QuestionFrequencyFrame(kAskNextOccurrence, this)),
+      Command1(new QPushButton(QStringLiteral("Συνέχεια"), this)),
+      Command2(new QPushButton(QStringLiteral("Διακοπή εργασίας"), this)) {
+    setObjectName(QStringLiteral("VordSVORDSelection"));
+    setWindowTitle(QStringLiteral("Επιλογή αντικειμένων"));
+    setModal(true);
+
+    Label2->setWordWrap(true);
+    Spread1->setObjectName(QStringLiteral("Spread1"));
+    Spread1->setMinimumHeight(kGridHeightPx);
+    Spread1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setEnabled(false);
+
+    auto* object = new QGridLayout;
+    object->addWidget(Label1_1, 0, 0);
+    object->addWidget(Label2, 0, 1);
+    object->addWidget(Label1_2, 1, 0);
+    object->addWidget(Label3, 1, 1);
+    object->setColumnStretch(1, 1);
+    auto* head = new QHBoxLayout;
+    head->addWidget(Picture1);
+    head->addLayout(object, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(Frame1, 1);
+    foot->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addWidget(Label1_0);
+    layout->addWidget(Spread1, 1);
+    layout->addLayout(foot);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // fixed border
+
+    // Form_Load
+    SetQuestionFormFonts(this);
+    Spread1->SetMaxCols(3);
+    Spread1->SetMaxRows(0);
+    Spread1->SetColCellType(kTickCol, SpreadGrid::CellType::CheckBox);
+    Spread1->SetColCellType(kKindCol, SpreadGrid::CellType::StaticText);
+    Spread1->SetColCellType(kDescrCol, SpreadGrid::CellType::StaticText);
+    Spread1->SetColWidth(kKindCol, kKindWidthChars);
+    Spread1->SetColWidth(kDescrCol, kDescrWidthChars);
+    Spread1->setMinimumWidth(Spread1->horizontalHeader()->length() +
+                             Spread1->verticalHeader()->sizeHint().width() + 4);
+
+    connect(Spread1, &SpreadGrid::CellClicked, this, &VordSVORDSelection::Spread1_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept); // Tag untouched
+}
+
+void VordSVORDSelection::SVORDSelectInitSpread(const AnalyshClass& item, const AnalyshClass* root,
+                                               Recordset& r) {
+    if (root != nullptr) {
+        Label2->setText(QString::fromStdString(RootObjectCaption(*root)));
+        ShowObjectPicture(Picture1, root->notes);
+    }
+    Label3->setText(QString::fromStdString(item.Name));
+    ChooseFrequency(item.qtype);
+
+    const std::vector<SVordGridRow> rows = SVordGridRows(r);
+    Spread1->SetMaxRows(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        Spread1->SetText(kKindCol, row, QString::fromStdString(rows[i].kind));
+        Spread1->SetText(kDescrCol, row, QString::fromStdString(rows[i].descr));
+    }
+}
+
+void VordSVORDSelection::PresetAnswer(std::string_view answer) {
+    const std::vector<bool> ticks = RememberedTicks(answer, Spread1->MaxRows());
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        if (ticks[i])
+            Spread1->SetChecked(kTickCol, static_cast<int>(i) + 1, true);
+    }
+}
+
+std::string VordSVORDSelection::AnswerText() const {
+    std::vector<bool> ticks;
+    for (int row = 1; row <= Spread1->MaxRows(); ++row)
+        ticks.push_back(Spread1->IsChecked(kTickCol, row));
+    return TicksAnswer(ticks);
+}
+
+int VordSVORDSelection::Frequency() const {
+    return Frame1->Chosen();
+}
+
+void VordSVORDSelection::ChooseFrequency(int frequency) {
+    Frame1->Choose(frequency);
+}
+
+void VordSVORDSelection::Spread1_Click(int /*col: any cell of the row*/, int row) {
+    if (row <= 0 || row > Spread1->MaxRows())
+        return; // the header row
+    Spread1->SetChecked(kTickCol, row, !Spread1->IsChecked(kTickCol, row));
+}

@@ -1,0 +1,134 @@
+#pragma once
+// An open catalogue for the tests of the question dialogs: catalogue 7 with captions for every
+// code the tests show, register objects, structure rows, materials and a sub-structure with
+// items of every kind; catalogue 8 beside it with rows under the same ids, which must never
+// show. Also a work list (design object at 1, a sub-structure under it at 2) and a pic3d folder.
+// Everything is reset when the test ends.
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/dialogs/VordDialogs.h"
+#include "analysis/foundation/AnalysisState.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "analysis/foundation/ParamCodeTables.h"
+#include "platform/numbers/NumberText.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+
+inline constexpr const char* kDialogsCatalogueSql = R"sql(
+INSERT INTO TIM_INFO VALUES (7, 'A7A7A7A7-0000-4000-8000-000000000007', 'Έπιπλα Δοκιμής', '1', 978, 0);
+INSERT INTO TIM_INFO VALUES (8, 'B8B8B8B8-0000-4000-8000-000000000008', 'Άλλος κατάλογος', '1', 978, 1);
+INSERT INTO TIMPARAM (TIM_ID, TPAR_TYPE, TPAR_LANG, TPAR_CODE, TPAR_DESR, TPAR_ST) VALUES
+    (7, 'CA', 0, 1, 'Ντουλάπια', 1), (7, 'CA', 0, 2, 'Συρταριέρες', 1),
+    (7, 'SC', 0, 1, 'Επιδαπέδια', 1), (7, 'SC', 0, 2, 'Κρεμαστά', 1),
+    (7, 'GR', 0, 1, 'Ομάδα Α1', 1), (7, 'SG', 0, 1, 'Ομάδα Β1', 1),
+    (7, 'AS', 0, 1, 'Σετ', 1), (7, 'SA', 0, 1, 'Λευκό', 1),
+    (7, 'MD', 0, 1, 'ΛΕΥΚΑ', 1), (7, 'MD', 0, 2, 'ΔΡΥΣ', 1), (7, 'MD', 0, 3, 'ΚΑΡΥΔΙΑ', 1),
+    (7, 'CT', 0, 1, 'ΑΠΛΟΣ', 1), (7, 'CT', 0, 2, 'ΔΙΠΛΟΣ', 0),
+    (7, 'CL', 0, 1, 'ΑΣΠΡΟ', 1), (7, 'CL', 0, 2, 'ΜΑΥΡΟ', 1), (7, 'CL', 0, 3, 'ΓΚΡΙ', 1),
+    (7, 'CL', 0, 4, 'ΚΟΚΚΙΝΟ', 1), (7, 'CL', 0, 5, 'ΜΠΛΕ', 1), (7, 'CL', 0, 6, 'ΠΡΑΣΙΝΟ', 1),
+    (7, 'CL', 0, 7, 'ΚΙΤΡΙΝΟ', 1), (7, 'CL', 0, 8, 'ΚΑΦΕ', 1), (7, 'CL', 0, 9, 'ΡΟΖ', 1),
+    (7, 'CL', 0, 10, 'ΜΩΒ', 1), (7, 'CL', 0, 11, 'ΠΟΡΤΟΚΑΛΙ', 1), (7, 'CL', 0, 12, 'ΜΠΕΖ', 1),
+    (8, 'MD', 0, 1, 'ΑΛΛΟΥ ΚΑΤΑΛΟΓΟΥ', 1);
+INSERT INTO TIMOBJ (ID_TIMOBJ, TIM_ID, TOBJ_CODE, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, TOBJ_AS,
+                    TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_STAU, TOBJ_ST) VALUES
+    (1234, 7, 'K60', 1, 2, 1, 1, 1, 1, 60, 58.5, 72, 1.8, 1),
+    (10, 7, 'A', 1, 2, 0, 0, 0, 0, 40, 30, 72, 1.6, 1),
+    (11, 7, 'B', 1, 2, 0, 0, 0, 0, 45.5, 32, 80, 1.8, 0),
+    (12, 7, 'C', 1, 2, 0, 0, 0, 0, 100, 35, 90.25, 2, 1),
+    (1234, 8, 'X', 2, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1);
+INSERT INTO VORD (ID_VORD, TIM_ID, ID_YLIKO, PER_VORD) VALUES
+    (1, 7, 1, 'ΠΛΑΪΝΟ'), (2, 7, 99, 'ΧΩΡΙΣ ΥΛΙΚΟ'), (3, 8, 1, 'ΑΛΛΟ');
+INSERT INTO YLIKO (ID_YLIKO, TIM_ID, PER_YLIKO) VALUES
+    (1, 7, 'ΜΕΛΑΜΙΝΗ 18mm'), (2, 7, NULL), (1, 8, 'ΑΛΛΟΥ ΚΑΤΑΛΟΓΟΥ'), (99, 8, 'ΑΛΛΟΥ 99');
+INSERT INTO SVORD (ID_SVORD, TIM_ID, SVORD_TYPE, PER_SVORD) VALUES
+    (5, 7, 1, 'ΧΕΡΟΥΛΙΑ'), (40, 7, 3, 'ΕΞΑΡΤΗΜΑΤΑ'), (6, 8, 1, 'ΑΛΛΟΥ');
+INSERT INTO SVORD_ITEM (ID_SVORD_ITEM, TIM_ID, ID_SVORD, SVORD_REDIR_TYPE, ID_SVORD_REDIR) VALUES
+    (1, 7, 40, 0, 1), (2, 7, 40, 1, 5), (3, 7, 40, 2, 1234), (4, 7, 40, 5, 1), (5, 7, 40, 0, 2),
+    (6, 7, 41, 2, 10), (7, 7, 41, 0, 1), (8, 7, 41, 1, 6);
+)sql";
+
+class DialogsTestCatalogue {
+public:
+    DialogsTestCatalogue() {
+        ResetNumberSettings();
+        ResetAnalysisState();
+        ResetVordDialogs();
+        ok_ = folder_.MakeCatalogue(kDialogsCatalogueSql);
+        InitParamTables();
+        CurrentCatalogue().TIM_ID = 7;
+        ok_ = ok_ && OpenCatalogueDb();
+        std::filesystem::create_directories(folder_.Main() / "pic3d");
+    }
+    ~DialogsTestCatalogue() {
+        CloseCatalogueDb();
+        ResetAnalysisState();
+        ResetVordDialogs();
+        ResetNumberSettings();
+    }
+    DialogsTestCatalogue(const DialogsTestCatalogue&) = delete;
+    DialogsTestCatalogue& operator=(const DialogsTestCatalogue&) = delete;
+
+    bool Ok() const { return ok_; }
+    CatalogueTestFolder& Folder() { return folder_; }
+
+    // Writes a picture of one colour into pic3d under that name.
+    void WritePicture(const std::string& name, const QColor& colour = Qt::red) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(QString::fromStdString((folder_.Main() / "pic3d" / name).string()), "BMP");
+    }
+
+    // The rows of a query on the open catalogue (empty when it fails).
+    static Recordset Rows(const std::string& sql) {
+        std::optional<Recordset> rows = CatalogueDb().OpenRecordset(sql);
+        return rows ? *rows : Recordset();
+    }
+
+    // Work list: 1 the design object D (register object 1234's classes, Md 3, CT 1, cl 12,
+    // sizes 60 x 58.5 x 72 and 1.8, notes "5"); 2 a sub-structure S under it (id 40, question
+    // type 3, named "ΕΞΑΡΤΗΜΑΤΑ"). Answers the design object.
+    static std::shared_ptr<AnalyshClass> MakeWorkList() {
+        AnalyshCollection& list = Analysis().AnalyshWorkList;
+        list = AnalyshCollection();
+        std::shared_ptr<AnalyshClass> design = list.Add();
+        design->ctype = kItemDesignObject;
+        design->ca = 1;
+        design->sc = 2;
+        design->gr = 1;
+        design->sg = 1;
+        design->ass = 1;
+        design->sa = 1;
+        design->l = 60;
+        design->w = 58.5F;
+        design->h = 72;
+        design->st = 1.8F;
+        design->colfun1 = "60";
+        design->colfun2 = "58,5";
+        design->colfun3 = "72";
+        design->colfun4 = "1,8";
+        design->Md = 3;
+        design->CT = 1;
+        design->cl = 12;
+        design->notes = "5";
+        design->Creator = 1;
+        std::shared_ptr<AnalyshClass> sub = list.Add();
+        sub->ctype = kItemSubStructure;
+        sub->Parent = 1;
+        sub->Creator = 1;
+        sub->RECID = 40;
+        sub->qtype = 3;
+        sub->Name = "ΕΞΑΡΤΗΜΑΤΑ";
+        return design;
+    }
+
+    // Label2 of the chooser and the sub-structure dialog for that design object.
+    static constexpr const char* kRootCaption = "Ντουλάπια,Κρεμαστά,Ομάδα Α1,Ομάδα Β1,Σετ,Λευκό,"
+                                                "(60x58,5x72),(1,8),ΚΑΡΥΔΙΑ,ΑΠΛΟΣ,ΜΠΕΖ";
+
+private:
+    CatalogueTestFolder folder_;
+    bool ok_ = false;
+};

@@ -1,0 +1,50 @@
+#include "analysis/dialogs/SVordSelectionRows.h"
+
+#include <gtest/gtest.h>
+
+#include "DialogsTestCatalogue.h"
+
+namespace {
+
+TEST(SVordSelectionRows, KindAndDescriptionOfEveryItem) {
+    DialogsTestCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Ok());
+    Recordset items = DialogsTestCatalogue::Rows(
+        "SELECT * FROM SVORD_ITEM WHERE ID_SVORD =40 AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
+    items.MoveLast();
+    const std::vector<SVordGridRow> expected = {
+        {"Υλικό", "ΜΕΛΑΜΙΝΗ 18mm"},
+        {"Ημιέτοιμο", "ΧΕΡΟΥΛΙΑ"},
+        {"Αντικ.Μητρώου", "Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, Σετ, Λευκό (60x58,5x72) (1,8)"},
+        {"", ""}, // kind 5
+        {"Υλικό", "<Το υλικό δεν βρέθηκε στο μητρώο ειδών>"},
+    };
+    EXPECT_EQ(SVordGridRows(items), expected);
+}
+
+TEST(SVordSelectionRows, RememberedAnswerTicksOnlyTheGridsRows) {
+    const struct {
+        const char* answer;
+        int rows;
+        std::vector<bool> ticks;
+    } cases[] = {
+        {"101", 3, {true, false, true}},
+        {"", 3, {false, false, false}},
+        {"1", 3, {true, false, false}},    // shorter: the rest stays unticked
+        {"10111", 3, {true, false, true}}, // longer: nothing beyond the grid
+        {"0000000001", 2, {false, false}},
+        {"1x1", 3, {true, false, true}}, // anything but "1" leaves a row unticked
+        {"111", 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RememberedTicks(c.answer, c.rows), c.ticks) << c.answer << " on " << c.rows;
+}
+
+TEST(SVordSelectionRows, AnswerTextOfTheTicks) {
+    EXPECT_EQ(TicksAnswer({true, false, true}), "101");
+    EXPECT_EQ(TicksAnswer({false, false}), "00");
+    EXPECT_EQ(TicksAnswer({}), "");
+    EXPECT_EQ(TicksAnswer(RememberedTicks("10111", 3)), "101");
+}
+
+} // namespace
