@@ -169,8 +169,8 @@ void VordChooseObject::BuildCard() {
                                                  "Ομάδα Β",   "Ομάδα Γ", "Ομάδα Δ"};
     for (int i = 0; i < 6; ++i) {
         const int y = 18 + i * 18;
-        MakeLabel(Frame1, QStringLiteral("Label2_%1").arg(8 + i), QString::fromUtf8(kClassCaptions[i]),
-                  {6, y, 58, 16});
+        MakeLabel(Frame1, QStringLiteral("Label2_%1").arg(8 + i),
+                  QString::fromUtf8(kClassCaptions[i]), {6, y, 58, 16});
         LabelDescr[static_cast<std::size_t>(i)] =
             MakeLabel(Frame1, QStringLiteral("LabelDescr_%1").arg(i), {}, {64, y, 122, 16});
         MakeValueLabel(LabelDescr[static_cast<std::size_t>(i)]);
@@ -189,7 +189,8 @@ void VordChooseObject::BuildCard() {
     TextW = MakeNumberBox(Frame1, QStringLiteral("TextW"), QStringLiteral("0"), {70, 140, 60, 20});
     TextH = MakeNumberBox(Frame1, QStringLiteral("TextH"), QStringLiteral("0"), {134, 140, 60, 20});
     MakeLabel(Frame1, QStringLiteral("Label2_3"), QStringLiteral("Σταθερό"), {6, 164, 60, 20});
-    TextST = MakeNumberBox(Frame1, QStringLiteral("TextST"), QStringLiteral("0"), {70, 164, 60, 20});
+    TextST =
+        MakeNumberBox(Frame1, QStringLiteral("TextST"), QStringLiteral("0"), {70, 164, 60, 20});
 
     MakeLabel(Frame1, QStringLiteral("Label2_4"), QStringLiteral("Χερούλι"), {6, 188, 60, 20});
     HandleCombo = MakeList(Frame1, QStringLiteral("HandleCombo"), {70, 188, 150, 20});
@@ -203,8 +204,8 @@ void VordChooseObject::BuildCard() {
     CTCombo = MakeList(Frame1, QStringLiteral("CTCombo"), {70, 252, 150, 20});
     MakeLabel(Frame1, QStringLiteral("Label2_7"), QStringLiteral("Χρώμα"), {6, 274, 60, 20});
     CLCombo = MakeList(Frame1, QStringLiteral("CLCombo"), {70, 274, 150, 20});
-    TextNoofItems =
-        MakeNumberBox(Frame1, QStringLiteral("TextNoofItems"), QStringLiteral("1"), {226, 274, 56, 20});
+    TextNoofItems = MakeNumberBox(Frame1, QStringLiteral("TextNoofItems"), QStringLiteral("1"),
+                                  {226, 274, 56, 20});
     CodeText = new QLineEdit(Frame1);
     CodeText->setObjectName(QStringLiteral("CodeText"));
     CodeText->setGeometry(6, 298, 276, 20);
@@ -390,34 +391,65 @@ void VordChooseObject::FillHandleCombo() {
     HandleCombo->setCurrentIndex(HandleCombo->count() > 0 ? 0 : -1);
 }
 
+void VordChooseObject::FillSpecList(QComboBox* combo, SpecList list, int lastId, int modelId,
+                                    int typeId, void (VordChooseObject::*click)()) {
+    const std::vector<ComboEntry> entries = LoadSpecEntries(
+        CatalogueDb(), list, SpecSourceOf(*retres), CurrentCatalogue().TIM_ID, modelId, typeId);
+    FillList(combo, entries);
+    combo->setCurrentIndex(PreselectIndex(entries, lastId));
+    (this->*click)(); // the selection is handled as the user's would be
+    combo->setProperty(kLastHandled, combo->currentIndex());
+}
+
 void VordChooseObject::FillMDCombo() {
-    FillList(MDCombo, LoadSpecEntries(CatalogueDb(), SpecList::Model, SpecSourceOf(*retres),
-                                      CurrentCatalogue().TIM_ID, 0, 0));
-    MDCombo->setCurrentIndex(PreselectIndex(
-        LoadSpecEntries(CatalogueDb(), SpecList::Model, SpecSourceOf(*retres), CurrentCatalogue().TIM_ID, 0, 0),
-        LastSpecIds().LastModelId));
-    MDCombo_Click();
-    MDCombo->setProperty(kLastHandled, MDCombo->currentIndex());
+    FillSpecList(MDCombo, SpecList::Model, LastSpecIds().LastModelId, 0, 0,
+                 &VordChooseObject::MDCombo_Click);
 }
 
 void VordChooseObject::FillCTCombo() {
+    FillSpecList(CTCombo, SpecList::Type, LastSpecIds().LastTypeId, CurrentId(MDCombo), 0,
+                 &VordChooseObject::CTCombo_Click);
 }
 
 void VordChooseObject::FillCLCombo() {
+    FillSpecList(CLCombo, SpecList::Colour, LastSpecIds().LastColourId, CurrentId(MDCombo),
+                 CurrentId(CTCombo), &VordChooseObject::CLCombo_Click);
 }
 
 void VordChooseObject::MDCombo_Click() {
+    if (!TakeSelection(MDCombo))
+        return;
+    LastSpecIds().LastModelId = CurrentId(MDCombo);
+    FillCTCombo();
 }
 
 void VordChooseObject::CTCombo_Click() {
+    if (!TakeSelection(CTCombo))
+        return;
+    LastSpecIds().LastTypeId = CurrentId(CTCombo);
+    FillCLCombo();
 }
 
 void VordChooseObject::CLCombo_Click() {
+    if (!TakeSelection(CLCombo))
+        return;
+    LastSpecIds().LastColourId = CurrentId(CLCombo);
 }
 
 void VordChooseObject::Check1_Click() {
+    const bool enabled = !Check1->isChecked();
+    for (QComboBox* combo : {MDCombo, CTCombo, CLCombo})
+        combo->setEnabled(enabled);
 }
 
 void VordChooseObject::Command1_Click(int index) {
-    (void)index;
+    tag_ = QString::fromUtf8(kChooseObjectCancel);
+    if (index == 0 && ChooseObjectTag(TextNoofItems->text().toStdString()) == kChooseObjectOk) {
+        LastSpecIdsState& ids = LastSpecIds();
+        ids.LastModelId = CurrentId(MDCombo);
+        ids.LastTypeId = CurrentId(CTCombo);
+        ids.LastColourId = CurrentId(CLCombo);
+        tag_ = QString::fromUtf8(kChooseObjectOk);
+    }
+    done(tag_ == QString::fromUtf8(kChooseObjectOk) ? Accepted : Rejected);
 }

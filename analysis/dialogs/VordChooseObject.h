@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "ObjectCard.h"
 #include "platform/db/Recordset.h"
 
 class QCheckBox;
@@ -89,6 +90,8 @@ private:
     void ShowSketch(int kind, long long code, QLabel* target, float length, float width,
                     float fixedValue);
     void FillHandleCombo();
+    void FillSpecList(QComboBox* combo, SpecList list, int lastId, int modelId, int typeId,
+                      void (VordChooseObject::*click)());
     void FillMDCombo();
     void FillCTCombo();
     void FillCLCombo();
