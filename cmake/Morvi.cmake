@@ -50,6 +50,7 @@ endfunction()
 function(morvi_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(MORVI_WERROR)
-        target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12 reports std::variant moves as maybe-uninitialized where they are not.
+        target_compile_options(${target} PRIVATE -Werror -Wno-error=maybe-uninitialized)
     endif()
 endfunction()

@@ -65,6 +65,15 @@ QString BoxTitle(const std::string& title) {
     return QString::fromStdString(title);
 }
 
+// Message texts break lines with a carriage return, alone or before a line feed, as the
+// original platform's boxes did; Qt breaks only on a line feed.
+QString BoxText(const std::string& text) {
+    QString out = QString::fromStdString(text);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
 } // namespace
 
 const char* MsgButtonObjectName(MsgResult result) {
@@ -85,8 +94,8 @@ const char* MsgButtonObjectName(MsgResult result) {
 
 MsgResult QtUi::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
                        MsgIcon icon) {
-    QMessageBox box(QtIcon(icon), BoxTitle(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, BoxParent());
+    QMessageBox box(QtIcon(icon), BoxTitle(title), BoxText(text), QMessageBox::NoButton,
+                    BoxParent());
     std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     std::vector<QPushButton*> added;
     for (const ButtonSpec& spec : specs) {
@@ -110,7 +119,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
     QInputDialog dialog(BoxParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(BoxTitle(title));
-    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setLabelText(BoxText(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QString::fromUtf8("Άκυρο"));

@@ -142,3 +142,16 @@ TEST(QtUi, DefaultServiceIsTheQtOneWhenThereIsAnApplication) {
     ResetUi();
     EXPECT_NE(dynamic_cast<QtUi*>(&Ui()), nullptr);
 }
+
+TEST(QtUi, CarriageReturnsBreakLines) {
+    QtUi ui;
+    QString text;
+    ModalDriver driver;
+    driver.Next<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        ModalDriver::Click(box, "MsgOk");
+    });
+    ui.MsgBox("Η παράμετρος\r\rΧ\r\nδεν βρέθηκε.", MsgButtons::Ok, "");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(text, QString("Η παράμετρος\n\nΧ\nδεν βρέθηκε."));
+}
