@@ -19,7 +19,8 @@ test: build
 asan-test: deps
 	cmake --preset asan $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
-	cd build/asan && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)
+	cd build/asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)
 
 bench: build
 	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
