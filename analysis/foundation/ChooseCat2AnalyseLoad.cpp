@@ -1,0 +1,138 @@
+#include "ChooseCat2AnalyseLoad.h"
+
+#include <optional>
+
+#include "AnalysisBufferFormat.h"
+#include "common/CatalogueDbPassword.h"
+#include "common/CatalogueInfo.h"
+#include "common/CatalogueLookups.h"
+#include "common/HostCommands.h"
+#include "common/TransValueStream.h"
+#include "platform/db/Workspace.h"
+#include "platform/paths/WindowsPath.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/UiService.h"
+
+namespace {
+
+// The connect text of the solution database: no user, no password.
+constexpr const char* kSolutionDbConnect = ";UID=;pwd=;";
+
+void ShowFault(const std::string& text) {
+    Ui().MsgBox(text, MsgButtons::Ok, "", MsgIcon::None);
+}
+
+// The database at a Windows path, opened read-only; not open after a message naming it.
+Database OpenReadOnly(Workspace& workspace, const std::string& what, const std::string& path,
+                      const std::string& connect) {
+    Database db = workspace.OpenDatabase(ToLocalPath(path).string(), true, connect);
+    if (!db.IsOpen()) {
+        ShowFault("Error: The " + what + " " + path + " cannot be opened. " + db.LastError());
+    }
+    return db;
+}
+
+// The rows of a query; none after a message naming the database.
+std::optional<Recordset> Query(Database& db, const std::string& what, const std::string& sql,
+                               const DbParams& params) {
+    std::optional<Recordset> rows = db.OpenRecordset(sql, params);
+    if (!rows) {
+        ShowFault("Error: The " + what + " " + db.Path() + " cannot be read. " + db.LastError());
+    }
+    return rows;
+}
+
+// The state of a catalogue of the solution: analysable when it is installed and has structure
+// links. None when the count cannot be read.
+std::optional<CatalogueState> SolutionCatalogueState(Database& catalogueDb, const std::string& uid,
+                                                     bool& installed) {
+    const CatalogueIdLookup id = FindCatalogueId(uid + "*", "*");
+    installed = id.Found;
+    if (!id.Found) {
+        return CatalogueState::NotAnalysable;
+    }
+    std::optional<Recordset> count =
+        Query(catalogueDb, "catalogue database",
+              "SELECT COUNT(*) AS Noofvordirecs FROM TIMVORD WHERE TIM_ID=?;", {id.TIM_ID});
+    if (!count) {
+        return std::nullopt;
+    }
+    const long long links = count->Eof() ? 0 : count->Field("Noofvordirecs").AsLong();
+    return links > 0 ? CatalogueState::Analysable : CatalogueState::NotAnalysable;
+}
+
+// Step 1: the catalogues of the solution's rows in TimData. False after a message on failure.
+bool AddSolutionCatalogues(const std::string& solutionDb, std::int32_t solutionNo,
+                           CatalogueChoiceList& list) {
+    Workspace workspace(kChooseCatWorkspace, "Admin", "");
+    Database solution =
+        OpenReadOnly(workspace, "solution database", solutionDb, kSolutionDbConnect);
+    Database catalogue = solution.IsOpen() ? OpenReadOnly(workspace, "catalogue database",
+                                                          CatalogueDbPath(), CatalogueDbConnect())
+                                           : Database();
+    bool done = solution.IsOpen() && catalogue.IsOpen();
+    std::optional<Recordset> rows;
+    if (done) {
+        rows = Query(solution, "solution database",
+                     "SELECT * FROM TimData WHERE Solution=? ORDER BY rowid;", {solutionNo});
+        done = rows.has_value();
+    }
+    for (; done && !rows->Eof(); rows->MoveNext()) {
+        const std::string uid = rows->Field("Tim_Uid").AsText();
+        if (list.Find(uid) != nullptr) {
+            continue; // its first row fixed its state
+        }
+        bool installed = true;
+        const std::optional<CatalogueState> state =
+            SolutionCatalogueState(catalogue, uid, installed);
+        done = state.has_value();
+        if (done) {
+            list.AddCatalogueEntry(rows->Field("TIM_NAME").AsText(), uid, *state, installed);
+        }
+    }
+    workspace.Close();
+    return done;
+}
+
+// Step 2: the catalogue of every stored wardrobe whose head names one.
+void AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+    for (const HostObjRecord& wardrobe :
+         ListHostObjects(enumRecord, HostObjRecord::kKindWardrobe)) {
+        CatalogueInfo catalogue;
+        if (Trim(ReadWardrobeBufferHeader(wardrobe.BufHandle(), catalogue)).empty()) {
+            continue;
+        }
+        list.AddCatalogueEntry(catalogue.TIM_NAME, catalogue.TIM_UID, CatalogueState::Analysable);
+    }
+}
+
+// Step 3: the stored analyses mark their catalogues; those of catalogues no longer in use are
+// remembered as stale.
+void MarkStoredAnalyses(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+    for (const HostObjRecord& analysis :
+         ListHostObjects(enumRecord, HostObjRecord::kKindAnalysis)) {
+        CatalogueInfo head;
+        StartTransStream(analysis.BufHandle());
+        if (!ReadAnalysisBufferHeader(head)) {
+            continue; // a head that cannot be read matches no catalogue: never deleted
+        }
+        if (!list.MarkCatalogueAnalysed(head.TIM_UID, analysis.ObjPrice())) {
+            list.RememberStaleHostObj(analysis);
+        }
+    }
+}
+
+} // namespace
+
+bool LoadCatalogueChoice(const std::string& solutionDb, std::int32_t solutionNo,
+                         HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+    list.Clear();
+    if (!AddSolutionCatalogues(solutionDb, solutionNo, list)) {
+        list.Clear();
+        return false;
+    }
+    AddWardrobeCatalogues(enumRecord, list);
+    MarkStoredAnalyses(enumRecord, list);
+    DeleteHostObjects(list.StaleObjects());
+    return true;
+}

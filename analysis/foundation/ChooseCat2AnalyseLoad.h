@@ -1,0 +1,32 @@
+#pragma once
+// The load of the catalogue choice, without a window: collects the catalogues that the solution
+// uses and deletes the stored analyses whose catalogue it no longer uses.
+//
+//  1. Table TimData of the solution database: every catalogue of the solution's rows, in the
+//     order found. A catalogue met again is not looked up again (its first row fixed its state,
+//     and a catalogue not installed is reported once). A catalogue found in TIM_INFO is
+//     analysable when it has structure links (TIMVORD rows), else not; one that is not
+//     installed is not analysable.
+//  2. The stored wardrobes (host objects of kind 1): the catalogue of each one's design-stream
+//     head, taken as analysable. A wardrobe whose catalogue cannot be read adds nothing.
+//  3. The stored analyses (kind 0): each one whose head names a catalogue of the list marks it
+//     as analysed with the record's price; each whose head names another catalogue is deleted
+//     (host command 9, after the listing). An analysis whose head cannot be read is left alone.
+//
+// The solution number and the catalogue ids go into the queries as bound parameters.
+#include <cstdint>
+#include <string>
+
+#include "CatalogueChoiceList.h"
+#include "common/HostObjRecord.h"
+
+// The workspace in which the load opens both databases.
+inline constexpr const char* kChooseCatWorkspace = "ChooseCat2AnalyseFormLoad";
+
+// Fills the list from the solution database at `solutionDb` (ParentClientFilename), solution
+// `solutionNo` (ParentClientSolution), and the host's listings through `enumRecord`
+// (EnumObjRecord), then deletes the stale analyses. True when done. False when a database
+// cannot be opened or a query fails: the fault has been shown, the list is left empty and no
+// object is deleted, so the choice answers "NOT_FOUND".
+bool LoadCatalogueChoice(const std::string& solutionDb, std::int32_t solutionNo,
+                         HostObjRecord& enumRecord, CatalogueChoiceList& list);

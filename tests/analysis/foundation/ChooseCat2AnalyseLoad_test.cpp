@@ -1,0 +1,283 @@
+#include "ChooseCat2AnalyseLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "ChooseCatTestSolution.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
+
+namespace {
+
+using namespace choosecat;
+using State = CatalogueState;
+
+constexpr std::int32_t kSolution = 5;
+
+struct Expected {
+    std::string name; // trimmed
+    std::string uid;
+    State state;
+};
+
+class ChooseCat2AnalyseLoadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(solution.Made());
+        ResetNumberSettings(); // the test registry's default decimal separator ","
+    }
+    void TearDown() override { ResetNumberSettings(); }
+
+    bool Load() { return LoadCatalogueChoice(solution.SolutionDb(), kSolution, enumRecord, list); }
+
+    void ExpectEntries(const std::vector<Expected>& expected) const {
+        ASSERT_EQ(list.Entries().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].name);
+            EXPECT_EQ(Trim(list.Entries()[i].Name), expected[i].name);
+            EXPECT_EQ(list.Entries()[i].Uid, FitWidth(expected[i].uid, 36));
+            EXPECT_EQ(list.Entries()[i].State, expected[i].state);
+        }
+    }
+
+    // Numbers of the host commands 9 issued.
+    static long Deletions() {
+        const auto numbers = FakeHost::Instance().CommandNumbers();
+        return std::count(numbers.begin(), numbers.end(), kHostCmdDeleteObject);
+    }
+
+    ChooseCatTestSolution solution;
+    HostObjRecord enumRecord;
+    CatalogueChoiceList list;
+};
+
+TEST_F(ChooseCat2AnalyseLoadTest, OneCatalogueWithLinksIsTakenAtOnce) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+    }
+    ASSERT_TRUE(solution.AddRow(kSolution + 1, kUidB, "Κατάλογος Β")); // another solution
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
+    EXPECT_TRUE(list.List2Items().empty());
+    EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Analyse);
+    EXPECT_EQ(AnalyseCatalogueAnswer(list, list.List1Items()[0].Position).Catalogue2Analyse_UID,
+              FitWidth(kUidA, 36));
+    EXPECT_TRUE(solution.Messages().empty());
+    EXPECT_TRUE(FakeHost::Instance().Notes().empty());
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, NothingInUseAnswersNotFound) {
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(list.Entries().empty());
+    EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Return);
+    EXPECT_EQ(ReturnAnswer().Catalogue2Analyse_UID, "NOT_FOUND");
+    // Both kinds were listed, nothing deleted.
+    EXPECT_EQ(FakeHost::Instance().CommandNumbers(),
+              (std::vector<std::int32_t>{kHostCmdFirstObject, kHostCmdFirstObject}));
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, TwoCataloguesOneWithoutLinks) {
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
+    ASSERT_TRUE(Load());
+    ExpectEntries(
+        {{"Κατάλογος Β", kUidB, State::NotAnalysable}, {"Κατάλογος Α", kUidA, State::Analysable}});
+    EXPECT_EQ(list.List1Items(), (std::vector<CatalogueListItem>{{"Κατάλογος Α", 2}}));
+    EXPECT_EQ(list.List2Items(), (std::vector<CatalogueListItem>{{"Κατάλογος Β", 1}}));
+    EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Analyse);
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, StoredAnalysesMarkTheirCataloguesAndStaleOnesGo) {
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
+    const std::int32_t staleFirst = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 70);
+    const std::int32_t ofA = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidA), 1250);
+    const std::int32_t ofB = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidB), 12.5f);
+    const std::int32_t staleLast = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidMissing), 3);
+    const HostObjRecord staleRecord = FakeHost::Instance().FindObject(staleFirst)->record;
+
+    ASSERT_TRUE(Load());
+    // The catalogue without structure links moves to List1 with its analysis.
+    ExpectEntries({{"Κατάλογος Α (1250)", kUidA, State::Analysed},
+                   {"Κατάλογος Β (12,5)", kUidB, State::Analysed}});
+    EXPECT_EQ(list.List1Items().size(), 2u);
+    EXPECT_TRUE(list.List2Items().empty());
+    EXPECT_EQ(CatalogueChoiceActivation(2), CatalogueActivation::Wait);
+
+    // The analyses of catalogues no longer in use are deleted at load, in the order listed,
+    // each with the record exactly as the listing returned it.
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(staleFirst));
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(staleLast));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(ofA));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(ofB));
+    EXPECT_EQ(Deletions(), 2);
+    ASSERT_EQ(list.StaleObjects().size(), 2u);
+    EXPECT_EQ(list.StaleObjects()[0].HostData(0), staleRecord.HostData(0));
+    EXPECT_EQ(list.StaleObjects()[1].HostData(0), staleLast);
+    EXPECT_TRUE(FakeHost::Instance().Notes().empty());
+    EXPECT_TRUE(solution.Messages().empty());
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, WardrobesAddTheirCatalogues) {
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC));
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.003")); // older: the default
+    // A wardrobe of a catalogue first found without links leaves it in List2.
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Β", kUidB));
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC));
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Κατάλογος Β", kUidB, State::NotAnalysable},
+                   {"Κατάλογος Γ", kUidC, State::Analysable},
+                   {"Παλιός 7.2", kUidOld, State::Analysable}});
+    EXPECT_TRUE(solution.Messages().empty());
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, WardrobeWhoseCatalogueCannotBeReadAddsNothing) {
+    struct Case {
+        const char* label;
+        std::vector<std::uint8_t> head;
+        std::string message;
+    };
+    std::vector<std::uint8_t> cutShort = WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC);
+    cutShort.resize(20);
+    const Case cases[] = {
+        {"unknown tag", WardrobeHead("BRMV1.00.009"), "Error: Wrong version BRMV1.00.009"},
+        {"head cut short", cutShort, kTransDamagedMessage},
+        {"no data", {}, kTransDamagedMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FakeHost::Instance().Reset();
+        solution.Ui().Clear();
+        ChooseCatTestSolution::AddWardrobe(c.head);
+        ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
+        ASSERT_TRUE(Load());
+        ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
+        EXPECT_EQ(solution.Messages(), std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, OlderWardrobeWithoutOneDefaultCatalogueAddsNothing) {
+    Database db; // a second default catalogue
+    ASSERT_TRUE(db.Open(solution.Folder().CatalogueFile().string()));
+    ASSERT_EQ(db.Execute("UPDATE TIM_INFO SET Prev72Def = 1 WHERE TIM_ID = 2;"), 1);
+    db.Close();
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.004"));
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(list.Entries().empty());
+    EXPECT_EQ(solution.Messages(),
+              std::vector<std::string>{std::string(kManyPrev72CataloguesMessage) + "\r"});
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, CatalogueNotInstalledIsNotAnalysableAndReportedOnce) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(solution.AddRow(kSolution, kUidMissing, "Άγνωστος"));
+    }
+    // Its stored analysis is kept (the catalogue is in use) but makes it no more analysable.
+    const std::int32_t analysis = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidMissing), 40);
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Άγνωστος", kUidMissing, State::NotAnalysable}});
+    EXPECT_FALSE(list.Entries()[0].Installed);
+    EXPECT_TRUE(list.List1Items().empty());
+    EXPECT_EQ(list.List2Items().size(), 1u);
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(analysis));
+    EXPECT_EQ(solution.Messages(),
+              std::vector<std::string>{std::string(kNoCataloguesMessage) + "\r"});
+    EXPECT_EQ(CatalogueChoiceActivation(0), CatalogueActivation::Return);
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, AnalysisWithAnUnreadableHeadIsNeverDeleted) {
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+    std::vector<std::uint8_t> cutShort = AnalysisHead(kUidB);
+    cutShort.resize(30);
+    // The first names a catalogue no longer in use; the unreadable ones after it must not be
+    // taken for that catalogue.
+    const std::int32_t stale = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 1);
+    const std::int32_t foreign =
+        ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidB, "SOMETHING ELSE"), 2);
+    const std::int32_t damaged = ChooseCatTestSolution::AddAnalysis(cutShort, 3);
+    const std::int32_t empty = ChooseCatTestSolution::AddAnalysis({}, 4);
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(stale));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(foreign));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(damaged));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(empty));
+    EXPECT_EQ(Deletions(), 1);
+    ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, OlderAnalysisBelongsToTheDefaultCatalogue) {
+    ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.002"));
+    const std::int32_t older =
+        ChooseCatTestSolution::AddAnalysis(AnalysisHead("", "VORD_ZORV1.00.000"), 99);
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Παλιός 7.2 (99)", kUidOld, State::Analysed}});
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(older));
+}
+
+TEST_F(ChooseCat2AnalyseLoadTest, IdsAndSolutionNumberAreBoundValues) {
+    // An id with a quote finds its catalogue; rows of other solutions are not read.
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidC, "Κατάλογος Γ"));
+    ASSERT_TRUE(solution.AddRow(kSolution + 10, kUidA, "Κατάλογος Α"));
+    ASSERT_TRUE(solution.AddRow(kSolution, "' OR 1=1 --", "Πονηρός"));
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Κατάλογος Γ", kUidC, State::Analysable},
+                   {"Πονηρός", "' OR 1=1 --", State::NotAnalysable}});
+    EXPECT_EQ(solution.Messages(),
+              std::vector<std::string>{std::string(kNoCataloguesMessage) + "\r"});
+}
+
+TEST(ChooseCat2AnalyseLoad, DatabaseFaultsAnswerNotFoundAndDeleteNothing) {
+    using Spoil = std::function<void(ChooseCatTestSolution&)>;
+    auto dropTable = [](const std::filesystem::path& file, const char* table) {
+        Database db;
+        ASSERT_TRUE(db.Open(file.string()));
+        ASSERT_EQ(db.Execute(std::string("DROP TABLE ") + table + ";"), 0);
+    };
+    struct Case {
+        const char* label;
+        Spoil spoil;
+        std::string messageStart;
+    };
+    const Case cases[] = {
+        {"solution database missing",
+         [](ChooseCatTestSolution& s) { std::filesystem::remove(s.SolutionDb()); },
+         "Error: The solution database "},
+        {"no table TimData",
+         [&](ChooseCatTestSolution& s) { dropTable(s.SolutionDb(), "TimData"); },
+         "Error: The solution database "},
+        {"catalogue database missing",
+         [](ChooseCatTestSolution& s) { std::filesystem::remove(s.Folder().CatalogueFile()); },
+         "Error: The catalogue database "},
+        {"no table TIMVORD",
+         [&](ChooseCatTestSolution& s) { dropTable(s.Folder().CatalogueFile(), "TIMVORD"); },
+         "Error: The catalogue database "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChooseCatTestSolution solution;
+        ASSERT_TRUE(solution.Made());
+        ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+        const std::int32_t stale = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 1);
+        ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC));
+        c.spoil(solution);
+
+        HostObjRecord enumRecord;
+        CatalogueChoiceList list;
+        list.AddCatalogueEntry("earlier", "X", State::Analysable);
+        EXPECT_FALSE(LoadCatalogueChoice(solution.SolutionDb(), kSolution, enumRecord, list));
+        EXPECT_TRUE(list.Entries().empty());
+        EXPECT_TRUE(list.StaleObjects().empty());
+        EXPECT_TRUE(ChooseCatTestSolution::Holds(stale));
+        EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Return);
+        const std::vector<std::string> messages = solution.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(c.messageStart, 0), 0u) << messages[0];
+    }
+}
+
+} // namespace

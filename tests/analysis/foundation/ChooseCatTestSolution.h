@@ -1,0 +1,145 @@
+#pragma once
+// A solution for the catalogue choice: a host folder with a catalogue database (four installed
+// catalogues), a solution database file of its own, and the fake host holding the solution's
+// stored wardrobes and analyses. Messages go to the folder's scripted ui.
+//
+// Catalogues: 1 "Κατάλογος Α" with structure links, 2 "Κατάλογος Β" without, 3 "Κατάλογος Γ"
+// with links and a quote in its id, 4 "Παλιός 7.2" with links, the default of older data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CatalogueTestFolder.h"
+#include "common/HostCommands.h"
+#include "common/HostObjRecord.h"
+#include "common/TransValueStream.h"
+#include "host/FakeHost.h"
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/db/Database.h"
+#include "platform/text/CodePage.h"
+
+namespace choosecat {
+
+inline const std::string kUidA = "A0000000-0000-4000-8000-00000000000A";
+inline const std::string kUidB = "B0000000-0000-4000-8000-00000000000B";
+inline const std::string kUidC = "C0000000-0000-4000-8000-0000000'000C";
+inline const std::string kUidOld = "D0000000-0000-4000-8000-00000000000D";
+// A catalogue that is not installed.
+inline const std::string kUidMissing = "E0000000-0000-4000-8000-00000000000E";
+
+inline const char* const kCatalogueFixture = R"sql(
+INSERT INTO TIM_INFO VALUES (1, 'A0000000-0000-4000-8000-00000000000A', 'Κατάλογος Α', '1', 978, 0);
+INSERT INTO TIM_INFO VALUES (2, 'B0000000-0000-4000-8000-00000000000B', 'Κατάλογος Β', '2', 978, 0);
+INSERT INTO TIM_INFO VALUES (3, 'C0000000-0000-4000-8000-0000000''000C', 'Κατάλογος Γ', '3', 978, 0);
+INSERT INTO TIM_INFO VALUES (4, 'D0000000-0000-4000-8000-00000000000D', 'Παλιός 7.2', '7.2', 978, 1);
+INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ) VALUES (1, 1, 10), (2, 1, 11), (1, 3, 30), (1, 4, 40);
+)sql";
+
+// Typed values as the value stream stores them.
+struct StreamBytes {
+    std::vector<std::uint8_t> bytes;
+    StreamBytes& Raw(const void* data, std::size_t n) {
+        auto p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + n);
+        return *this;
+    }
+    StreamBytes& Integer(std::int16_t v) { return Raw(&v, 2); }
+    StreamBytes& Long(std::int32_t v) { return Raw(&v, 4); }
+    StreamBytes& Text(const std::string& utf8) {
+        const std::string cp = Utf8ToCp1253(utf8);
+        Integer(static_cast<std::int16_t>(cp.size()));
+        return Raw(cp.data(), cp.size());
+    }
+};
+
+// The head of a stored wardrobe: its tag and, from version 5 on, its catalogue.
+inline std::vector<std::uint8_t> WardrobeHead(const std::string& tag, const std::string& name = "",
+                                              const std::string& uid = "") {
+    StreamBytes s;
+    s.Text(tag);
+    if (tag == "BRMV1.00.005") {
+        s.Text(name).Text("1").Text(uid).Long(978);
+    }
+    return s.Long(7).bytes; // the wardrobe's own data follows
+}
+
+// A stored analysis with no lines: head (signature, catalogue), profit percentage, count 0.
+inline std::vector<std::uint8_t> AnalysisHead(const std::string& uid,
+                                              const std::string& signature = "VORD_ZORV2.00.000") {
+    StreamBytes s;
+    s.Text(signature);
+    if (signature == "VORD_ZORV2.00.000") {
+        s.Text("Κατάλογος").Text("1").Text(uid).Long(978);
+    }
+    return s.Integer(10).Long(0).bytes;
+}
+
+class ChooseCatTestSolution {
+public:
+    ChooseCatTestSolution() {
+        ResetTransBuffers();
+        ResetTransValueStream();
+        ResetHostCommands();
+        FakeHost::Instance().Reset();
+        SetHostCommandFunc(&FakeHost::CommandFunc);
+        catalogueMade_ = folder_.MakeCatalogue(kCatalogueFixture);
+        Database db;
+        solutionMade_ = db.Create(SolutionDb()) &&
+                        db.RunScriptFile(CatalogueTestFolder::SchemaFile("solution.sql"));
+    }
+    ~ChooseCatTestSolution() {
+        FakeHost::Instance().Reset();
+        ResetHostCommands();
+        ResetTransValueStream();
+        ResetTransBuffers();
+    }
+    ChooseCatTestSolution(const ChooseCatTestSolution&) = delete;
+    ChooseCatTestSolution& operator=(const ChooseCatTestSolution&) = delete;
+
+    bool Made() const { return catalogueMade_ && solutionMade_; }
+    std::string SolutionDb() const { return (folder_.Main() / "solution.mdb").string(); }
+    ScriptedUi& Ui() { return folder_.Ui(); }
+    CatalogueTestFolder& Folder() { return folder_; }
+
+    // One object of the solution (a TimData row).
+    bool AddRow(std::int32_t solution, const std::string& uid, const std::string& name) {
+        Database db;
+        return db.Open(SolutionDb()) &&
+               db.Execute("INSERT INTO TimData (Solution, Tim_ObjId, Tim_Uid, TIM_NAME) "
+                          "VALUES (?, ?, ?, ?);",
+                          {solution, ++objectId_, uid, name}) == 1;
+    }
+
+    // A stored object of the solution; answers the host's number for it.
+    static std::int32_t AddObject(std::int32_t kind, const std::vector<std::uint8_t>& data,
+                                  float price = 0) {
+        HostObjRecord record;
+        record.SetRecSize(HostObjRecord::kSize);
+        record.SetObjKind(kind);
+        record.SetObjPrice(price);
+        return FakeHost::Instance().AddObject(record, data);
+    }
+    static std::int32_t AddWardrobe(const std::vector<std::uint8_t>& head) {
+        return AddObject(HostObjRecord::kKindWardrobe, head);
+    }
+    static std::int32_t AddAnalysis(const std::vector<std::uint8_t>& head, float price) {
+        return AddObject(HostObjRecord::kKindAnalysis, head, price);
+    }
+    static bool Holds(std::int32_t id) { return FakeHost::Instance().FindObject(id) != nullptr; }
+
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& box : Ui().Record()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+private:
+    CatalogueTestFolder folder_;
+    bool catalogueMade_ = false;
+    bool solutionMade_ = false;
+    std::int32_t objectId_ = 0;
+};
+
+} // namespace choosecat
