@@ -1,0 +1,10 @@
+#include "LastSpecIds.h"
+
+LastSpecIdsState& LastSpecIds() {
+    static LastSpecIdsState state;
+    return state;
+}
+
+void ResetLastSpecIds() {
+    LastSpecIds() = LastSpecIdsState{};
+}

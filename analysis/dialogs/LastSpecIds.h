@@ -1,0 +1,15 @@
+#pragma once
+// The production specification (model, type, colour) handled last in the item-register browser
+// (VordChooseObject). Globals of the analysis plug-in: 0 when the library loads, kept for its
+// life across every use of the browser, and read only by the browser, whose lists open on them.
+#include <cstdint>
+
+struct LastSpecIdsState {
+    std::int16_t LastModelId = 0;
+    std::int16_t LastTypeId = 0;
+    std::int16_t LastColourId = 0;
+};
+
+LastSpecIdsState& LastSpecIds();
+// Back to 0, 0, 0 (tests).
+void ResetLastSpecIds();

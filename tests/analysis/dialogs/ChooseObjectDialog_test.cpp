@@ -1,0 +1,56 @@
+#include "ChooseObjectDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "LastSpecIds.h"
+#include "ScriptedChooseObjectDialog.h"
+#include "VordChooseObjectFixture.h"
+#include "analysis/foundation/CatalogueDb.h"
+
+namespace {
+
+class ScriptedChooseObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Ok());
+        SetChooseObjectDialog(&dialog_);
+    }
+    void TearDown() override { SetChooseObjectDialog(nullptr); }
+
+    VordChooseObjectFixture folder_;
+    ScriptedChooseObjectDialog dialog_;
+};
+
+TEST_F(ScriptedChooseObjectTest, AnAnswerGivesTheRowsOfTheObjectAndTheIds) {
+    folder_.Ui().AnswerDialog({"VordChooseObject",
+                               "ΟΚ",
+                               {{"ID_TIMOBJ", "103"}, {"LastModelId", "7"}, {"LastTypeId", "1"}}});
+    std::optional<Recordset> chosen = ChooseRegisterObject();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->RecordCount(), 1);
+    EXPECT_EQ(chosen->Field("TOBJ_CODE").AsText(), "AB-103");
+    EXPECT_EQ(LastSql(), "SELECT * FROM TIMOBJ WHERE TIM_ID=5 AND ID_TIMOBJ=?");
+    EXPECT_EQ(LastSpecIds().LastModelId, 7);
+    EXPECT_EQ(LastSpecIds().LastTypeId, 1);
+    EXPECT_EQ(LastSpecIds().LastColourId, 0);
+    EXPECT_EQ(dialog_.TimesShown(), 1);
+    EXPECT_TRUE(folder_.Ui().Failures().empty());
+}
+
+TEST_F(ScriptedChooseObjectTest, CancelAndNoAnswerGiveNothing) {
+    folder_.Ui().AnswerDialog({"VordChooseObject", "CANCEL", {{"LastModelId", "5"}}});
+    ChooseObjectAnswer answer = ChooseObjectDialogs().ChooseObject();
+    EXPECT_EQ(answer.Tag, "CANCEL");
+    EXPECT_FALSE(answer.retres);
+    EXPECT_EQ(LastSpecIds().LastModelId, 5); // browsing changed the ids before "Επιστροφή"
+
+    // another catalogue's object is no answer
+    folder_.Ui().AnswerDialog({"VordChooseObject", "ΟΚ", {{"ID_TIMOBJ", "111"}}});
+    EXPECT_FALSE(ChooseRegisterObject());
+
+    EXPECT_FALSE(ChooseRegisterObject()); // nothing queued: as if cancelled
+    EXPECT_EQ(folder_.Ui().Failures().size(), 1U);
+    EXPECT_EQ(dialog_.TimesShown(), 3);
+}
+
+} // namespace
