@@ -1,16 +1,7 @@
 #include "CatalogueDbPassword.h"
 
-#include "platform/registry/Registry.h"
-
 std::string CatalogueDbPassword() {
-    RegKey key = 0;
-    if (!RegOpenKey(RegHive::ClassesRoot, kPreferencesKey, key)) {
-        return "";
-    }
-    std::string password;
-    RegQueryString(key, kCatalogueDbPasswordValue, password);
-    RegCloseKey(key);
-    return password;
+    return RegReadString(kPreferencesKey, kCatalogueDbPasswordValue, "");
 }
 
 std::string CatalogueDbConnect() {

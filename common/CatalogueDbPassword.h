@@ -5,7 +5,8 @@
 // it from here.
 #include <string>
 
-inline constexpr const char* kPreferencesKey = "Software\\Quellmar\\Morvi7\\Preferences";
+#include "RegistryHelpers.h"
+
 inline constexpr const char* kCatalogueDbPasswordValue = "CatalogueDbPassword";
 
 // The password; empty when it is not set.

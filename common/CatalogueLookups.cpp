@@ -8,7 +8,6 @@
 #include "platform/db/JetLike.h"
 #include "platform/db/Workspace.h"
 #include "platform/paths/WindowsPath.h"
-#include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
@@ -71,16 +70,7 @@ void ResetCatalogueLookups() {
 }
 
 std::string GetHostMainFolder() {
-    RegKey key = 0;
-    if (!RegOpenKey(RegHive::ClassesRoot, kDirectoriesKey, key)) {
-        return kDefaultHostMainFolder;
-    }
-    std::string folder;
-    RegRead read = RegQueryString(key, "Main", folder);
-    RegCloseKey(key);
-    if (read != RegRead::Ok) {
-        return kDefaultHostMainFolder;
-    }
+    std::string folder = RegReadString(kDirectoriesKey, "Main", kDefaultHostMainFolder);
     if (folder.empty() || folder.back() != '\\') {
         folder += '\\';
     }

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "CatalogueInfo.h"
+#include "RegistryHelpers.h"
 
-inline constexpr const char* kDirectoriesKey = "Software\\Quellmar\\Morvi7\\Directories";
 inline constexpr const char* kDefaultHostMainFolder = "c:\\Program Files\\Quellmar\\Morvi7\\";
 inline constexpr const char* kCatalogueDbFile = "Files\\QuellDB2.mdb";
 

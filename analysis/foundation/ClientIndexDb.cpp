@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FileExists.h"
-#include "RegistrySettings.h"
 #include "common/DataFolders.h"
+#include "common/RegistryHelpers.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
 
@@ -66,7 +66,7 @@ void ResetClientIndex() {
 }
 
 std::string ClientIndexPassword() {
-    return RegReadString(std::string(kSystemKey) + "Preferences", "ClientIndexDbPassword", "");
+    return RegReadString(kPreferencesKey, "ClientIndexDbPassword", "");
 }
 
 bool CreateClientIndexDb(std::string_view path, std::string* error) {

@@ -1,11 +1,13 @@
 #pragma once
 // The analysis plug-in's settings in the registry: the key tree below
-// HKEY_CLASSES_ROOT\Software\Quellmar\Morvi7\, the two text-value helpers shared by the
-// plug-ins, the profit percentage, and the plain work behind the settings dialog DefSettings
+// HKEY_CLASSES_ROOT\Software\Quellmar\Morvi7\ (read and written through the shared registry
+// helpers), the profit percentage, and the plain work behind the settings dialog DefSettings
 // (the structure parameters stored once for all orders and the answers kept for all orders).
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/RegistryHelpers.h"
 
 class Database;
 
@@ -16,25 +18,11 @@ struct SettingsGlobals {
 SettingsGlobals& Settings();
 void ResetSettings();
 
-// The system's key below HKEY_CLASSES_ROOT, ending in a backslash.
-inline constexpr std::string_view kSystemKey = "Software\\Quellmar\\Morvi7\\";
 // Subkeys of a catalogue's key.
 inline constexpr std::string_view kVordParam = "VordParam";
 inline constexpr std::string_view kVordSVord = "VordSVord";
 inline constexpr std::string_view kVordSetQuest = "VordSetQuest";
 inline constexpr std::string_view kVordiGeneral = "VordiGeneral";
-
-// A readable value holds at most this many characters.
-inline constexpr std::size_t kRegTextCapacity = 499;
-
-// The text value valueName under HKEY_CLASSES_ROOT\subKey, cut at its first NUL. A missing key
-// or value, or a value longer than 499 characters, gives defaultText. The key is closed again.
-std::string RegReadString(std::string_view subKey, std::string_view valueName,
-                          std::string_view defaultText);
-// Sets the text value valueName under HKEY_CLASSES_ROOT\subKey, creating the key when missing.
-// Failures are ignored. A text longer than 499 characters is stored cut to 499, so that every
-// reader reads it back.
-void RegWriteString(std::string_view subKey, std::string_view valueName, std::string_view data);
 
 // The key of a catalogue, "Software\Quellmar\Morvi7\VordiVars\" and the trimmed unique id;
 // with a subkey name, that subkey of it.
