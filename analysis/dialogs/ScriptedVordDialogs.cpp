@@ -34,7 +34,7 @@ bool AllDigits(std::string_view text) {
 }
 
 // The value of a control, or `fallback` when the answer holds none.
-std::string ValueOr(const Values& values, const std::string& control, std::string fallback) {
+std::string ValueOr(const Values& values, const std::string& control, const std::string& fallback) {
     auto found = values.find(control);
     return found == values.end() ? fallback : found->second;
 }
@@ -148,6 +148,7 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
     const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex);
     const std::vector<SVordGridRow> rows = SVordGridRows(items);
     std::vector<std::string> rowLines;
+    rowLines.reserve(rows.size());
     for (const SVordGridRow& row : rows)
         rowLines.push_back(row.kind + "\t" + row.descr);
     const std::string preset =
