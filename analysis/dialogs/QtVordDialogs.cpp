@@ -4,6 +4,7 @@
 #include "QuestionFrequencyFrame.h"
 #include "RootDesignObject.h"
 #include "VordChooseNewProdPath.h"
+#include "VordItemNotFound.h"
 #include "VordSVORDSelection.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
@@ -48,8 +49,6 @@ std::optional<ProdPathAnswer> QtVordDialogs::ChooseNewProdPath(const ProdPathQue
 std::optional<ItemNotFoundAnswer>
 QtVordDialogs::ItemNotFound(std::int32_t currentIndex, Recordset& candidates, std::int16_t reason) {
     VordItemNotFound form(DialogOwner());
-    if (browser_)
-        form.SetRegisterBrowser(browser_);
     const AnalyshClass* item = CurrentChain(currentIndex).item;
     form.InitializeFromAnalMat(item != nullptr ? *item : AnalyshClass{}, candidates, reason);
     form.exec();

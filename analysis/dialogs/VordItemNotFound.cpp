@@ -1,5 +1,6 @@
 #include "VordItemNotFound.h"
 
+#include "ChooseObjectDialog.h"
 #include "ItemNotFoundReason.h"
 #include "QuestionDialogParts.h"
 #include "analysis/foundation/AnalyshClass.h"
@@ -141,10 +142,8 @@ QString VordItemNotFound::Label3Tag() const {
 }
 
 void VordItemNotFound::Command3_Click() {
-    if (!browser_)
-        return;
-    std::optional<Recordset> chosen = browser_(this);
-    if (!chosen || chosen->RecordCount() == 0)
+    std::optional<Recordset> chosen = ChooseRegisterObject();
+    if (!chosen)
         return; // cancelled: Label3 keeps what it showed
     chosen->MoveFirst();
     Label3->setText(QString::fromStdString(GetTimObjRowDescr(*chosen)));

@@ -5,15 +5,12 @@
 //   "SELECID" n   Option1(0): the ticked candidate line n (0-based, its position in the rows)
 //   "SPECIAL"     Option1(1): no analysis, a special construction with the note of Text1
 //   "TIMOKID" id  Option1(2): the register object picked in the item-register browser
+// "  Μητρώο       ειδών" (Command3) opens the item-register browser (ChooseRegisterObject).
 // "Συνέχεια" (Command1) is the only way out; with nothing chosen it shows a message and the
 // form stays open.
 #include <QDialog>
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <optional>
-
-#include "platform/db/Recordset.h"
 
 class AnalyshClass;
 class QLabel;
@@ -22,22 +19,16 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+class Recordset;
 
 class VordItemNotFound : public QDialog {
     Q_OBJECT
 public:
-    // Opens the item-register browser over `owner` and gives the rows of the object chosen (its
-    // current row the chosen one), or nothing when the browser was left with "CANCEL".
-    using RegisterBrowser = std::function<std::optional<Recordset>(QWidget* owner)>;
-
     // Loads the form: fonts, and the special-construction way chosen.
     explicit VordItemNotFound(QWidget* owner = nullptr);
 
     // Label2 from the design object being matched, then the candidate list (FillCandidateList).
     void InitializeFromAnalMat(const AnalyshClass& item, Recordset& res, std::int16_t t);
-
-    // The browser that "  Μητρώο       ειδών" opens; by default VordChooseObject.
-    void SetRegisterBrowser(RegisterBrowser browser) { browser_ = std::move(browser); }
 
     // Empty until "Συνέχεια" closes the form with a valid choice.
     QString Tag() const { return tag_; }
@@ -69,6 +60,5 @@ private:
     // The first ticked line from the top; -1 when none is.
     int FirstTickedLine() const;
 
-    RegisterBrowser browser_;
     QString tag_;
 };

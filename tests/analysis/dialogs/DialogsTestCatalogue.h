@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/CatalogueDb.h"
@@ -64,6 +65,7 @@ public:
     }
     ~DialogsTestCatalogue() {
         CloseCatalogueDb();
+        ResetChooseObjectDialog();
         ResetAnalysisState();
         ResetVordDialogs();
         ResetNumberSettings();

@@ -13,6 +13,7 @@
 
 #include "DialogsTestCatalogue.h"
 #include "FormClicks.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "tests/support/ModalDriver.h"
@@ -256,14 +257,21 @@ TEST_F(ItemNotFoundForm, NoTickedLineShowsTheMessageAndStays) {
     EXPECT_EQ(answer->tag, "SELECID2");
 }
 
-TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
-    // The browser: first left with "CANCEL", then the register object 1234 is chosen.
-    int opened = 0;
-    dialogs_.SetRegisterBrowser([&](QWidget*) -> std::optional<Recordset> {
+// The item-register browser: first left with "CANCEL", then the register object 1234 chosen.
+class StubBrowser : public ChooseObjectDialog {
+public:
+    ChooseObjectAnswer ChooseObject() override {
         if (++opened == 1)
-            return std::nullopt;
-        return DialogsTestCatalogue::Rows("SELECT * FROM TIMOBJ WHERE ID_TIMOBJ=1234 AND TIM_ID=7");
-    });
+            return {"CANCEL", std::nullopt};
+        return {"ΟΚ", DialogsTestCatalogue::Rows(
+                          "SELECT * FROM TIMOBJ WHERE ID_TIMOBJ=1234 AND TIM_ID=7")};
+    }
+    int opened = 0;
+};
+
+TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
+    StubBrowser browser;
+    SetChooseObjectDialog(&browser);
     std::vector<QString> label3;
     bool stayed = false;
     ModalDriver driver;
@@ -281,13 +289,38 @@ TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
     Recordset rows = Candidates();
     const std::optional<ItemNotFoundAnswer> answer =
         dialogs_.ItemNotFound(1, rows, kAllSizesDiffer);
+    SetChooseObjectDialog(nullptr);
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(browser.opened, 2);
     EXPECT_EQ(label3, (std::vector<QString>{
                           QString(), QStringLiteral("Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, "
                                                     "Σετ, Λευκό (60x58,5x72) (1,8)")}));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->tag, "TIMOKID1234");
+}
+
+TEST_F(ItemNotFoundForm, RegisterButtonOpensTheItemRegisterBrowser) {
+    bool browserShown = false;
+    QString label3;
+    ModalDriver driver;
+    driver.NextNamed("VordItemNotFound", [&](QWidget* form) {
+        QTest::mouseClick(Control<QRadioButton>(form, "Option1_2"), Qt::LeftButton);
+        driver.NextNamed("VordChooseObject", [&](QWidget* browser) {
+            browserShown = true;
+            ModalDriver::Click(browser, "Command1_1"); // "Επιστροφή"
+        });
+        ModalDriver::Click(form, "Command3");
+        label3 = Control<QLabel>(form, "Label3")->text();
+        QTest::mouseClick(Control<QRadioButton>(form, "Option1_1"), Qt::LeftButton);
+        ModalDriver::Click(form, "Command1");
+    });
+    Recordset rows = Candidates();
+    const std::optional<ItemNotFoundAnswer> answer =
+        dialogs_.ItemNotFound(1, rows, kAllSizesDiffer);
+    EXPECT_TRUE(browserShown);
+    EXPECT_TRUE(label3.isEmpty());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->tag, "SPECIAL");
 }
 
 } // namespace
