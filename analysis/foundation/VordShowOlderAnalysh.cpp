@@ -1,5 +1,6 @@
 #include "VordShowOlderAnalysh.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,4 +45,9 @@ QString VordShowOlderAnalysh::AnswerFor(bool showStoredChosen) {
 void VordShowOlderAnalysh::Command1_Click() {
     tag_ = AnswerFor(Option1_0->isChecked());
     accept(); // hides the form and ends its modal loop
+}
+
+void VordShowOlderAnalysh::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    event->accept();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -21,8 +22,12 @@ public:
     static QString AnswerFor(bool showStoredChosen);
 
 public slots:
-    // The form has no control box: the only way out is Command1.
+    // The form has no control box and no cancel button: Escape does nothing.
     void reject() override {}
+
+protected:
+    // Closed from outside (the window manager, the application quitting): hidden with no answer.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Command1_Click();

@@ -1,36 +1,14 @@
 #include "analysis/foundation/VordShowOlderAnalysh.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "ModalDriver.h"
 
 namespace {
-
-// Runs `answer` on the dialog once it is the active modal widget; gives up (closing nothing)
-// after about five seconds so that a test fails instead of hanging.
-void WhenModalShows(std::function<void(VordShowOlderAnalysh*)> answer, int triesLeft = 500) {
-    QTimer::singleShot(10, [answer, triesLeft] {
-        auto* form = qobject_cast<VordShowOlderAnalysh*>(QApplication::activeModalWidget());
-        if (form != nullptr && form->isVisible()) {
-            answer(form);
-        } else if (triesLeft > 0) {
-            WhenModalShows(answer, triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "the dialog never showed";
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(widget)) {
-                    dialog->done(QDialog::Rejected);
-                }
-            }
-        }
-    });
-}
 
 TEST(VordShowOlderAnalysh, ShowsCaptionAndControls) {
     VordShowOlderAnalysh form;
@@ -49,48 +27,64 @@ TEST(VordShowOlderAnalysh, ShowsCaptionAndControls) {
     EXPECT_TRUE(keep->isChecked());
     EXPECT_FALSE(again->isChecked());
     EXPECT_TRUE(form.Tag().isEmpty());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint); // no control box
 }
 
 TEST(VordShowOlderAnalysh, AnswersByTheChosenOption) {
     struct Case {
-        const char* option; // nullptr: left as designed
+        QStringList clicks; // option buttons clicked in this order before Command1
         const char* tag;
     };
-    const Case cases[] = {{nullptr, "DOLAST"}, {"Option1_1", "DOAGAIN"}, {"Option1_0", "DOLAST"}};
+    const Case cases[] = {
+        {{}, "DOLAST"}, // left as designed
+        {{"Option1_1"}, "DOAGAIN"},
+        {{"Option1_1", "Option1_0"}, "DOLAST"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks.join(",").toStdString());
         VordShowOlderAnalysh form;
-        bool wasVisible = false;
-        WhenModalShows([&](VordShowOlderAnalysh* shown) {
-            wasVisible = true;
-            if (c.option != nullptr) {
-                if (std::string(c.option) == "Option1_0") {
-                    // choose the other one first, then come back
-                    QTest::mouseClick(shown->findChild<QRadioButton*>("Option1_1"), Qt::LeftButton);
-                }
-                QTest::mouseClick(shown->findChild<QRadioButton*>(c.option), Qt::LeftButton);
+        ModalDriver driver;
+        driver.Next<VordShowOlderAnalysh>([&](VordShowOlderAnalysh* shown) {
+            for (const QString& option : c.clicks) {
+                QTest::mouseClick(shown->findChild<QRadioButton*>(option), Qt::LeftButton);
             }
-            QTest::mouseClick(shown->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            ModalDriver::Click(shown, "Command1");
         });
         form.exec();
-        EXPECT_TRUE(wasVisible);
+        EXPECT_TRUE(driver.Done());
         EXPECT_FALSE(form.isVisible()); // the form has hidden itself
-        EXPECT_EQ(form.Tag().toStdString(), c.tag) << (c.option ? c.option : "as designed");
+        EXPECT_EQ(form.Tag().toStdString(), c.tag);
     }
 }
 
 TEST(VordShowOlderAnalysh, EscapeDoesNotLeaveTheForm) {
     VordShowOlderAnalysh form;
     bool stillShown = false;
-    WhenModalShows([&](VordShowOlderAnalysh* shown) {
+    ModalDriver driver;
+    driver.Next<VordShowOlderAnalysh>([&](VordShowOlderAnalysh* shown) {
         QTest::keyClick(shown, Qt::Key_Escape);
         stillShown = shown->isVisible();
         QTest::mouseClick(shown->findChild<QRadioButton*>("Option1_1"), Qt::LeftButton);
-        QTest::mouseClick(shown->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ModalDriver::Click(shown, "Command1");
     });
     form.exec();
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(form.Tag(), QStringLiteral("DOAGAIN"));
+}
+
+TEST(VordShowOlderAnalysh, ClosedFromOutsideItHidesWithoutAnswer) {
+    VordShowOlderAnalysh form;
+    ModalDriver driver;
+    driver.Next<VordShowOlderAnalysh>([](VordShowOlderAnalysh* shown) { shown->close(); });
+    form.exec();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Tag().isEmpty());
+}
+
+TEST(VordShowOlderAnalysh, AnswerForEachOption) {
+    EXPECT_EQ(VordShowOlderAnalysh::AnswerFor(true), QStringLiteral("DOLAST"));
+    EXPECT_EQ(VordShowOlderAnalysh::AnswerFor(false), QStringLiteral("DOAGAIN"));
 }
 
 } // namespace
