@@ -130,6 +130,7 @@ void VordChooseObject::BuildControls() {
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setGeometry(2, 54, 261, 292);
     ObjTree->setHeaderHidden(true);
+    ObjTree->setIndentation(12);
     ObjTree->setExpandsOnDoubleClick(false);
     ObjTree->installEventFilter(this);
 
