@@ -9,6 +9,8 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 
+#include <algorithm>
+
 namespace {
 
 struct SpecListInfo {
@@ -18,14 +20,12 @@ struct SpecListInfo {
 };
 
 SpecListInfo InfoOf(SpecList list) {
-    switch (list) {
-    case SpecList::Model:
-        return {"ID_SMD_MD", kParamMD, "ΧΩΡΙΣ ΜΟΝΤΕΛΟ"};
-    case SpecList::Type:
-        return {"ID_SMD_CT", kParamCT, "ΧΩΡΙΣ ΤΥΠΟ"};
-    default:
-        return {"ID_SMD_CL", kParamCL, "ΧΩΡΙΣ ΧΡΩΜΑ"};
-    }
+    static const SpecListInfo kInfo[] = {
+        {"ID_SMD_MD", kParamMD, "ΧΩΡΙΣ ΜΟΝΤΕΛΟ"},
+        {"ID_SMD_CT", kParamCT, "ΧΩΡΙΣ ΤΥΠΟ"},
+        {"ID_SMD_CL", kParamCL, "ΧΩΡΙΣ ΧΡΩΜΑ"},
+    };
+    return kInfo[static_cast<int>(list)];
 }
 
 } // namespace
@@ -61,11 +61,9 @@ std::vector<int> HandlePositions(long long tobjHandle) {
 }
 
 void AddComboItemOnce(std::vector<ComboEntry>& list, const std::string& text, int id) {
-    for (const ComboEntry& entry : list) {
-        if (entry.id == id)
-            return;
-    }
-    list.push_back({text, id});
+    if (std::none_of(list.begin(), list.end(),
+                     [id](const ComboEntry& entry) { return entry.id == id; }))
+        list.push_back({text, id});
 }
 
 ObjectSpecSource SpecSourceOf(const Recordset& row) {

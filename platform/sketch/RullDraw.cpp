@@ -69,22 +69,19 @@ struct PlacedShape {
 
 void DrawShape(QPainter& painter, const Mapping& m, const PlacedShape& shape) {
     const std::vector<double>& v = shape.values;
-    switch (shape.kind) {
-    case SketchShapeKind::Line:
-        painter.drawLine(m.Map(v[0], v[1]), m.Map(v[2], v[3]));
-        break;
-    case SketchShapeKind::Rect:
-        painter.drawRect(QRectF(m.Map(v[0], v[1]), m.Map(v[2], v[3])).normalized());
-        break;
-    case SketchShapeKind::Arc: {
+    const QPointF first = m.Map(v[0], v[1]);
+    if (shape.kind == SketchShapeKind::Arc) {
         const double r = std::abs(v[2]) * m.scale;
-        const QPointF centre = m.Map(v[0], v[1]);
-        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        const QRectF box(first.x() - r, first.y() - r, 2 * r, 2 * r);
         painter.drawArc(box, static_cast<int>(std::lround(v[3] * 16)),
                         static_cast<int>(std::lround(v[4] * 16)));
-        break;
+        return;
     }
-    }
+    const QPointF second = m.Map(v[2], v[3]);
+    if (shape.kind == SketchShapeKind::Rect)
+        painter.drawRect(QRectF(first, second).normalized());
+    else
+        painter.drawLine(first, second);
 }
 
 } // namespace

@@ -15,8 +15,6 @@ public:
     explicit SketchExprParser(std::string_view text) : text_(text) {}
 
     std::optional<SketchExpr> Run(std::string& error) {
-        SketchExpr expr;
-        program_ = &expr.program_;
         if (!Sum()) {
             error = error_;
             return std::nullopt;
@@ -27,6 +25,8 @@ public:
                     std::string(text_) + "\"";
             return std::nullopt;
         }
+        SketchExpr expr;
+        expr.program_ = std::move(program_);
         return expr;
     }
 
@@ -45,7 +45,7 @@ private:
         error_ = why + " in \"" + std::string(text_) + "\"";
         return false;
     }
-    void Emit(Op op, double number = 0) { program_->push_back({op, number}); }
+    void Emit(Op op, double number = 0) { program_.push_back({op, number}); }
 
     bool Sum() {
         if (!Product())
@@ -132,7 +132,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::vector<SketchExpr::Step>* program_ = nullptr;
+    std::vector<SketchExpr::Step> program_;
     std::string error_;
 };
 
