@@ -13,10 +13,13 @@
 #include "ObjectCard.h"
 #include "VordChooseObject.h"
 #include "analysis/foundation/CatalogueDb.h"
+#include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
+#include "platform/registry/Registry.h"
 #include "platform/sketch/RullDraw.h"
 #include "platform/sketch/SketchLibrary.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "tests/platform/registry/TestRegistry.h"
 
 namespace {
 

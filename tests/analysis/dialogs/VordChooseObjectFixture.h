@@ -28,6 +28,7 @@
 #include "LastSpecIds.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamCodeTables.h"
+#include "common/CatalogueLookups.h"
 #include "platform/db/Database.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
 
