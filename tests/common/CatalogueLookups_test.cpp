@@ -4,29 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostTestFolder.h"
+#include "SourceTree.h"
 #include "common/DataFolders.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ScriptedUi.h"
-#include "tests/platform/registry/TestRegistry.h"
 
 namespace {
 
 const std::string kUid1 = "6F1C2A40-0001-4B7E-9C11-0000000000A1";
 const std::string kUid2 = "6F1C2A40-0002-4B7E-9C11-0000000000B2";
 const std::string kUid7 = "9D00E315-0007-47AA-8D20-0000000000C7";
-
-std::string FixtureScript() {
-    std::ifstream in(std::filesystem::path(MORVI_FIXTURES_DIR) / "catalogue-tim-info.sql");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A catalogue record that no lookup would give, to see that it stays as it was.
 CatalogueInfo Untouched() {
@@ -42,35 +34,23 @@ class CatalogueLookupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetTransBuffers();
-        SetUi(&ui_);
-        std::filesystem::create_directories(registry_.Folder() / "host" / "Files");
-        SetMain(registry_.Folder().string() + "/host");
         Database db;
-        ASSERT_TRUE(db.Create((registry_.Folder() / "host" / "Files" / "QuellDB2.mdb").string()));
-        ASSERT_TRUE(db.RunScript(FixtureScript())) << db.LastError();
+        ASSERT_TRUE(db.Create(folder_.CatalogueFile().string()));
+        ASSERT_TRUE(db.RunScript(TestRegistry::ReadFile(FixtureFile("catalogue-tim-info.sql"))))
+            << db.LastError();
     }
-    void TearDown() override {
-        SetUi(nullptr);
-        ResetTransBuffers();
-    }
-    static void SetMain(const std::string& folder) {
-        RegKey key = 0;
-        ASSERT_TRUE(RegCreateKey(RegHive::ClassesRoot, kDirectoriesKey, key));
-        RegSetString(key, "Main", folder);
-        RegCloseKey(key);
-    }
+    void TearDown() override { ResetTransBuffers(); }
+    static void SetMain(const std::string& folder) { HostTestFolder::SetMain(folder); }
     void Execute(const std::string& sql) {
         Database db;
-        ASSERT_TRUE(db.Open((registry_.Folder() / "host" / "Files" / "QuellDB2.mdb").string()));
+        ASSERT_TRUE(db.Open(folder_.CatalogueFile().string()));
         ASSERT_GE(db.Execute(sql), 0) << db.LastError();
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const ScriptedBox& box : ui_.Record()) {
+    std::vector<std::string> Messages() {
+        for (const ScriptedBox& box : folder_.Ui().Record()) {
             EXPECT_EQ(box.buttons, MsgButtons::Ok);
-            texts.push_back(box.text);
         }
-        return texts;
+        return folder_.Ui().Texts();
     }
     // A buffer holding a design stream's head, written as the wardrobe writes it.
     static std::int32_t DesignHead(const std::string& tag, bool withCatalogue,
@@ -90,8 +70,7 @@ protected:
         return handle;
     }
 
-    TestRegistry registry_;
-    ScriptedUi ui_;
+    HostTestFolder folder_;
 };
 
 const std::string kNone = std::string(kNoCataloguesMessage) + "\r";
@@ -157,7 +136,7 @@ TEST_F(CatalogueLookupsTest, FindCatalogueIdByItsPatterns) {
         {"*", "ZOR 7.3%", 1, false, {kNone}},  // "%" is no pattern character here
     };
     for (const Case& c : cases) {
-        ui_.Clear();
+        folder_.Ui().Clear();
         CatalogueIdLookup found = FindCatalogueId(c.uidPattern, c.namePattern);
         EXPECT_EQ(found.TIM_ID, c.id) << c.uidPattern << " / " << c.namePattern;
         EXPECT_EQ(found.Found, c.found) << c.uidPattern << " / " << c.namePattern;
@@ -191,7 +170,7 @@ TEST_F(CatalogueLookupsTest, LoadCatalogueInfoFillsTheRecordFromOneRowOnly) {
         {"*", "1 OR 1=1"},  // a number text is only a value
     };
     for (const Case& c : notFound) {
-        ui_.Clear();
+        folder_.Ui().Clear();
         CatalogueInfo kept = Untouched();
         EXPECT_EQ(LoadCatalogueInfo(kept, c.uidPattern, c.number), "NOT_FOUND") << c.uidPattern;
         EXPECT_EQ(kept, Untouched()) << c.uidPattern;
@@ -211,7 +190,7 @@ TEST_F(CatalogueLookupsTest, TheDefaultCatalogueOfOlderDataIsTheOnePrev72Row) {
         {"TIM_ID IN (2, 7)", "CANCEL", {kManyPrev72}},
     };
     for (const Case& c : cases) {
-        ui_.Clear();
+        folder_.Ui().Clear();
         Execute(std::string("UPDATE TIM_INFO SET Prev72Def = CASE WHEN ") + c.rows +
                 " THEN 1 ELSE 0 END");
         CatalogueInfo record = Untouched();
@@ -228,7 +207,7 @@ TEST_F(CatalogueLookupsTest, TheDefaultCatalogueOfOlderDataIsTheOnePrev72Row) {
 
 TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadNamesItsCatalogue) {
     for (int version = 0; version <= 4; ++version) {
-        ui_.Clear();
+        folder_.Ui().Clear();
         CatalogueInfo record = Untouched();
         std::int32_t handle = DesignHead("BRMV1.00.00" + std::to_string(version), false);
         EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid2) << version;
@@ -277,7 +256,7 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
         {"no default catalogue", "BRMV1.00.001", false, false, "0", {kNoPrev72}},
     };
     for (const Case& c : cases) {
-        ui_.Clear();
+        folder_.Ui().Clear();
         Execute(std::string("UPDATE TIM_INFO SET Prev72Def = CASE WHEN ") + c.prev72Rows +
                 " THEN 1 ELSE 0 END");
         std::int32_t handle = InitTransBuffer(100);
@@ -297,14 +276,14 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
         EXPECT_EQ(Messages(), c.messages) << c.what;
     }
 
-    ui_.Clear(); // a buffer that is not there at all
+    folder_.Ui().Clear(); // a buffer that is not there at all
     CatalogueInfo record = Untouched();
     EXPECT_EQ(ReadWardrobeBufferHeader(4711, record), "");
     EXPECT_EQ(Messages(), (std::vector<std::string>{kTransDamagedMessage}));
 }
 
 TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundResults) {
-    const std::filesystem::path file = registry_.Folder() / "host" / "Files" / "QuellDB2.mdb";
+    const std::filesystem::path file = folder_.CatalogueFile();
     struct Case {
         const char* what;
         const char* content; // nullptr: no file
@@ -315,7 +294,7 @@ TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundR
         if (c.content != nullptr) {
             std::ofstream(file) << c.content;
         }
-        ui_.Clear();
+        folder_.Ui().Clear();
         CatalogueInfo record = Untouched();
         CatalogueIdLookup found = FindCatalogueId("*", "*");
         EXPECT_EQ(found.TIM_ID, 1) << c.what;

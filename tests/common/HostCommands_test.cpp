@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestUi.h"
 #include "host/FakeHost.h"
 #include "platform/bridge/TransferBuffer.h"
-#include "platform/ui/ScriptedUi.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ protected:
         FakeHost::Instance().Reset();
         ResetHostCommands();
         SetHostCommandFunc(&FakeHost::CommandFunc);
-        SetUi(&ui_);
     }
     void TearDown() override {
-        SetUi(nullptr);
         ResetHostCommands();
         FakeHost::Instance().Reset();
         ResetTransBuffers();
@@ -39,7 +37,7 @@ protected:
         return Host().AddObject(r, data);
     }
 
-    ScriptedUi ui_;
+    TestUi ui_;
 };
 
 TEST_F(HostCommandsTest, SolutionWindowAndNumberComeFromTheHost) {

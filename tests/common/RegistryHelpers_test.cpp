@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/platform/registry/TestRegistry.h"
+#include "TestRegistry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "TestUi.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/ScriptedUi.h"
 
 namespace {
 
@@ -19,12 +19,8 @@ protected:
     void SetUp() override {
         ResetTransBuffers();
         ResetTransValueStream();
-        SetUi(&ui_);
     }
-    void TearDown() override {
-        SetUi(nullptr);
-        ResetTransBuffers();
-    }
+    void TearDown() override { ResetTransBuffers(); }
     // A fresh buffer made current.
     std::int32_t Start() {
         std::int32_t handle = InitTransBuffer(100);
@@ -40,7 +36,7 @@ protected:
         StartTransStream(handle);
     }
 
-    ScriptedUi ui_;
+    TestUi ui_;
 };
 
 TEST_F(TransValueStreamTest, ValuesAreWrittenAsTheirBytes) {

@@ -2,14 +2,13 @@
 // through its own registry file, and checked for the consistency that an analysis relies on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CatalogueDb.h"
-#include "CatalogueTestFolder.h"
+#include "DemoHostFolder.h"
 #include "FunVarStore.h"
 #include "FunctionRows.h"
 #include "ParamLists.h"
@@ -32,45 +31,24 @@ long Count(Database& db, const std::string& sql, const DbParams& params = {}) {
 
 class DemoFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host_ = folder_.Main().parent_path() / "demo-host";
-        const fs::path script =
-            CatalogueTestFolder::SourceFolder() / "scripts" / "make-demo-folder";
-        const std::string command =
-            "\"" + script.string() + "\" \"" + host_.string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        // the folder's own registry file in place of the test's
-        const std::string text = TestRegistry::ReadFile(host_ / "registry.reg");
-        ASSERT_FALSE(text.empty());
-        RegistryFile().Write(text);
-        ResetRegistry();
-        SetDataFolders();
-        InitParamTables();
-    }
-
-    const TestRegistry& RegistryFile() { return registry_; }
+    void SetUp() override { ASSERT_TRUE(demo_.LayOut()); }
 
     // Opens catalogue `id` with the catalogue module.
-    void OpenCatalogue(std::int16_t id) {
-        CloseCatalogueDb();
-        CurrentCatalogue().TIM_ID = id;
-        ASSERT_TRUE(OpenCatalogueDb()) << CatalogueDbGlobals().LastError;
-    }
+    void OpenCatalogue(std::int16_t id) { ASSERT_TRUE(demo_.OpenCatalogue(id)); }
+    const fs::path& Host() const { return demo_.Host(); }
 
-    CatalogueTestFolder folder_;
-    TestRegistry registry_;
-    fs::path host_;
+    DemoHostFolder demo_;
 };
 
 TEST_F(DemoFolderTest, LaysOutTheHostFolderNamedByItsRegistryFile) {
     for (const char* file :
          {"files/QuellDB2.mdb", "files/prndb.mdb", "files/QuellScetches.mdb", "files/rull.lib",
           "solutions/demo.mdb", "pic3d/001.bmp", "registry.reg"}) {
-        EXPECT_TRUE(fs::is_regular_file(host_ / file)) << file;
+        EXPECT_TRUE(fs::is_regular_file(Host() / file)) << file;
     }
-    EXPECT_TRUE(fs::is_directory(host_ / "archive"));
-    EXPECT_EQ(GetHostMainFolder(), host_.string() + "\\");
-    EXPECT_EQ(ToLocalPath(DataFolders().Files + "QuellDB2.mdb"), host_ / "files" / "QuellDB2.mdb");
+    EXPECT_TRUE(fs::is_directory(Host() / "archive"));
+    EXPECT_EQ(GetHostMainFolder(), Host().string() + "\\");
+    EXPECT_EQ(ToLocalPath(DataFolders().Files + "QuellDB2.mdb"), Host() / "files" / "QuellDB2.mdb");
     EXPECT_FALSE(CatalogueDbPassword().empty());
     EXPECT_NE(CatalogueDbConnect().find(";pwd=" + CatalogueDbPassword()), std::string::npos);
 }
@@ -97,7 +75,7 @@ TEST_F(DemoFolderTest, BothCataloguesOpenWithEveryParameterKind) {
         EXPECT_GT(CatalogueDbGlobals().CatalogueRecordsets.TIMOBJ.RecordCount(), 0);
         EXPECT_GT(CatalogueDbGlobals().CatalogueRecordsets.YLIKO.RecordCount(), 0);
     }
-    EXPECT_TRUE(folder_.Ui().Record().empty());
+    EXPECT_TRUE(demo_.Ui().Record().empty());
 }
 
 TEST_F(DemoFolderTest, EveryReferenceOfTheCataloguesLeadsToARow) {
@@ -257,7 +235,7 @@ TEST_F(DemoFolderTest, DesignObjectsAndWardrobePartsMatchOneRegisterObjectEach) 
         "TOBJ_H=? AND TOBJ_STAU=?";
     // the solution's objects (millimetres) in their catalogues
     Database solution;
-    ASSERT_TRUE(solution.Open((host_ / "solutions" / "demo.mdb").string(), true));
+    ASSERT_TRUE(solution.Open((Host() / "solutions" / "demo.mdb").string(), true));
     std::optional<Recordset> objects = solution.OpenRecordset(
         "SELECT TimObj.*, TimData.Tim_Uid FROM TimObj INNER JOIN TimData ON "
         "TimObj.TimokId = TimData.Tim_ObjId AND TimObj.Solution = TimData.Solution");
@@ -279,7 +257,7 @@ TEST_F(DemoFolderTest, DesignObjectsAndWardrobePartsMatchOneRegisterObjectEach) 
     }
     // the wardrobe's exported parts (centimetres) in catalogue 1
     Database print;
-    ASSERT_TRUE(print.Open((host_ / "files" / "prndb.mdb").string(), true));
+    ASSERT_TRUE(print.Open((Host() / "files" / "prndb.mdb").string(), true));
     EXPECT_TRUE(print.TableExists("prn1"));
     std::optional<Recordset> parts = print.OpenRecordset("SELECT * FROM TimObjs");
     ASSERT_TRUE(parts.has_value());
@@ -325,7 +303,7 @@ TEST_F(DemoFolderTest, EveryFormulaEvaluates) {
             EXPECT_EQ(value.kind, empty ? FormulaValue::Kind::NoValue : FormulaValue::Kind::Number)
                 << formulas->Field("FUNCTION_DATA").AsText();
         }
-        EXPECT_TRUE(folder_.Ui().Record().empty());
+        EXPECT_TRUE(demo_.Ui().Record().empty());
     }
     const struct {
         std::int32_t id;
@@ -346,7 +324,7 @@ TEST_F(DemoFolderTest, EveryFormulaEvaluates) {
 TEST_F(DemoFolderTest, EveryPictureCodeHasItsPicture) {
     OpenCatalogue(1);
     Database sketches;
-    ASSERT_TRUE(sketches.Open((host_ / "files" / "QuellScetches.mdb").string(), true));
+    ASSERT_TRUE(sketches.Open((Host() / "files" / "QuellScetches.mdb").string(), true));
     std::optional<Recordset> codes =
         CatalogueDb().OpenRecordset("SELECT DISTINCT TOBJ_DES3 FROM TIMOBJ WHERE TOBJ_DES3<>0");
     ASSERT_TRUE(codes.has_value());
@@ -356,7 +334,7 @@ TEST_F(DemoFolderTest, EveryPictureCodeHasItsPicture) {
             "SELECT * FROM Scetches WHERE Code=? AND Type=1", {codes->Field("TOBJ_DES3").AsLong()});
         ASSERT_TRUE(row.has_value());
         ASSERT_EQ(row->RecordCount(), 1) << codes->Field("TOBJ_DES3").AsText();
-        EXPECT_TRUE(fs::is_regular_file(host_ / "pic3d" / row->Field("Picture").AsText()));
+        EXPECT_TRUE(fs::is_regular_file(Host() / "pic3d" / row->Field("Picture").AsText()));
     }
 }
 

@@ -7,10 +7,9 @@
 
 #include "SettingsTestRegistry.h"
 #include "TempDir.h"
+#include "TestUi.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/UiService.h"
 
 namespace fs = std::filesystem;
 
@@ -18,30 +17,19 @@ namespace {
 
 class ClientIndexDatabase : public testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directories(dir_ / "archive");
-        SetUi(&ui_);
-    }
-    void TearDown() override {
-        ResetClientIndex();
-        SetUi(nullptr);
-    }
+    void SetUp() override { fs::create_directories(dir_ / "archive"); }
+    void TearDown() override { ResetClientIndex(); }
 
     // The archive folder as the analysis writes it: Windows-style, ending in a backslash.
     std::string Archive() const { return dir_.Path().string() + "/archive\\"; }
     fs::path IndexFile() const { return dir_ / "archive" / "VordClientIDX.dom"; }
     void Touch(const std::string& name) const { std::ofstream(dir_ / "archive" / name) << "x"; }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : ui_.Record())
-            texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return ui_.Texts(); }
 
     SettingsTestRegistry registry_;
     TempDir dir_;
-    ScriptedUi ui_;
+    TestUi ui_;
 };
 
 TEST_F(ClientIndexDatabase, CreatedOnceWithItsSingleVersionRow) {

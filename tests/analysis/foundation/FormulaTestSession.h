@@ -2,22 +2,18 @@
 // What the formula tests share: a scripted session in place of the user (message and input
 // boxes, the analysis dialogs), an empty variable store and no formula rows, and a registry
 // file of the test's own.
-#include "TempDir.h"
+#include "SourceTree.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/FunctionRows.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "platform/db/Database.h"
-#include "platform/registry/Registry.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/UiService.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +21,8 @@
 class FormulaCatalogue {
 public:
     explicit FormulaCatalogue(const std::filesystem::path& file) {
-        std::ifstream schema(std::filesystem::path(MORVI_FIXTURES_DIR) / ".." / ".." / "analysis" /
-                             "foundation" / "schema" / "catalogue.sql");
-        std::stringstream text;
-        text << schema.rdbuf();
         EXPECT_TRUE(db.Create(file.string())) << db.LastError();
-        EXPECT_TRUE(db.RunScript(text.str())) << db.LastError();
+        EXPECT_TRUE(db.RunScriptFile(SchemaFile("catalogue.sql"))) << db.LastError();
     }
     void AddParam(const std::string& name, const std::string& value, int askType, int timId = 1) {
         EXPECT_EQ(db.Execute("INSERT INTO PARAM_VORD (TIM_ID, PER_PAR_VORD, VAL_PAR_VORD, "
@@ -53,9 +45,6 @@ public:
 class FormulaSession : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("MORVI_REGISTRY", (folder / "registry.reg").c_str(), 1);
-        ResetRegistry();
-        SetUi(&ui);
         SetDialogs(&dialogs);
         FunResetVars();
         ResetFunctionRows();
@@ -65,9 +54,6 @@ protected:
         FunResetVars();
         ResetFunctionRows();
         SetDialogs(nullptr);
-        SetUi(nullptr);
-        ResetRegistry();
-        unsetenv("MORVI_REGISTRY");
     }
 
     // The boxes shown so far: a message box by its text, an input box as
@@ -99,7 +85,8 @@ protected:
         return shown;
     }
 
-    TempDir folder;
-    ScriptedUi ui;
+    TestRegistry registry;
+    const std::filesystem::path& folder = registry.Folder();
+    TestUi ui;
     ScriptedAnalysisDialogs dialogs;
 };

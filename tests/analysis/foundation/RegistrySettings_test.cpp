@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestRegistry.h"
+#include "SourceTree.h"
 #include "TempDir.h"
+#include "TestUi.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/UiService.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ class CatalogueParameters : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(db_.Create((dir_ / "QuellDB2.mdb").string())) << db_.LastError();
-        ASSERT_TRUE(db_.RunScriptFile(std::string(MORVI_FIXTURES_DIR) +
-                                      "/../../analysis/foundation/schema/catalogue.sql"))
-            << db_.LastError();
+        ASSERT_TRUE(db_.RunScriptFile(SchemaFile("catalogue.sql"))) << db_.LastError();
         const char* insert = "INSERT INTO PARAM_VORD (TIM_ID, PER_PAR_VORD, VAL_PAR_VORD, "
                              "DPAR_ASK) VALUES (?,?,?,?)";
         ASSERT_EQ(db_.Execute(insert, {7, "Ύψος βάσης", "10,5", 4}), 1);
@@ -96,12 +94,10 @@ TEST_F(CatalogueParameters, StoredUnderTheNormalisedNameAndFoundByTheAnalysis) {
     EXPECT_EQ(again[1].value, "3");
 
     // ... and the analysis finds them under the same names.
-    ScriptedUi ui;
-    SetUi(&ui);
+    TestUi ui;
     FunResetVars();
     FunLoadVordParams(db_, 7);
     FunLoadStoredAnswers(db_, 7, "UID-7");
-    SetUi(nullptr);
     EXPECT_TRUE(ui.Record().empty());
     EXPECT_EQ(FunGetVar("ΎΨΟΣΒΆΣΗΣ", 0), "12.5");
     EXPECT_EQ(FunGetVar("ΤΎΠΟΣΠΌΡΤΑΣ", 0), "3");

@@ -1,5 +1,5 @@
+#include "TestRegistry.h"
 #include "platform/numbers/NumberText.h"
-#include "tests/platform/registry/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
+#include "ScopedEnv.h"
+#include "TestRegistry.h"
 #include "platform/paths/WindowsPath.h"
-#include "tests/platform/registry/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +15,6 @@ void Touch(const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "x";
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        hadOld_ = old != nullptr;
-        if (hadOld_)
-            old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (hadOld_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    bool hadOld_ = false;
-    std::string old_;
-};
 
 // A drive C mapped to a temporary folder through the test's registry.
 class WindowsPathTest : public ::testing::Test {

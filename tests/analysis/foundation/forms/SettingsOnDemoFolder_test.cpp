@@ -2,7 +2,6 @@
 // folder: the catalogue opens, the client index is made in the archive folder, and the dialog
 // lists and stores the catalogue's structure parameters asked once for all orders.
 #include <QLineEdit>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -11,8 +10,7 @@
 #include "analysis/foundation/DefSettings.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "platform/ui/SpreadGrid.h"
-#include "tests/analysis/foundation/CatalogueTestFolder.h"
-#include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/analysis/foundation/DemoHostFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,18 +19,8 @@ namespace {
 class SettingsOnDemoFolder : public testing::Test {
 protected:
     void SetUp() override {
-        host_ = folder_.Main().parent_path() / "demo-host";
-        const fs::path script =
-            CatalogueTestFolder::SourceFolder() / "scripts" / "make-demo-folder";
-        const std::string command =
-            "\"" + script.string() + "\" \"" + host_.string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        registry_.Write(TestRegistry::ReadFile(host_ / "registry.reg"));
-        ResetRegistry();
-        SetDataFolders();
-        InitParamTables();
-        CurrentCatalogue().TIM_ID = 1;
-        ASSERT_TRUE(OpenCatalogueDb()) << CatalogueDbGlobals().LastError;
+        ASSERT_TRUE(demo_.LayOut());
+        ASSERT_TRUE(demo_.OpenCatalogue(1));
     }
     void TearDown() override {
         ResetClientIndex();
@@ -41,15 +29,13 @@ protected:
         FunResetVars();
     }
 
-    CatalogueTestFolder folder_;
-    TestRegistry registry_;
-    fs::path host_;
+    DemoHostFolder demo_;
 };
 
 TEST_F(SettingsOnDemoFolder, WindowLoadMakesTheClientIndexAndTheDialogStoresParameters) {
     ASSERT_TRUE(OpenClientIndexDb());
-    EXPECT_TRUE(fs::is_regular_file(host_ / "archive" / "VordClientIDX.dom"));
-    EXPECT_TRUE(folder_.Ui().Record().empty());
+    EXPECT_TRUE(fs::is_regular_file(demo_.Host() / "archive" / "VordClientIDX.dom"));
+    EXPECT_TRUE(demo_.Ui().Record().empty());
     EXPECT_EQ(ClientIndexPassword(), "4205817"); // the demo's setting
 
     ModalDriver driver;

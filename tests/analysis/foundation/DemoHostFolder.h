@@ -1,0 +1,49 @@
+#pragma once
+// The demo host folder for one test: laid out by scripts/make-demo-folder beside a test folder
+// of its own (CatalogueTestFolder), with the demo's registry file in place of the test's, the
+// data folders set from it and the parameter tables made.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "CatalogueDb.h"
+#include "CatalogueTestFolder.h"
+#include "ParamCodeTables.h"
+
+class DemoHostFolder : public CatalogueTestFolder {
+public:
+    // Lays the folder out; a failure names the command or the file that failed.
+    ::testing::AssertionResult LayOut() {
+        const std::filesystem::path script = SourceFolder() / "scripts" / "make-demo-folder";
+        const std::string command =
+            "\"" + script.string() + "\" \"" + host_.string() + "\" >/dev/null";
+        if (std::system(command.c_str()) != 0)
+            return ::testing::AssertionFailure() << command;
+        const std::string text = TestRegistry::ReadFile(host_ / "registry.reg");
+        if (text.empty())
+            return ::testing::AssertionFailure() << "no registry file in " << host_;
+        Registry().Write(text);
+        ResetRegistry();
+        SetDataFolders();
+        InitParamTables();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Opens catalogue `id` with the catalogue module (closing the one open before).
+    ::testing::AssertionResult OpenCatalogue(std::int16_t id) {
+        CloseCatalogueDb();
+        CurrentCatalogue().TIM_ID = id;
+        if (!OpenCatalogueDb())
+            return ::testing::AssertionFailure() << CatalogueDbGlobals().LastError;
+        return ::testing::AssertionSuccess();
+    }
+
+    // The demo's host main folder.
+    const std::filesystem::path& Host() const { return host_; }
+
+private:
+    std::filesystem::path host_ = Main().parent_path() / "demo-host";
+};

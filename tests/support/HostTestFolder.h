@@ -1,0 +1,42 @@
+#pragma once
+// A host main folder of its own for one test: a registry file of its own whose Directories
+// value "Main" names the folder, the data folders set from it, and a scripted ui that records
+// every box. The folder holds an empty "files" folder. What the lookups hold is reset when the
+// test ends.
+#include <filesystem>
+#include <string>
+
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "common/CatalogueLookups.h"
+#include "common/DataFolders.h"
+
+class HostTestFolder {
+public:
+    HostTestFolder() {
+        ResetCatalogueLookups();
+        std::filesystem::create_directories(Main() / "files");
+        SetMain(Main().string());
+        SetDataFolders();
+    }
+    ~HostTestFolder() {
+        ResetCatalogueLookups();
+        ResetDataFolders();
+    }
+    HostTestFolder(const HostTestFolder&) = delete;
+    HostTestFolder& operator=(const HostTestFolder&) = delete;
+
+    std::filesystem::path Main() const { return registry_.Folder() / "host"; }
+    std::filesystem::path CatalogueFile() const { return Main() / "files" / "QuellDB2.mdb"; }
+    TestUi& Ui() { return ui_; }
+    TestRegistry& Registry() { return registry_; }
+
+    // Registers a folder as the host's main folder (the data folders are not set again).
+    static void SetMain(const std::string& folder) {
+        TestRegistry::Set(kDirectoriesKey, "Main", folder);
+    }
+
+private:
+    TestRegistry registry_;
+    TestUi ui_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// A scripted ui put in place of the real boxes for one test; it records every box shown and
+// answers from its queue. The default ui is back when the test ends.
+#include <string>
+#include <vector>
+
+#include "platform/ui/ScriptedUi.h"
+
+class TestUi : public ScriptedUi {
+public:
+    TestUi() { SetUi(this); }
+    ~TestUi() override { SetUi(nullptr); }
+    TestUi(const TestUi&) = delete;
+    TestUi& operator=(const TestUi&) = delete;
+
+    // The texts of the boxes shown so far, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const ScriptedBox& box : Record())
+            texts.push_back(box.text);
+        return texts;
+    }
+};
