@@ -76,20 +76,8 @@ QString BoxText(const std::string& text) {
 
 } // namespace
 
-const char* MsgButtonObjectName(MsgResult result) {
-    switch (result) {
-    case MsgResult::Ok:
-        return "MsgOk";
-    case MsgResult::Cancel:
-        return "MsgCancel";
-    case MsgResult::Yes:
-        return "MsgYes";
-    case MsgResult::No:
-        return "MsgNo";
-    case MsgResult::Retry:
-        return "MsgRetry";
-    }
-    return "MsgOk";
+std::string MsgButtonObjectName(MsgResult result) {
+    return "Msg" + MsgResultName(result);
 }
 
 MsgResult QtUi::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
@@ -100,7 +88,7 @@ MsgResult QtUi::MsgBox(const std::string& text, MsgButtons buttons, const std::s
     std::vector<QPushButton*> added;
     for (const ButtonSpec& spec : specs) {
         QPushButton* button = box.addButton(QString::fromUtf8(spec.text), spec.role);
-        button->setObjectName(MsgButtonObjectName(spec.result));
+        button->setObjectName(QString::fromStdString(MsgButtonObjectName(spec.result)));
         added.push_back(button);
     }
     box.setDefaultButton(added.front());

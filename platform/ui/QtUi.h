@@ -14,4 +14,4 @@ public:
 
 // Object names of the buttons of a QtUi message box, so that tests find them:
 // "MsgOk", "MsgCancel", "MsgYes", "MsgNo", "MsgRetry".
-const char* MsgButtonObjectName(MsgResult result);
+std::string MsgButtonObjectName(MsgResult result);

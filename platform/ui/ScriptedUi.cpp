@@ -1,20 +1,8 @@
 #include "ScriptedUi.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-
-struct ResultName {
-    MsgResult result;
-    const char* name;
-};
-
-constexpr std::array<ResultName, 5> kResultNames{{{MsgResult::Ok, "Ok"},
-                                                  {MsgResult::Cancel, "Cancel"},
-                                                  {MsgResult::Yes, "Yes"},
-                                                  {MsgResult::No, "No"},
-                                                  {MsgResult::Retry, "Retry"}}};
 
 const char* KindName(ScriptedBoxKind kind) {
     switch (kind) {
@@ -45,22 +33,6 @@ bool Offers(MsgButtons buttons, MsgResult result) {
 }
 
 } // namespace
-
-std::string MsgResultName(MsgResult result) {
-    for (const ResultName& entry : kResultNames) {
-        if (entry.result == result)
-            return entry.name;
-    }
-    return "Ok";
-}
-
-std::optional<MsgResult> MsgResultFromName(const std::string& name) {
-    for (const ResultName& entry : kResultNames) {
-        if (name == entry.name)
-            return entry.result;
-    }
-    return std::nullopt;
-}
 
 MsgResult DefaultMsgResult(MsgButtons buttons) {
     if (buttons == MsgButtons::Ok)

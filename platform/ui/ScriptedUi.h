@@ -70,8 +70,5 @@ private:
     std::vector<ScriptedBox> record_;
 };
 
-// Texts of the answers as a script file writes them: "Ok", "Cancel", "Yes", "No", "Retry".
-std::string MsgResultName(MsgResult result);
-std::optional<MsgResult> MsgResultFromName(const std::string& name);
 // The answer an unattended box gets: Ok, Cancel where offered, else No.
 MsgResult DefaultMsgResult(MsgButtons buttons);

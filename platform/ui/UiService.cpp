@@ -2,46 +2,55 @@
 
 #include "QtUi.h"
 #include "ScriptedUi.h"
+#include "ServiceSlot.h"
 
-#include <QApplication>
-#include <memory>
+#include <array>
 
 namespace {
 
-// The module's state: the service set by the caller and the two defaults, made when first used.
-struct UiServiceState {
-    UiService* current = nullptr;
-    std::unique_ptr<QtUi> qtDefault;
-    std::unique_ptr<ScriptedUi> scriptedDefault;
+struct ResultName {
+    MsgResult result;
+    const char* name;
 };
 
-UiServiceState& State() {
-    static UiServiceState state;
+constexpr std::array<ResultName, 5> kResultNames{{{MsgResult::Ok, "Ok"},
+                                                  {MsgResult::Cancel, "Cancel"},
+                                                  {MsgResult::Yes, "Yes"},
+                                                  {MsgResult::No, "No"},
+                                                  {MsgResult::Retry, "Retry"}}};
+
+// The module's state: the service set by the caller and the two defaults.
+ServiceSlot<UiService, QtUi, ScriptedUi>& State() {
+    static ServiceSlot<UiService, QtUi, ScriptedUi> state;
     return state;
 }
 
 } // namespace
 
-UiService& Ui() {
-    UiServiceState& state = State();
-    if (state.current != nullptr)
-        return *state.current;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (!state.qtDefault)
-            state.qtDefault = std::make_unique<QtUi>();
-        return *state.qtDefault;
+std::string MsgResultName(MsgResult result) {
+    for (const ResultName& entry : kResultNames) {
+        if (entry.result == result)
+            return entry.name;
     }
-    if (!state.scriptedDefault)
-        state.scriptedDefault = std::make_unique<ScriptedUi>();
-    return *state.scriptedDefault;
+    return "Ok";
+}
+
+std::optional<MsgResult> MsgResultFromName(const std::string& name) {
+    for (const ResultName& entry : kResultNames) {
+        if (name == entry.name)
+            return entry.result;
+    }
+    return std::nullopt;
+}
+
+UiService& Ui() {
+    return State().Get();
 }
 
 void SetUi(UiService* service) {
-    State().current = service;
+    State().Set(service);
 }
 
 void ResetUi() {
-    UiServiceState& state = State();
-    state.current = nullptr;
-    state.scriptedDefault.reset();
+    State().Reset();
 }

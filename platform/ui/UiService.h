@@ -2,11 +2,16 @@
 // Every question to the user goes through a UiService: message boxes and input boxes. Each
 // plug-in library holds its own current service (symbols are hidden per library), so a test or
 // the stand-in host can put a scripted service in place of the real boxes.
+#include <optional>
 #include <string>
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+
+// Names of the answers, as a script file writes them: "Ok", "Cancel", "Yes", "No", "Retry".
+std::string MsgResultName(MsgResult result);
+std::optional<MsgResult> MsgResultFromName(const std::string& name);
 
 class UiService {
 public:

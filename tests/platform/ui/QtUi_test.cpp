@@ -87,7 +87,7 @@ TEST(QtUi, EscapeAnswersCancelOrNoAndTheFirstButtonIsTheDefault) {
             QTest::keyClick(box, Qt::Key_Escape);
         });
         EXPECT_EQ(ui.MsgBox("Συνέχεια;", c.buttons, "Τίτλος"), c.onEscape);
-        EXPECT_EQ(defaultButton, QString(MsgButtonObjectName(c.byDefault)));
+        EXPECT_EQ(defaultButton, QString::fromStdString(MsgButtonObjectName(c.byDefault)));
     }
 }
 
