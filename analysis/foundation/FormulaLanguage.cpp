@@ -480,10 +480,13 @@ bool Convert(Conversion conversion, std::string& result) {
         case Conversion::CmToIn:
             result = ConvertCmToInchText(static_cast<float>(FormulaTextNumber(result)));
             break;
-        case Conversion::InToMm:
-            result = FormulaSingleText(
-                ConvertInchTextToMm(FormulaNumberText(FormulaTextNumber(result))));
+        case Conversion::InToMm: {
+            const float mm = ConvertInchTextToMm(FormulaNumberText(FormulaTextNumber(result)));
+            if (!std::isfinite(mm))
+                return false; // beyond the range of a single
+            result = FormulaSingleText(mm);
             break;
+        }
         }
     } catch (const std::exception&) {
         return false; // whole inches beyond the 32-bit range
