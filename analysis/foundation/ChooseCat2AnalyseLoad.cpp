@@ -94,15 +94,20 @@ bool AddSolutionCatalogues(const std::string& solutionDb, std::int32_t solutionN
     return done;
 }
 
-// Step 2: the catalogue of every stored wardrobe whose head names one.
+// Step 2: the catalogue of every stored wardrobe whose head names one, analysable without
+// counting its structure links; a catalogue that is not installed (reported once) is not.
 void AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
     for (const HostObjRecord& wardrobe :
          ListHostObjects(enumRecord, HostObjRecord::kKindWardrobe)) {
         CatalogueInfo catalogue;
-        if (Trim(ReadWardrobeBufferHeader(wardrobe.BufHandle(), catalogue)).empty()) {
-            continue;
+        const std::string uid = Trim(ReadWardrobeBufferHeader(wardrobe.BufHandle(), catalogue));
+        if (uid.empty() || list.Find(uid) != nullptr) {
+            continue; // nothing read, or the catalogue's first occurrence fixed its state
         }
-        list.AddCatalogueEntry(catalogue.TIM_NAME, catalogue.TIM_UID, CatalogueState::Analysable);
+        const bool installed = FindCatalogueId(uid + "*", "*").Found;
+        list.AddCatalogueEntry(
+            catalogue.TIM_NAME, catalogue.TIM_UID,
+            installed ? CatalogueState::Analysable : CatalogueState::NotAnalysable, installed);
     }
 }
 
