@@ -54,4 +54,26 @@ TEST_F(FormulaUnitFunctions, ConvertTheWholeValueOrFail) {
     }
 }
 
+// Every message of the evaluator and of its variables is a box with an OK button only and the
+// default title, whatever failed.
+TEST_F(FormulaUnitFunctions, MessagesHaveAnOkButtonAndTheDefaultTitle) {
+    FunSetVar("ΛΑΘΟΣ", "1", 7, "ΛΑΘΟΣ"); // an ask type outside the table
+    ui.AnswerInput("abc");
+    ui.AnswerInput("2");
+    for (const char* formula :
+         {"\"A", "(1+2", "SIN(30", "A+1", "7/0", "[ΑΓΝΩΣΤΟ]+[ΛΑΘΟΣ]", "?\?(ΥΨΟΣ)"}) {
+        FunEvaluateText(formula);
+    }
+    ASSERT_EQ(ui.Record().size(), 15U);
+    for (const ScriptedBox& box : ui.Record()) {
+        if (box.kind == ScriptedBoxKind::Input) {
+            EXPECT_EQ(box.title, "Ερώτηση");
+            EXPECT_EQ(box.defaultText, "0");
+            continue;
+        }
+        EXPECT_EQ(box.buttons, MsgButtons::Ok) << box.text;
+        EXPECT_EQ(box.title, "") << box.text;
+    }
+}
+
 } // namespace
