@@ -1,0 +1,83 @@
+#include "common/HostCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/FakeHost.h"
+#include "platform/bridge/TransferBuffer.h"
+
+namespace {
+
+class HostCommandsListing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTransBuffers();
+        FakeHost::Instance().Reset();
+        ResetHostCommands();
+        SetHostCommandFunc(&FakeHost::CommandFunc);
+    }
+    void TearDown() override {
+        ResetHostCommands();
+        FakeHost::Instance().Reset();
+        ResetTransBuffers();
+    }
+    static FakeHost& Host() { return FakeHost::Instance(); }
+    static void Seed(std::int32_t kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            HostObjRecord r;
+            r.SetRecSize(244);
+            r.SetObjKind(kind);
+            r.SetObjTitle("kind " + std::to_string(kind) + " no " + std::to_string(i));
+            Host().AddObject(r, {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(i)});
+        }
+    }
+};
+
+// Listing n objects of a kind is command 7, then 8 until nothing more is listed: 0, 1 and 3
+// objects give 7 / 7,8 / 7,8,8,8. Before each of them the record holds RecSize 244, the kind
+// and ObjFound 0, whatever it held from an earlier listing.
+TEST_F(HostCommandsListing, IsCommandSevenThenEightWithAFreshRequestEachTime) {
+    struct Case {
+        int objects;
+        std::vector<std::int32_t> commands;
+    };
+    const Case cases[] = {{0, {7}}, {1, {7, 8}}, {3, {7, 8, 8, 8}}};
+    for (std::int32_t kind : {HostObjRecord::kKindAnalysis, HostObjRecord::kKindWardrobe}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + std::to_string(c.objects) +
+                         " objects");
+            Host().Reset();
+            Seed(1 - kind, 2); // the other kind is never listed
+            Seed(kind, c.objects);
+
+            HostObjRecord enumRecord; // left over from an earlier listing
+            enumRecord.SetRecSize(0);
+            enumRecord.SetObjKind(1 - kind);
+            enumRecord.SetObjFound(1);
+            enumRecord.SetObjTitle("stale");
+            const std::vector<HostObjRecord> listed = ListHostObjects(enumRecord, kind);
+
+            EXPECT_EQ(Host().CommandNumbers(), c.commands);
+            for (const FakeHostCommand& entry : Host().Log()) {
+                ASSERT_TRUE(entry.before.has_value());
+                EXPECT_EQ(entry.before->RecSize(), 244);
+                EXPECT_EQ(entry.before->ObjKind(), kind);
+                EXPECT_EQ(entry.before->ObjFound(), 0);
+            }
+            ASSERT_EQ(listed.size(), static_cast<std::size_t>(c.objects));
+            for (int i = 0; i < c.objects; ++i) {
+                EXPECT_EQ(listed[i].ObjTitle(),
+                          "kind " + std::to_string(kind) + " no " + std::to_string(i));
+                EXPECT_EQ(TransBufferData(listed[i].BufHandle()),
+                          (std::vector<std::uint8_t>{static_cast<std::uint8_t>(kind),
+                                                     static_cast<std::uint8_t>(i)}));
+            }
+            EXPECT_EQ(enumRecord.ObjFound(), 0); // the listing ended
+            EXPECT_TRUE(Host().Notes().empty());
+        }
+    }
+}
+
+} // namespace
