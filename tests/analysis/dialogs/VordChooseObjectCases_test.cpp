@@ -43,6 +43,7 @@ void Filter(VordChooseObject& form, const char* text) {
 
 std::vector<std::string> Entries(const QComboBox* combo) {
     std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(combo->count()));
     for (int i = 0; i < combo->count(); ++i)
         entries.push_back(combo->itemText(i).toStdString());
     return entries;
