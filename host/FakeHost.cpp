@@ -89,10 +89,9 @@ const FakeHostObject* FakeHost::FindObject(std::int32_t id) const {
 }
 
 std::vector<std::int32_t> FakeHost::CommandNumbers() const {
-    std::vector<std::int32_t> numbers;
-    for (const FakeHostCommand& entry : log_) {
-        numbers.push_back(entry.command);
-    }
+    std::vector<std::int32_t> numbers(log_.size());
+    std::transform(log_.begin(), log_.end(), numbers.begin(),
+                   [](const FakeHostCommand& entry) { return entry.command; });
     return numbers;
 }
 

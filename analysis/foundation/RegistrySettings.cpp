@@ -1,5 +1,6 @@
 #include "RegistrySettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FormulaLanguage.h"
@@ -46,12 +47,13 @@ std::vector<VordParamSetting> AskOnceParameters(Database& catalogue, int timId) 
 std::vector<VordParamSetting> ReadVordParamSettings(std::string_view timUid,
                                                     const std::vector<VordParamSetting>& defaults) {
     const std::string key = CatalogueKey(timUid, kVordParam);
-    std::vector<VordParamSetting> settings;
-    settings.reserve(defaults.size());
-    for (const auto& parameter : defaults) {
-        settings.push_back({parameter.name, RegReadString(key, VordParamValueName(parameter.name),
-                                                          parameter.value)});
-    }
+    std::vector<VordParamSetting> settings(defaults.size());
+    std::transform(defaults.begin(), defaults.end(), settings.begin(),
+                   [&key](const VordParamSetting& parameter) {
+                       return VordParamSetting{
+                           parameter.name,
+                           RegReadString(key, VordParamValueName(parameter.name), parameter.value)};
+                   });
     return settings;
 }
 

@@ -13,15 +13,24 @@ class DbValue {
 public:
     DbValue() = default; // Null
     // Implicit on purpose, so that parameters read as a list: db.Execute(sql, {id, name}).
+    // cppcheck-suppress noExplicitConstructor
     DbValue(int v) : value_(static_cast<std::int64_t>(v)) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(unsigned v) : value_(static_cast<std::int64_t>(v)) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(long v) : value_(static_cast<std::int64_t>(v)) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(long long v) : value_(static_cast<std::int64_t>(v)) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(double v) : value_(v) {}
     // A single-precision value goes in through its shortest decimal text (see FromSingle).
+    // cppcheck-suppress noExplicitConstructor
     DbValue(float v);
+    // cppcheck-suppress noExplicitConstructor
     DbValue(const char* text) : value_(std::string(text ? text : "")) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(std::string text) : value_(std::move(text)) {}
+    // cppcheck-suppress noExplicitConstructor
     DbValue(std::string_view text) : value_(std::string(text)) {}
 
     static DbValue Null() { return DbValue(); }

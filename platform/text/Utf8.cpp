@@ -104,11 +104,10 @@ std::string CodePointsToUtf8(std::u32string_view points) {
 }
 
 std::size_t CharCount(std::string_view utf8) {
-    std::size_t n = 0;
-    for (unsigned char b : utf8)
-        if ((b & 0xC0) != 0x80)
-            ++n;
-    return n;
+    // every byte but a continuation byte starts a character
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char b) {
+        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }));
 }
 
 std::string LeftChars(std::string_view utf8, std::size_t n) {
@@ -150,8 +149,7 @@ char32_t FoldCaseChar(char32_t c) {
 
 std::string FoldCase(std::string_view utf8) {
     std::u32string points = Utf8ToCodePoints(utf8);
-    for (char32_t& c : points)
-        c = FoldCaseChar(c);
+    std::transform(points.begin(), points.end(), points.begin(), FoldCaseChar);
     return CodePointsToUtf8(points);
 }
 

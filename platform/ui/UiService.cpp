@@ -4,6 +4,7 @@
 #include "ScriptedUi.h"
 #include "ServiceSlot.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,19 +29,17 @@ ServiceSlot<UiService, QtUi, ScriptedUi>& State() {
 } // namespace
 
 std::string MsgResultName(MsgResult result) {
-    for (const ResultName& entry : kResultNames) {
-        if (entry.result == result)
-            return entry.name;
-    }
-    return "Ok";
+    const auto* entry = std::find_if(kResultNames.begin(), kResultNames.end(),
+                                     [result](const ResultName& e) { return e.result == result; });
+    return entry == kResultNames.end() ? "Ok" : entry->name;
 }
 
 std::optional<MsgResult> MsgResultFromName(const std::string& name) {
-    for (const ResultName& entry : kResultNames) {
-        if (name == entry.name)
-            return entry.result;
-    }
-    return std::nullopt;
+    const auto* entry = std::find_if(kResultNames.begin(), kResultNames.end(),
+                                     [&name](const ResultName& e) { return name == e.name; });
+    if (entry == kResultNames.end())
+        return std::nullopt;
+    return entry->result;
 }
 
 UiService& Ui() {

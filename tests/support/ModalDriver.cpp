@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPollMs = 10;
@@ -93,15 +95,15 @@ void ModalDriver::GiveUp() {
 
 QAbstractButton* ModalDriver::FindButton(QWidget* widget, const QString& nameOrText) {
     const QList<QAbstractButton*> buttons = widget->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        if (button->objectName() == nameOrText)
-            return button;
+    auto found = std::find_if(buttons.begin(), buttons.end(), [&](QAbstractButton* button) {
+        return button->objectName() == nameOrText;
+    });
+    if (found == buttons.end()) {
+        found = std::find_if(buttons.begin(), buttons.end(), [&](QAbstractButton* button) {
+            return button->text().remove(QLatin1Char('&')) == nameOrText;
+        });
     }
-    for (QAbstractButton* button : buttons) {
-        if (button->text().remove(QLatin1Char('&')) == nameOrText)
-            return button;
-    }
-    return nullptr;
+    return found == buttons.end() ? nullptr : *found;
 }
 
 void ModalDriver::Click(QWidget* widget, const QString& nameOrText) {

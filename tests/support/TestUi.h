@@ -1,6 +1,7 @@
 #pragma once
 // A scripted ui put in place of the real boxes for one test; it records every box shown and
 // answers from its queue. The default ui is back when the test ends.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ public:
 
     // The texts of the boxes shown so far, in order.
     std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const ScriptedBox& box : Record())
-            texts.push_back(box.text);
+        std::vector<std::string> texts(Record().size());
+        std::transform(Record().begin(), Record().end(), texts.begin(),
+                       [](const ScriptedBox& box) { return box.text; });
         return texts;
     }
 };

@@ -2,7 +2,10 @@
 // through its own registry file, and checked for the consistency that an analysis relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,21 @@ long Count(Database& db, const std::string& sql, const DbParams& params = {}) {
     std::optional<Recordset> rows = db.OpenRecordset(sql, params);
     EXPECT_TRUE(rows.has_value()) << sql << ": " << db.LastError();
     return rows ? static_cast<long>(rows->Field("n").AsLong()) : -1;
+}
+
+// The parameters of a match on TIMOBJ: the catalogue id, then the six class codes and the four
+// sizes of a row, the sizes divided by `sizeDivisor` (10 turns millimetres into centimetres).
+DbParams MatchParams(int timId, const Recordset& row, float sizeDivisor) {
+    const std::array<const char*, 6> codes = {"TOBJ_CA", "TOBJ_SC", "TOBJ_GR",
+                                              "TOBJ_SG", "TOBJ_AS", "TOBJ_SA"};
+    const std::array<const char*, 4> sizes = {"TOBJ_L", "TOBJ_W", "TOBJ_H", "TOBJ_ST"};
+    DbParams params = {timId};
+    std::transform(codes.begin(), codes.end(), std::back_inserter(params),
+                   [&row](const char* code) { return DbValue(row.Field(code).AsLong()); });
+    std::transform(sizes.begin(), sizes.end(), std::back_inserter(params), [&](const char* size) {
+        return DbValue::FromSingle(row.Field(size).AsSingle() / sizeDivisor);
+    });
+    return params;
 }
 
 class DemoFolderTest : public ::testing::Test {
@@ -244,14 +262,7 @@ TEST_F(DemoFolderTest, DesignObjectsAndWardrobePartsMatchOneRegisterObjectEach) 
     for (; !objects->Eof(); objects->MoveNext()) {
         CatalogueInfo catalogue;
         ASSERT_EQ(LoadCatalogueInfo(catalogue, objects->Field("Tim_Uid").AsText(), "*"), "OK");
-        DbParams params = {catalogue.TIM_ID};
-        for (const char* code :
-             {"TOBJ_CA", "TOBJ_SC", "TOBJ_GR", "TOBJ_SG", "TOBJ_AS", "TOBJ_SA"}) {
-            params.push_back(objects->Field(code).AsLong());
-        }
-        for (const char* size : {"TOBJ_L", "TOBJ_W", "TOBJ_H", "TOBJ_ST"}) {
-            params.push_back(DbValue::FromSingle(objects->Field(size).AsSingle() / 10.0F));
-        }
+        const DbParams params = MatchParams(catalogue.TIM_ID, *objects, 10.0F);
         EXPECT_EQ(Count(CatalogueDb(), match, params), 1)
             << "object " << objects->Field("id").AsText();
     }
@@ -263,14 +274,7 @@ TEST_F(DemoFolderTest, DesignObjectsAndWardrobePartsMatchOneRegisterObjectEach) 
     ASSERT_TRUE(parts.has_value());
     ASSERT_GT(parts->RecordCount(), 0);
     for (; !parts->Eof(); parts->MoveNext()) {
-        DbParams params = {1};
-        for (const char* column :
-             {"TOBJ_CA", "TOBJ_SC", "TOBJ_GR", "TOBJ_SG", "TOBJ_AS", "TOBJ_SA"}) {
-            params.push_back(parts->Field(column).AsLong());
-        }
-        for (const char* column : {"TOBJ_L", "TOBJ_W", "TOBJ_H", "TOBJ_ST"}) {
-            params.push_back(DbValue::FromSingle(parts->Field(column).AsSingle()));
-        }
+        const DbParams params = MatchParams(1, *parts, 1.0F);
         EXPECT_EQ(Count(CatalogueDb(), match, params), 1) << "part " << parts->AbsolutePosition();
     }
 }

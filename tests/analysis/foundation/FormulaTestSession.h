@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,9 +80,11 @@ protected:
 
     // (Label2, Text1) of every DParamDefineFrm shown so far.
     std::vector<std::pair<std::string, std::string>> ParamQuestions() const {
-        std::vector<std::pair<std::string, std::string>> shown;
-        for (const ShownDialog& dialog : dialogs.Record())
-            shown.emplace_back(dialog.values.at("Label2"), dialog.values.at("Text1"));
+        std::vector<std::pair<std::string, std::string>> shown(dialogs.Record().size());
+        std::transform(dialogs.Record().begin(), dialogs.Record().end(), shown.begin(),
+                       [](const ShownDialog& dialog) {
+                           return std::pair(dialog.values.at("Label2"), dialog.values.at("Text1"));
+                       });
         return shown;
     }
 

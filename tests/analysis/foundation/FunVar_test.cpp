@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,8 @@ namespace {
 
 std::vector<std::string> Names(const FunVar& store) {
     std::vector<std::string> names;
-    for (const FunVar::Entry& entry : store)
-        names.push_back(entry->VarValue);
+    std::transform(store.begin(), store.end(), std::back_inserter(names),
+                   [](const FunVar::Entry& entry) { return entry->VarValue; });
     return names;
 }
 

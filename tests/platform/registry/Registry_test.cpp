@@ -47,6 +47,7 @@ TEST(Registry, ValuesSurviveTheFileGreekBackslashesAndQuotesIncluded) {
         {"Lines", "first\r\nsecond\tthird"},
     };
     for (const auto& v : values)
+        // cppcheck-suppress useStlAlgorithm ; each write is asserted with its own failure text
         ASSERT_TRUE(WriteText(RegHive::ClassesRoot, kDirectories, v[0], v[1])) << RegLastError();
 
     const std::string file = registry.Read();
