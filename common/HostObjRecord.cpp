@@ -30,6 +30,15 @@ void WriteLE(std::uint8_t* p, std::size_t width, std::uint32_t v) {
     }
 }
 
+// An index into one of the record's four-element arrays (AuxCodes, HostData).
+std::size_t CheckIndex(std::size_t index, const char* array) {
+    if (index >= 4) {
+        throw std::out_of_range(std::string("HostObjRecord: ") + array + " has no element " +
+                                std::to_string(index));
+    }
+    return index;
+}
+
 } // namespace
 
 HostObjRecord HostObjRecord::FromAddress(const void* address) {
@@ -43,19 +52,19 @@ void HostObjRecord::CopyTo(void* address) const {
 }
 
 std::int16_t HostObjRecord::AuxCode(std::size_t index) const {
-    return GetInteger(kAuxCodes + 2 * index);
+    return GetInteger(kAuxCodes + 2 * CheckIndex(index, "AuxCodes"));
 }
 
 void HostObjRecord::SetAuxCode(std::size_t index, std::int16_t v) {
-    SetInteger(kAuxCodes + 2 * index, v);
+    SetInteger(kAuxCodes + 2 * CheckIndex(index, "AuxCodes"), v);
 }
 
 std::int32_t HostObjRecord::HostData(std::size_t index) const {
-    return GetLong(kHostData + 4 * index);
+    return GetLong(kHostData + 4 * CheckIndex(index, "HostData"));
 }
 
 void HostObjRecord::SetHostData(std::size_t index, std::int32_t v) {
-    SetLong(kHostData + 4 * index, v);
+    SetLong(kHostData + 4 * CheckIndex(index, "HostData"), v);
 }
 
 std::int16_t HostObjRecord::GetInteger(std::size_t offset) const {

@@ -74,7 +74,7 @@ public:
     void SetDimZ(float v) { SetSingle(kDimZ, v); }
     std::int32_t Aux88() const { return GetLong(kAux88); }
     void SetAux88(std::int32_t v) { SetLong(kAux88, v); }
-    // index 0 to 3
+    // index 0 to 3; another index throws std::out_of_range
     std::int16_t AuxCode(std::size_t index) const;
     void SetAuxCode(std::size_t index, std::int16_t v);
     float ObjPrice() const { return GetSingle(kObjPrice); }
@@ -99,7 +99,7 @@ public:
     void SetBufHandle(std::int32_t v) { SetLong(kBufHandle, v); }
     std::int32_t BufLength() const { return GetLong(kBufLength); }
     void SetBufLength(std::int32_t v) { SetLong(kBufLength, v); }
-    // index 0 to 3
+    // index 0 to 3; another index throws std::out_of_range
     std::int32_t HostData(std::size_t index) const;
     void SetHostData(std::size_t index, std::int32_t v);
     std::int32_t HostAccept() const { return GetLong(kHostAccept); }

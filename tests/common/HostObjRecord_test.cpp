@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,24 @@ TEST(HostObjRecord, WardrobeValuesLieAtTheirOffsets) {
     EXPECT_EQ(Slice(r, 240, 4), (std::vector<std::uint8_t>{1, 0, 0, 0}));
     EXPECT_EQ(r.AuxCode(1), 77);
     EXPECT_EQ(r.DimY(), 600.0f);
+}
+
+TEST(HostObjRecord, ArrayIndexesStayInsideTheirArrays) {
+    HostObjRecord r;
+    r.SetObjPrice(10.0f);
+    r.SetHostAccept(1);
+    // the element after each array would be the next field: ObjPrice, HostAccept
+    EXPECT_THROW(r.AuxCode(4), std::out_of_range);
+    EXPECT_THROW(r.SetAuxCode(4, 1), std::out_of_range);
+    EXPECT_THROW(r.HostData(4), std::out_of_range);
+    EXPECT_THROW(r.SetHostData(4, 0), std::out_of_range);
+    EXPECT_THROW(r.GetLong(HostObjRecord::kSize - 2), std::out_of_range);
+    EXPECT_EQ(r.ObjPrice(), 10.0f);
+    EXPECT_EQ(r.HostAccept(), 1);
+    r.SetAuxCode(3, -2);
+    r.SetHostData(3, 9);
+    EXPECT_EQ(r.AuxCode(3), -2);
+    EXPECT_EQ(r.HostData(3), 9);
 }
 
 TEST(HostObjRecord, FieldsNotWrittenKeepTheHostsBytes) {
