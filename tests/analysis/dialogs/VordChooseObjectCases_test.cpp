@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "LastSpecIds.h"
@@ -170,6 +171,42 @@ TEST(VordChooseObjectCases, WithoutTheSketchDatabaseBothPicturesStayEmpty) {
         EXPECT_EQ(Text(form.LabelDescr[0]), "ΚΟΥΖΙΝΑ") << c.code;
         EXPECT_GT(form.MDCombo->count(), 0) << c.code;
         EXPECT_TRUE(form.Command1_0->isEnabled()) << c.code;
+    }
+}
+
+TEST(VordChooseObjectCases, HandlingANodeWithChildrenQueriesNothingWhateverStartsIt) {
+    VordChooseObjectFixture folder;
+    ASSERT_TRUE(folder.Ok());
+    VordChooseObject form;
+    Show(form);
+    Filter(form, "AB"); // AB-101 to ABX: down to the heights, whose widths 60 and 600 are loaded
+    const std::string widths = "rCA1SC1GR1SG1AS0SA0DS18DH72";
+    ASSERT_EQ(CurrentKey(form), widths);
+    QTreeWidgetItem* node = form.ObjTree->currentItem();
+    ASSERT_EQ(node->childCount(), 2);
+    const std::string descr = "ΚΟΥΖΙΝΑ, ΒΑΣΗΣ, ΜΟΝΟ, ΜΕ ΠΟΡΤΑ,  ,  , (18), Ύψος:72";
+    const struct {
+        const char* way;
+        std::function<void()> act;
+    } ways[] = {
+        {"double-click",
+         [&] {
+             const QPoint at = form.ObjTree->visualItemRect(node).center();
+             QTest::mouseClick(form.ObjTree->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(form.ObjTree->viewport(), Qt::LeftButton, {}, at);
+         }},
+        {"Right arrow", [&] { QTest::keyClick(form.ObjTree, Qt::Key_Right); }},
+        {"Enter", [&] { QTest::keyClick(form.ObjTree, Qt::Key_Return); }},
+    };
+    for (const auto& w : ways) {
+        form.ObjTree->setCurrentItem(node);
+        form.Label1->clear();
+        LastSql() = "none";
+        w.act();
+        EXPECT_EQ(LastSql(), "none") << w.way;
+        EXPECT_EQ(Text(form.Label1), descr) << w.way;
+        EXPECT_EQ(node->childCount(), 2) << w.way;
+        EXPECT_TRUE(form.isVisible()) << w.way;
     }
 }
 
