@@ -71,6 +71,13 @@ TEST_F(DemoFolderTest, LaysOutTheHostFolderNamedByItsRegistryFile) {
     EXPECT_NE(CatalogueDbConnect().find(";pwd=" + CatalogueDbPassword()), std::string::npos);
 }
 
+TEST(DemoFolder, AFolderNameWithQuotesAndBackslashesReachesTheRegistryFileWhole) {
+    DemoHostFolder demo("demo \"host\" \\ & | folder");
+    ASSERT_TRUE(demo.LayOut());
+    EXPECT_EQ(GetHostMainFolder(), demo.Host().string() + "\\");
+    EXPECT_TRUE(RegLastError().empty()) << RegLastError();
+}
+
 TEST_F(DemoFolderTest, BothCataloguesOpenWithEveryParameterKind) {
     // the wardrobe plug-in's pattern finds the new catalogue; older data takes the 7.2 one
     const CatalogueIdLookup wardrobe = FindCatalogueId("*", "ZOR 7.3*");

@@ -15,11 +15,15 @@
 
 class DemoHostFolder : public CatalogueTestFolder {
 public:
+    // The folder gets the name given, beside the test's own host folder.
+    explicit DemoHostFolder(const std::string& name = "demo-host")
+        : host_(Main().parent_path() / name) {}
+
     // Lays the folder out; a failure names the command or the file that failed.
     ::testing::AssertionResult LayOut() {
         const std::filesystem::path script = SourceFolder() / "scripts" / "make-demo-folder";
         const std::string command =
-            "\"" + script.string() + "\" \"" + host_.string() + "\" >/dev/null";
+            ShellWord(script.string()) + " " + ShellWord(host_.string()) + " >/dev/null";
         if (std::system(command.c_str()) != 0)
             return ::testing::AssertionFailure() << command;
         const std::string text = TestRegistry::ReadFile(host_ / "registry.reg");
@@ -44,6 +48,14 @@ public:
     // The demo's host main folder.
     const std::filesystem::path& Host() const { return host_; }
 
+    // A text as one word of a shell command, whatever characters it holds.
+    static std::string ShellWord(const std::string& text) {
+        std::string word = "'";
+        for (char c : text)
+            word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return word + "'";
+    }
+
 private:
-    std::filesystem::path host_ = Main().parent_path() / "demo-host";
+    std::filesystem::path host_;
 };
