@@ -3,48 +3,28 @@
 #include "ObjectCard.h"
 #include "QtChooseObjectDialog.h"
 #include "ScriptedChooseObjectDialog.h"
-
-#include <QApplication>
-#include <memory>
+#include "platform/ui/ServiceSlot.h"
 
 namespace {
 
-// The module's state: the browser set by the caller and the two defaults, made when first used.
-struct ChooseObjectDialogState {
-    ChooseObjectDialog* current = nullptr;
-    std::unique_ptr<QtChooseObjectDialog> qtDefault;
-    std::unique_ptr<ScriptedChooseObjectDialog> scriptedDefault;
-};
-
-ChooseObjectDialogState& State() {
-    static ChooseObjectDialogState state;
+// The module's state: the browser set by the caller and the two defaults.
+ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog>& State() {
+    static ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog> state;
     return state;
 }
 
 } // namespace
 
 ChooseObjectDialog& ChooseObjectDialogs() {
-    ChooseObjectDialogState& state = State();
-    if (state.current != nullptr)
-        return *state.current;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (!state.qtDefault)
-            state.qtDefault = std::make_unique<QtChooseObjectDialog>();
-        return *state.qtDefault;
-    }
-    if (!state.scriptedDefault)
-        state.scriptedDefault = std::make_unique<ScriptedChooseObjectDialog>();
-    return *state.scriptedDefault;
+    return State().Get();
 }
 
 void SetChooseObjectDialog(ChooseObjectDialog* dialog) {
-    State().current = dialog;
+    State().Set(dialog);
 }
 
 void ResetChooseObjectDialog() {
-    ChooseObjectDialogState& state = State();
-    state.current = nullptr;
-    state.scriptedDefault.reset();
+    State().Reset();
 }
 
 std::optional<Recordset> ChooseRegisterObject() {

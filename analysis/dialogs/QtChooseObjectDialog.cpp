@@ -1,14 +1,10 @@
 #include "QtChooseObjectDialog.h"
 
+#include "QuestionDialogParts.h"
 #include "VordChooseObject.h"
 
-#include <QApplication>
-
 ChooseObjectAnswer QtChooseObjectDialog::ChooseObject() {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr)
-        owner = QApplication::activeWindow();
-    VordChooseObject form(owner);
+    VordChooseObject form(DialogOwner());
     form.exec();
     return {form.Tag().toStdString(), form.retres};
 }

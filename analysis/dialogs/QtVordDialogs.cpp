@@ -1,5 +1,6 @@
 #include "QtVordDialogs.h"
 
+#include "QuestionDialogParts.h"
 #include "QuestionFrequency.h"
 #include "QuestionFrequencyFrame.h"
 #include "RootDesignObject.h"
@@ -9,19 +10,12 @@
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 
 namespace {
-
-QWidget* DialogOwner() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
 
 WorkItemChain CurrentChain(std::int32_t currentIndex) {
     return WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex);

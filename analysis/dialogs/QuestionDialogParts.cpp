@@ -3,6 +3,7 @@
 #include "RootDesignObject.h"
 #include "analysis/foundation/SetFormFonts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -11,6 +12,12 @@ namespace {
 constexpr int kPictureSidePx = 96;
 
 } // namespace
+
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
 
 Qt::WindowFlags QuestionFormFlags() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

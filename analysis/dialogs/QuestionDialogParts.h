@@ -1,12 +1,15 @@
 #pragma once
 // Pieces shared by the question forms of the analysis (the production-specification chooser,
-// the recipe choice and the sub-structure items dialog).
+// the recipe choice and the sub-structure items dialog) and by the item-register browser.
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <string_view>
 
 class QLabel;
 class QWidget;
+
+// The window a form is shown over: the active modal widget, else the active window.
+QWidget* DialogOwner();
 
 // Window flags of a question form: a title bar without control box, minimise or maximise
 // button. The forms also ignore Esc, so their own buttons are the only way out.

@@ -2,21 +2,22 @@
 
 #include "LastSpecIds.h"
 #include "ObjectCard.h"
+#include "ScriptedAnswers.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/numbers/NumberText.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/UiService.h"
 
 namespace {
 
-void StoreId(const std::map<std::string, std::string>& values, const std::string& name,
-             std::int16_t& id) {
-    auto found = values.find(name);
-    if (found == values.end())
-        return;
-    std::optional<std::int16_t> value = ToInteger16(ReadNumber(found->second));
-    if (value)
+// The number the answer gives a control, when it gives one.
+std::optional<double> AnswerNumber(const ScriptedDialogAnswer& answer, const std::string& control) {
+    const std::optional<std::string> text = AnswerValue(answer, control);
+    return text ? std::optional<double>(ReadNumber(*text)) : std::nullopt;
+}
+
+void StoreId(const ScriptedDialogAnswer& answer, const std::string& control, std::int16_t& id) {
+    const std::optional<double> number = AnswerNumber(answer, control);
+    if (const std::optional<std::int16_t> value = number ? ToInteger16(*number) : std::nullopt)
         id = *value;
 }
 
@@ -25,25 +26,23 @@ void StoreId(const std::map<std::string, std::string>& values, const std::string
 ChooseObjectAnswer ScriptedChooseObjectDialog::ChooseObject() {
     ++shown_;
     ChooseObjectAnswer result{kChooseObjectCancel, std::nullopt};
-    auto* scripted = dynamic_cast<ScriptedUi*>(&Ui());
-    if (scripted == nullptr)
-        return result;
-    std::optional<ScriptedDialogAnswer> answer = scripted->TakeDialogAnswer("VordChooseObject");
+    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer("VordChooseObject");
     if (!answer)
         return result;
     result.Tag = answer->tag;
     LastSpecIdsState& ids = LastSpecIds();
-    StoreId(answer->values, "LastModelId", ids.LastModelId);
-    StoreId(answer->values, "LastTypeId", ids.LastTypeId);
-    StoreId(answer->values, "LastColourId", ids.LastColourId);
+    StoreId(*answer, "LastModelId", ids.LastModelId);
+    StoreId(*answer, "LastTypeId", ids.LastTypeId);
+    StoreId(*answer, "LastColourId", ids.LastColourId);
     if (result.Tag == kChooseObjectCancel)
         return result;
-    auto id = answer->values.find("ID_TIMOBJ");
-    if (id == answer->values.end())
+    // An id beyond a Long (ID_TIMOBJ) names no register object: no rows.
+    const std::optional<double> number = AnswerNumber(*answer, "ID_TIMOBJ");
+    const std::optional<std::int32_t> id = number ? ToLong(*number) : std::nullopt;
+    if (!id)
         return result;
     LastSql() = "SELECT * FROM TIMOBJ WHERE TIM_ID=" + std::to_string(CurrentCatalogue().TIM_ID) +
                 " AND ID_TIMOBJ=?";
-    result.retres = CatalogueDb().OpenRecordset(
-        LastSql(), {static_cast<long long>(RoundHalfEven(ReadNumber(id->second)))});
+    result.retres = CatalogueDb().OpenRecordset(LastSql(), {static_cast<long long>(*id)});
     return result;
 }

@@ -4,19 +4,15 @@
 #include "QuestionFrequency.h"
 #include "RootDesignObject.h"
 #include "SVordSelectionRows.h"
+#include "ScriptedAnswers.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/UiService.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
-
-using Values = std::map<std::string, std::string>;
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -33,16 +29,10 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The value of a control, or `fallback` when the answer holds none.
-std::string ValueOr(const Values& values, const std::string& control, const std::string& fallback) {
-    auto found = values.find(control);
-    return found == values.end() ? fallback : found->second;
-}
-
 // The frequency an answer gives ("Option1"), `opening` when it names none; nothing when it
 // names no frequency.
-std::optional<int> AnsweredFrequency(const Values& values, int opening) {
-    const std::string text = ValueOr(values, "Option1", std::to_string(opening));
+std::optional<int> AnsweredFrequency(const ScriptedDialogAnswer& answer, int opening) {
+    const std::string text = AnswerValue(answer, "Option1").value_or(std::to_string(opening));
     if (!AllDigits(text) || text.size() > 1 || !IsQuestionFrequency(text[0] - '0'))
         return std::nullopt;
     return text[0] - '0';
@@ -57,13 +47,6 @@ std::string RootCaption(const WorkItemChain& chain) {
 void ScriptedVordDialogs::Clear() {
     record_.clear();
     failures_.clear();
-}
-
-std::optional<ScriptedDialogAnswer> ScriptedVordDialogs::Take(const std::string& dialog) {
-    auto* scripted = dynamic_cast<ScriptedUi*>(&Ui());
-    if (scripted == nullptr)
-        return std::nullopt;
-    return scripted->TakeDialogAnswer(dialog);
 }
 
 void ScriptedVordDialogs::Refuse(const std::string& dialog, const std::string& why) {
@@ -84,17 +67,17 @@ ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
                         {"Tree1", JoinLines(nodeLines)},
                         {"Option1", std::to_string(opening)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
     if (!answer)
         return std::nullopt;
-    const std::string key = ValueOr(answer->values, "Tree1", {});
+    const std::string key = AnswerValue(*answer, "Tree1").value_or("");
     const bool listed = std::any_of(question.nodes.begin(), question.nodes.end(),
                                     [&](const ProdSpecNode& node) { return node.key == key; });
     if (!listed || !IsProdSpecColourKey(key)) {
         Refuse(dialog, "\"" + key + "\" is no colour node of the tree");
         return std::nullopt;
     }
-    const std::optional<int> frequency = AnsweredFrequency(answer->values, opening);
+    const std::optional<int> frequency = AnsweredFrequency(*answer, opening);
     bool offered = frequency.has_value();
     if (offered && question.askEveryTime)
         offered = *frequency == kAskNextOccurrence; // on, and every option disabled
@@ -118,7 +101,7 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
                         {"Label4", CandidateListHeading(reason)},
                         {"List1", JoinLines(lines)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
     if (!answer)
         return std::nullopt;
     const std::string& tag = answer->tag;
@@ -136,7 +119,7 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
         Refuse(dialog, "\"" + tag + "\" is no answer the form gives here");
         return std::nullopt;
     }
-    const std::string note = ValueOr(answer->values, "Text1", kSpecialNoteInitialText);
+    const std::string note = AnswerValue(*answer, "Text1").value_or(kSpecialNoteInitialText);
     return ItemNotFoundAnswer{tag, LeftChars(note, kSpecialNoteMaxChars)};
 }
 
@@ -160,14 +143,14 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
                         {"Ticks", preset},
                         {"Option1", std::to_string(frequency)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
     if (!answer)
         return std::nullopt;
-    const std::string ticks = ValueOr(answer->values, "Spread1", preset);
+    const std::string ticks = AnswerValue(*answer, "Spread1").value_or(preset);
     const bool ticksValid =
         ticks.size() == rows.size() &&
         std::all_of(ticks.begin(), ticks.end(), [](char c) { return c == '0' || c == '1'; });
-    const std::optional<int> chosen = AnsweredFrequency(answer->values, frequency);
+    const std::optional<int> chosen = AnsweredFrequency(*answer, frequency);
     if (!ticksValid || !chosen) {
         Refuse(dialog, "ticks \"" + ticks + "\" or the frequency do not fit the form");
         return std::nullopt;

@@ -16,7 +16,6 @@
 // text in Failures().
 #include "VordDialogs.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
-#include "platform/ui/ScriptedUi.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +36,6 @@ public:
     void Clear();
 
 private:
-    std::optional<ScriptedDialogAnswer> Take(const std::string& dialog);
     void Refuse(const std::string& dialog, const std::string& why);
 
     std::vector<ShownDialog> record_;

@@ -44,13 +44,17 @@ TEST_F(ScriptedChooseObjectTest, CancelAndNoAnswerGiveNothing) {
     EXPECT_FALSE(answer.retres);
     EXPECT_EQ(LastSpecIds().LastModelId, 5); // browsing changed the ids before "Επιστροφή"
 
-    // another catalogue's object is no answer
-    folder_.Ui().AnswerDialog({"VordChooseObject", "ΟΚ", {{"ID_TIMOBJ", "111"}}});
+    // another catalogue's object is no answer, nor an id beyond a Long or no id at all
+    for (const char* id : {"111", "1E+300", "-3000000000"}) {
+        folder_.Ui().AnswerDialog({"VordChooseObject", "ΟΚ", {{"ID_TIMOBJ", id}}});
+        EXPECT_FALSE(ChooseRegisterObject()) << id;
+    }
+    folder_.Ui().AnswerDialog({"VordChooseObject", "ΟΚ", {}});
     EXPECT_FALSE(ChooseRegisterObject());
 
     EXPECT_FALSE(ChooseRegisterObject()); // nothing queued: as if cancelled
     EXPECT_EQ(folder_.Ui().Failures().size(), 1U);
-    EXPECT_EQ(dialog_.TimesShown(), 3);
+    EXPECT_EQ(dialog_.TimesShown(), 6);
 }
 
 } // namespace
