@@ -1,11 +1,18 @@
 #include "QuestionDialogParts.h"
 
+#include "QuestionFrequencyFrame.h"
 #include "RootDesignObject.h"
+#include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/SetFormFonts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,6 +30,12 @@ Qt::WindowFlags QuestionFormFlags() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
+void InitQuestionForm(QDialog* form, const QString& objectName, const QString& title) {
+    form->setObjectName(objectName);
+    form->setWindowTitle(title);
+    form->setModal(true);
+}
+
 QLabel* NamedLabel(const QString& objectName, const QString& text, QWidget* parent, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
@@ -34,15 +47,58 @@ QLabel* NamedLabel(const QString& objectName, const QString& text, QWidget* pare
     return label;
 }
 
+QPushButton* NamedButton(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QHBoxLayout* ObjectHeadLayout(QLabel* picture, QLabel* caption1, QLabel* value1, QLabel* caption2,
+                              QLabel* value2) {
+    auto* lines = new QGridLayout;
+    lines->addWidget(caption1, 0, 0);
+    lines->addWidget(value1, 0, 1);
+    lines->addWidget(caption2, 1, 0);
+    lines->addWidget(value2, 1, 1);
+    lines->setColumnStretch(1, 1);
+    auto* head = new QHBoxLayout;
+    head->addWidget(picture);
+    head->addLayout(lines, 1);
+    return head;
+}
+
+QHBoxLayout* FrequencyFootLayout(QuestionFrequencyFrame* frame, QPushButton* command1,
+                                 QPushButton* command2) {
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(command1);
+    buttons->addWidget(command2);
+    buttons->addStretch();
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(frame, 1);
+    foot->addLayout(buttons);
+    return foot;
+}
+
+void ShowRootObject(const AnalyshClass* root, QLabel* caption, QLabel* pictureBox) {
+    if (root == nullptr)
+        return;
+    caption->setText(QString::fromStdString(RootObjectCaption(*root)));
+    ShowObjectPicture(pictureBox, root->notes);
+}
+
+void MakeWhiteBox(QLabel* label) {
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+}
+
 QLabel* NewPictureBox(QWidget* parent) {
     auto* box = new QLabel(parent);
     box->setObjectName(QStringLiteral("Picture1"));
     box->setFixedSize(kPictureSidePx, kPictureSidePx);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    box->setPalette(palette);
-    box->setFrameShape(QFrame::Box);
+    MakeWhiteBox(box);
     box->setScaledContents(true);
     return box;
 }

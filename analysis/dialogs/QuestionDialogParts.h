@@ -5,8 +5,13 @@
 #include <QtCore/qnamespace.h>
 #include <string_view>
 
+class AnalyshClass;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
+class QuestionFrequencyFrame;
 
 // The window a form is shown over: the active modal widget, else the active window.
 QWidget* DialogOwner();
@@ -15,9 +20,31 @@ QWidget* DialogOwner();
 // button. The forms also ignore Esc, so their own buttons are the only way out.
 Qt::WindowFlags QuestionFormFlags();
 
+// Names a form, titles it and makes it modal.
+void InitQuestionForm(QDialog* form, const QString& objectName, const QString& title);
+
 // A label with an object name; bold when asked.
 QLabel* NamedLabel(const QString& objectName, const QString& text, QWidget* parent,
                    bool bold = false);
+
+// A push button with an object name.
+QPushButton* NamedButton(const QString& objectName, const QString& text, QWidget* parent);
+
+// The head of the chooser and the sub-structure items dialog: the picture box, and beside it
+// two lines of a caption and its value (the values wrap and take the width left).
+QHBoxLayout* ObjectHeadLayout(QLabel* picture, QLabel* caption1, QLabel* value1, QLabel* caption2,
+                              QLabel* value2);
+
+// Their foot: the frequency frame, and beside it the two buttons one under the other.
+QHBoxLayout* FrequencyFootLayout(QuestionFrequencyFrame* frame, QPushButton* command1,
+                                 QPushButton* command2);
+
+// Shows the design object at the root of the chain: its caption (RootObjectCaption) in
+// `caption` and its picture in `pictureBox`. No design object: both stay as they are.
+void ShowRootObject(const AnalyshClass* root, QLabel* caption, QLabel* pictureBox);
+
+// Gives a label a white background and a single border.
+void MakeWhiteBox(QLabel* label);
 
 // The picture box Picture1: white background, picture scaled into it.
 QLabel* NewPictureBox(QWidget* parent);

@@ -3,12 +3,7 @@
 #include "QuestionDialogParts.h"
 #include "QuestionFrequency.h"
 #include "QuestionFrequencyFrame.h"
-#include "RootDesignObject.h"
-#include "analysis/foundation/AnalyshClass.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -39,11 +34,10 @@ VordChooseNewProdPath::VordChooseNewProdPath(const AnalyshClass* root, QWidget* 
                           QStringLiteral("Επιλέξτε προδιαγραφές παραγωγής για το υποαντικείμενο"),
                           this, true)),
       Tree1(new QTreeWidget(this)), Frame1(new QuestionFrequencyFrame(kAskNextOrder, this)),
-      Command1(new QPushButton(QStringLiteral("Επιλογή"), this)),
-      Command2(new QPushButton(QStringLiteral("Διακοπή εργασίας"), this)) {
-    setObjectName(QStringLiteral("VordChooseNewProdPath"));
-    setWindowTitle(QStringLiteral("Επιλογή προδιαγραφών παραγωγής"));
-    setModal(true);
+      Command1(NamedButton(QStringLiteral("Command1"), QStringLiteral("Επιλογή"), this)),
+      Command2(NamedButton(QStringLiteral("Command2"), QStringLiteral("Διακοπή εργασίας"), this)) {
+    InitQuestionForm(this, QStringLiteral("VordChooseNewProdPath"),
+                     QStringLiteral("Επιλογή προδιαγραφών παραγωγής"));
 
     Label2->setWordWrap(true);
     Label3->setWordWrap(true);
@@ -51,40 +45,19 @@ VordChooseNewProdPath::VordChooseNewProdPath(const AnalyshClass* root, QWidget* 
     Tree1->setHeaderHidden(true);
     Tree1->setColumnCount(1);
     Tree1->setMinimumSize(kTreeWidthPx, kTreeHeightPx);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setEnabled(false);
 
-    auto* object = new QGridLayout;
-    object->addWidget(Label1_0, 0, 0);
-    object->addWidget(Label2, 0, 1);
-    object->addWidget(Label1_1, 1, 0);
-    object->addWidget(Label3, 1, 1);
-    object->setColumnStretch(1, 1);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Picture1);
-    head->addLayout(object, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(Frame1, 1);
-    foot->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1_3);
-    layout->addLayout(head);
+    layout->addLayout(ObjectHeadLayout(Picture1, Label1_0, Label2, Label1_1, Label3));
     layout->addWidget(Label1_2);
     layout->addWidget(Tree1, 1);
-    layout->addLayout(foot);
+    layout->addLayout(FrequencyFootLayout(Frame1, Command1, Command2));
     layout->setSizeConstraint(QLayout::SetFixedSize); // fixed border
 
     SetQuestionFormFonts(this);
     Command1->setEnabled(false);
-    if (root != nullptr) {
-        Label2->setText(QString::fromStdString(RootObjectCaption(*root)));
-        ShowObjectPicture(Picture1, root->notes);
-    }
+    ShowRootObject(root, Label2, Picture1);
 
     connect(Tree1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { Tree1_NodeClick(node); });

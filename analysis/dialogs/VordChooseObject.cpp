@@ -2,10 +2,10 @@
 
 #include "LastSpecIds.h"
 #include "ObjectCard.h"
+#include "QuestionDialogParts.h"
 #include "RegisterTreeKey.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamLists.h"
-#include "analysis/foundation/SetFormFonts.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
 #include "platform/sketch/RullDraw.h"
@@ -66,15 +66,6 @@ QComboBox* MakeList(QWidget* parent, const QString& name, QRect geometry) {
     return combo;
 }
 
-// A white label with a border, for a value of the card.
-void MakeValueLabel(QLabel* label) {
-    label->setFrameShape(QFrame::Box);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label->setPalette(palette);
-}
-
 // Fills a list with the entries; its last handled index is cleared.
 void FillList(QComboBox* combo, const std::vector<ComboEntry>& entries) {
     combo->clear();
@@ -99,11 +90,9 @@ std::int16_t CurrentId(const QComboBox* combo) {
 
 } // namespace
 
-VordChooseObject::VordChooseObject(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("VordChooseObject"));
-    setWindowTitle(QStringLiteral("Επιλογή αντικειμένου μητρώου ειδών"));
-    setModal(true);
+VordChooseObject::VordChooseObject(QWidget* owner) : QDialog(owner, QuestionFormFlags()) {
+    InitQuestionForm(this, QStringLiteral("VordChooseObject"),
+                     QStringLiteral("Επιλογή αντικειμένου μητρώου ειδών"));
     setFixedSize(kWidth, kHeight);
     BuildControls();
     Form_Load();
@@ -139,11 +128,9 @@ void VordChooseObject::BuildControls() {
     Frame1->setGeometry(264, 26, 289, 322);
     BuildCard();
 
-    Command1_0 = new QPushButton(QStringLiteral("Επιλογή"), this);
-    Command1_0->setObjectName(QStringLiteral("Command1_0"));
+    Command1_0 = NamedButton(QStringLiteral("Command1_0"), QStringLiteral("Επιλογή"), this);
     Command1_0->setGeometry(380, 388, 88, 26);
-    Command1_1 = new QPushButton(QStringLiteral("Επιστροφή"), this);
-    Command1_1->setObjectName(QStringLiteral("Command1_1"));
+    Command1_1 = NamedButton(QStringLiteral("Command1_1"), QStringLiteral("Επιστροφή"), this);
     Command1_1->setGeometry(474, 388, 88, 26);
     for (QPushButton* button : {Command1_0, Command1_1}) {
         // Enter belongs to the filter box and the tree, never to a button.
@@ -174,7 +161,7 @@ void VordChooseObject::BuildCard() {
                   QString::fromUtf8(kClassCaptions[i]), {6, y, 58, 16});
         LabelDescr[static_cast<std::size_t>(i)] =
             MakeLabel(Frame1, QStringLiteral("LabelDescr_%1").arg(i), {}, {64, y, 122, 16});
-        MakeValueLabel(LabelDescr[static_cast<std::size_t>(i)]);
+        MakeWhiteBox(LabelDescr[static_cast<std::size_t>(i)]); // a value of the card
     }
     Image2D = MakeLabel(Frame1, QStringLiteral("Image2D"), {}, {190, 16, 92, 64});
     Image2D->setFrameShape(QFrame::Panel);
@@ -219,7 +206,7 @@ void VordChooseObject::BuildCard() {
 }
 
 void VordChooseObject::Form_Load() {
-    SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
+    SetQuestionFormFonts(this);
     Data1->setProperty("DatabaseName", Q(DataFolders().Files + "QuellScetches.mdb"));
     SSTab1->setTabVisible(1, false);
     SSTab1->setTabVisible(2, false);

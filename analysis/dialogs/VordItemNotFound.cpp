@@ -48,11 +48,10 @@ VordItemNotFound::VordItemNotFound(QWidget* owner)
       Option1_2(NamedOption(
           2, QStringLiteral("Θα επιλέξω την συνταγή άλλου αντικειμένου του μητρώου ειδών"), this)),
       Label3(NamedLabel(QStringLiteral("Label3"), QString(), this)),
-      Command3(new QPushButton(QStringLiteral("  Μητρώο       ειδών"), this)),
-      Command1(new QPushButton(QStringLiteral("Συνέχεια"), this)) {
-    setObjectName(QStringLiteral("VordItemNotFound"));
-    setWindowTitle(QStringLiteral("Επιλογή συνταγής"));
-    setModal(true);
+      Command3(
+          NamedButton(QStringLiteral("Command3"), QStringLiteral("  Μητρώο       ειδών"), this)),
+      Command1(NamedButton(QStringLiteral("Command1"), QStringLiteral("Συνέχεια"), this)) {
+    InitQuestionForm(this, QStringLiteral("VordItemNotFound"), QStringLiteral("Επιλογή συνταγής"));
 
     Label2->setWordWrap(true);
     Label2->setMinimumWidth(kLabelWidthPx);
@@ -63,8 +62,6 @@ VordItemNotFound::VordItemNotFound(QWidget* owner)
     Text1->setMaxLength(kSpecialNoteMaxChars);
     Label3->setWordWrap(true);
     Label3->setProperty(kTagProperty, QString());
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command1->setObjectName(QStringLiteral("Command1"));
     Option1_0->setChecked(true); // as designed; the load below chooses the special construction
 
     auto* other = new QGridLayout;

@@ -3,14 +3,11 @@
 #include "QuestionDialogParts.h"
 #include "QuestionFrequency.h"
 #include "QuestionFrequencyFrame.h"
-#include "RootDesignObject.h"
 #include "SVordSelectionRows.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -44,41 +41,22 @@ VordSVORDSelection::VordSVORDSelection(QWidget* owner)
                           QStringLiteral("Επιλέξτε όσα από τα παρακάτω αντικείμενα ταιριάζουν"),
                           this)),
       Spread1(new SpreadGrid(this)), Frame1(new QuestionFrequencyFrame(kAskNextOccurrence, this)),
-      Command1(new QPushButton(QStringLiteral("Συνέχεια"), this)),
-      Command2(new QPushButton(QStringLiteral("Διακοπή εργασίας"), this)) {
-    setObjectName(QStringLiteral("VordSVORDSelection"));
-    setWindowTitle(QStringLiteral("Επιλογή αντικειμένων"));
-    setModal(true);
+      Command1(NamedButton(QStringLiteral("Command1"), QStringLiteral("Συνέχεια"), this)),
+      Command2(NamedButton(QStringLiteral("Command2"), QStringLiteral("Διακοπή εργασίας"), this)) {
+    InitQuestionForm(this, QStringLiteral("VordSVORDSelection"),
+                     QStringLiteral("Επιλογή αντικειμένων"));
 
     Label2->setWordWrap(true);
     Spread1->setObjectName(QStringLiteral("Spread1"));
     Spread1->setMinimumHeight(kGridHeightPx);
     Spread1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setEnabled(false);
 
-    auto* object = new QGridLayout;
-    object->addWidget(Label1_1, 0, 0);
-    object->addWidget(Label2, 0, 1);
-    object->addWidget(Label1_2, 1, 0);
-    object->addWidget(Label3, 1, 1);
-    object->setColumnStretch(1, 1);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Picture1);
-    head->addLayout(object, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    buttons->addStretch();
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(Frame1, 1);
-    foot->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head);
+    layout->addLayout(ObjectHeadLayout(Picture1, Label1_1, Label2, Label1_2, Label3));
     layout->addWidget(Label1_0);
     layout->addWidget(Spread1, 1);
-    layout->addLayout(foot);
+    layout->addLayout(FrequencyFootLayout(Frame1, Command1, Command2));
     layout->setSizeConstraint(QLayout::SetFixedSize); // fixed border
 
     // Form_Load
@@ -99,10 +77,7 @@ VordSVORDSelection::VordSVORDSelection(QWidget* owner)
 
 void VordSVORDSelection::SVORDSelectInitSpread(const AnalyshClass& item, const AnalyshClass* root,
                                                Recordset& r) {
-    if (root != nullptr) {
-        Label2->setText(QString::fromStdString(RootObjectCaption(*root)));
-        ShowObjectPicture(Picture1, root->notes);
-    }
+    ShowRootObject(root, Label2, Picture1);
     Label3->setText(QString::fromStdString(item.Name));
     ChooseFrequency(item.qtype);
 
