@@ -40,10 +40,10 @@ bool IsBracketOperator(char c) {
     return c == '*' || c == '/' || c == '+' || c == '-' || c == '=' || c == '<' || c == '>';
 }
 
-// Letters of SIN, COS, TAN, INT and EINT: a group's function name before it.
+// Characters of a function head before a group (SIN, ROUND, MM2IN, ??, ...): the group and its
+// head make one operand, so ROUND(2.4)*2 is (ROUND(2.4)*2) and gives 4.
 bool IsFunctionLetter(char c) {
-    return c == 'E' || c == 'I' || c == 'N' || c == 'T' || c == 'C' || c == 'O' || c == 'S' ||
-           c == 'A';
+    return (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '?';
 }
 
 // The UTF-8 character that starts at byte p.

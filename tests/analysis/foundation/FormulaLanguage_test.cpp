@@ -148,6 +148,11 @@ const std::vector<Case>& Cases() {
         {"IF(1){2*3+1}", Num(7), {}, {}},
         {"IF([A]-[B]>0){1}ELSE(2)", Num(2), {}, {}, {{"A", "3"}, {"B", "5"}}},
         {"ROUND([A]*2+10)", Num(20), {}, {}, {{"A", "5"}}},
+        // mended: a group with any function head before it is one operand
+        {"ROUND(2.4)*2", Num(4), {}, {}},
+        {"1+ROUND(2.6)*2-1", Num(6), {}, {}},
+        {"ROUND([L]/50)*2", Num(10), {}, {}, {{"L", "240"}}},
+        {"?\?(X)*2", Num(10), {"[input X / Ερώτηση / 0]"}, {"5"}},
         // mended: a negative value of a variable
         {"[A]-2", Num(-5), {}, {}, {{"A", "-3"}}},
         {"2*[A]", Num(-6), {}, {}, {{"A", "-3"}}},
@@ -216,6 +221,9 @@ TEST_F(FormulaLanguage, BracketingRewritesTheText) {
         {"IF(2>3){10}ELSE(20)", "IF(2>3){10}ELSE(20)"},
         {"(2*3-4*5)", "(((2*3)-(4*5)))"},
         {"ROUND(5*2+10)", "ROUND((5*2)+10)"},
+        {"ROUND(2.4)*2", "(ROUND(2.4)*2)"},
+        {"3+?\?(X)*2", "3+(?\?(X)*2)"},
+        {"MM2IN(100)*2", "(MM2IN(100)*2)"},
         {"IF(1){2*3-1}", "IF(1){((2*3)-1)}"},
         {"2*-3", ""},
         {"-5+3", ""},

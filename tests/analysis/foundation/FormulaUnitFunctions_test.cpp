@@ -30,8 +30,8 @@ TEST_F(FormulaUnitFunctions, ConvertTheWholeValueOrFail) {
         {"MM2IN(25)+25,8", Kind::Text, 0, "2\"", {}},     // 50.8 mm
         {"IN2MM(1)+1", Kind::Number, 50.8, "", {}},       // 2 inches
         {"CM2IN(2)+0,54", Kind::Text, 0, "1\"", {}},      // 2.54 cm
-        // The bracketing stops inside the name of a unit function: MM2(IN(100)*2).
-        {"MM2IN(100)*2", Kind::Failed, 0, "", {"Char not allowed {M}", "aborted !!!!"}},
+        // (MM2IN(100)*2): the inner text converts, and its inch text is no number outside.
+        {"MM2IN(100)*2", Kind::Failed, 0, "", {"Char not allowed { }", "aborted !!!!"}},
         // An inch text inside a larger text is no number.
         {"(MM2IN(100))+1", Kind::Failed, 0, "", {"Char not allowed { }", "aborted !!!!"}},
         // Values whose conversion overflows.
