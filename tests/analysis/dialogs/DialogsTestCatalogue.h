@@ -3,14 +3,21 @@
 // code the tests show, register objects, structure rows, materials and a sub-structure with
 // items of every kind; catalogue 8 beside it with rows under the same ids, which must never
 // show. Also a work list (design object at 1, a sub-structure under it at 2) and a pic3d folder.
-// Everything is reset when the test ends.
+// Everything is reset when the test ends. Beside it: the expected lines of the recipe choice, a
+// browser answering from a queue, and the fixture of the question forms' tests.
 #include <QColor>
 #include <QImage>
+#include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/dialogs/ChooseObjectDialog.h"
+#include "analysis/dialogs/ObjectCard.h"
+#include "analysis/dialogs/QtVordDialogs.h"
+#include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/CatalogueDb.h"
@@ -89,6 +96,25 @@ public:
         return rows ? *rows : Recordset();
     }
 
+    // Register objects 10, 11, 12 of catalogue 7 (status 1, 0, 1; sizes (40, 30, 72, 1.6),
+    // (45.5, 32, 80, 1.8), (100, 35, 90.25, 2)), the candidates of the recipe choice,
+    // positioned on their last row: the lines start from the first row wherever the rows stand.
+    static Recordset CandidateRows() {
+        Recordset rows = Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) "
+                              "ORDER BY ID_TIMOBJ");
+        rows.MoveLast();
+        return rows;
+    }
+
+    // The items of a sub-structure (40: five items, 41: three) in the order the engine queries
+    // them, positioned on their last row.
+    static Recordset SubStructureItems(int svord) {
+        Recordset rows = Rows("SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
+                              " AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
+        rows.MoveLast();
+        return rows;
+    }
+
     // Work list: 1 the design object D (register object 1234's classes, Md 3, CT 1, cl 12,
     // sizes 60 x 58.5 x 72 and 1.8, notes "5"); 2 a sub-structure S under it (id 40, question
     // type 3, named "ΕΞΑΡΤΗΜΑΤΑ"). Answers the design object.
@@ -130,7 +156,86 @@ public:
     static constexpr const char* kRootCaption = "Ντουλάπια,Κρεμαστά,Ομάδα Α1,Ομάδα Β1,Σετ,Λευκό,"
                                                 "(60x58,5x72),(1,8),ΚΑΡΥΔΙΑ,ΑΠΛΟΣ,ΜΠΕΖ";
 
+    // The kind and description of each grid row of sub-structure 40.
+    static std::vector<SVordGridRow> SubStructure40Rows() {
+        return {
+            {"Υλικό", "ΜΕΛΑΜΙΝΗ 18mm"},
+            {"Ημιέτοιμο", "ΧΕΡΟΥΛΙΑ"},
+            {"Αντικ.Μητρώου",
+             "Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, Σετ, Λευκό (60x58,5x72) (1,8)"},
+            {"", ""}, // kind 5
+            {"Υλικό", "<Το υλικό δεν βρέθηκε στο μητρώο ειδών>"},
+        };
+    }
+
 private:
     CatalogueTestFolder folder_;
     bool ok_ = false;
+};
+
+// The heading and the candidate lines of the recipe choice for each reason, the candidates
+// being CandidateRows().
+struct CandidateListCase {
+    std::int16_t reason;
+    const char* heading;
+    std::vector<std::string> lines;
+};
+inline std::vector<CandidateListCase> CandidateListCases() {
+    const char* const nothing = "Δεν βρέθηκαν αντικείμενα που να ταιριάζουν";
+    return {
+        {0,
+         "Βρέθηκαν περισσότερες από μία εγγραφές στο μητρώο ειδών",
+         {"Status : Eνεργό", "Status : Ανενεργό", "Status : Eνεργό"}},
+        {1,
+         "Βρέθηκαν αντικείμενα με διαφορετικό μήκος",
+         {"Μήκος : 40", "Μήκος : 45,5", "Μήκος : 100"}},
+        {2,
+         "Βρέθηκαν αντικείμενα με διαφορετικό πλάτος",
+         {"Πλάτος : 30", "Πλάτος : 32", "Πλάτος : 35"}},
+        {3, "Βρέθηκαν αντικείμενα με διαφορετικό ύψος", {"Ύψος : 72", "Ύψος : 80", "Ύψος : 90,25"}},
+        {4,
+         "Βρέθηκαν αντικείμενα με διαφορετικό μήκος σταθερού",
+         {"Σταθερό : 1,6", "Σταθερό : 1,8", "Σταθερό : 2"}},
+        {5,
+         "Βρέθηκαν αντικείμενα με διαφορετικές διαστάσεις",
+         {"Διαστάσεις : (40,30,72) Σταθερό:1,6", "Διαστάσεις : (45,5,32,80) Σταθερό:1,8",
+          "Διαστάσεις : (100,35,90,25) Σταθερό:2"}},
+        {99, nothing, {}}, // any other reason lists nothing
+        {6, nothing, {}},
+        {7, nothing, {}},
+        {-1, nothing, {}},
+    };
+}
+
+// An item-register browser that answers the register objects of catalogue 7 in turn; 0 stands
+// for "Επιστροφή".
+class QueuedBrowser : public ChooseObjectDialog {
+public:
+    explicit QueuedBrowser(std::vector<int> ids) : ids_(std::move(ids)) {}
+    ChooseObjectAnswer ChooseObject() override {
+        const int id = ids_.at(opened_++);
+        if (id == 0)
+            return {kChooseObjectCancel, std::nullopt};
+        return {kChooseObjectOk,
+                DialogsTestCatalogue::Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ=" +
+                                           std::to_string(id))};
+    }
+    // How many times the browser was asked.
+    std::size_t Opened() const { return opened_; }
+
+private:
+    std::vector<int> ids_;
+    std::size_t opened_ = 0;
+};
+
+// A test of the question forms: the catalogue open, the work list made, the real forms.
+class QuestionFormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(catalogue_.Ok());
+        DialogsTestCatalogue::MakeWorkList();
+    }
+
+    DialogsTestCatalogue catalogue_;
+    QtVordDialogs dialogs_;
 };

@@ -9,16 +9,8 @@ namespace {
 TEST(SVordSelectionRows, KindAndDescriptionOfEveryItem) {
     DialogsTestCatalogue catalogue;
     ASSERT_TRUE(catalogue.Ok());
-    Recordset items = DialogsTestCatalogue::Rows(
-        "SELECT * FROM SVORD_ITEM WHERE ID_SVORD =40 AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
-    items.MoveLast();
-    const std::vector<SVordGridRow> expected = {
-        {"Υλικό", "ΜΕΛΑΜΙΝΗ 18mm"},
-        {"Ημιέτοιμο", "ΧΕΡΟΥΛΙΑ"},
-        {"Αντικ.Μητρώου", "Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, Σετ, Λευκό (60x58,5x72) (1,8)"},
-        {"", ""}, // kind 5
-        {"Υλικό", "<Το υλικό δεν βρέθηκε στο μητρώο ειδών>"},
-    };
+    Recordset items = DialogsTestCatalogue::SubStructureItems(40);
+    const std::vector<SVordGridRow> expected = DialogsTestCatalogue::SubStructure40Rows();
     EXPECT_EQ(SVordGridRows(items), expected);
 }
 

@@ -91,8 +91,7 @@ TEST_F(ScriptedQuestions, ChooserRefusesWhatTheFormCouldNotAnswer) {
 }
 
 TEST_F(ScriptedQuestions, RecipeChoiceRecordsItsLinesAndAnswersTheTag) {
-    Recordset rows = DialogsTestCatalogue::Rows(
-        "SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) ORDER BY ID_TIMOBJ");
+    Recordset rows = DialogsTestCatalogue::CandidateRows();
     Recordset none;
     const struct {
         Recordset* candidates;
@@ -136,8 +135,7 @@ TEST_F(ScriptedQuestions, RecipeChoiceRecordsItsLinesAndAnswersTheTag) {
 }
 
 TEST_F(ScriptedQuestions, SubStructureRecordsItsRowsAndAnswersTheTicks) {
-    Recordset items = DialogsTestCatalogue::Rows(
-        "SELECT * FROM SVORD_ITEM WHERE ID_SVORD =41 AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
+    Recordset items = DialogsTestCatalogue::SubStructureItems(41);
     Ui().AnswerDialog(Answer("VordSVORDSelection", "")); // as preset
     Ui().AnswerDialog(Answer("VordSVORDSelection", "", {{"Spread1", "011"}, {"Option1", "4"}}));
     Ui().AnswerDialog(Answer("VordSVORDSelection", "", {{"Spread1", "0110"}}));

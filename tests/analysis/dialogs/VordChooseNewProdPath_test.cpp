@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestCatalogue.h"
-#include "FormClicks.h"
+#include "FormControls.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
@@ -19,23 +19,16 @@ namespace {
 // The offered rows of a chooser in its order; the colour 12 of model 3, type 0 is row 4.
 const std::vector<ProdSpecRow> kOffered = {{0, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {3, 0, 12}};
 
-template <class T> T* Control(QWidget* form, const char* name) {
-    T* control = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
 QTreeWidgetItem* Node(QWidget* form, const char* key) {
     QTreeWidgetItem* node = static_cast<VordChooseNewProdPath*>(form)->FindNode(key);
     EXPECT_NE(node, nullptr) << key;
     return node;
 }
 
-class ChooseNewProdPathForm : public testing::Test {
+class ChooseNewProdPathForm : public QuestionFormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(catalogue_.Ok());
-        DialogsTestCatalogue::MakeWorkList();
+        QuestionFormTest::SetUp();
         catalogue_.WritePicture("005.bmp");
     }
 
@@ -47,9 +40,6 @@ protected:
         question.subObject = "ΜΕΛΑΜΙΝΗ 18mm******,******,******";
         return question;
     }
-
-    DialogsTestCatalogue catalogue_;
-    QtVordDialogs dialogs_;
 };
 
 TEST_F(ChooseNewProdPathForm, CaptionsControlsAndTheDesignObjectAtTheRoot) {

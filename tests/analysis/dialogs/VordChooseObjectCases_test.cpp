@@ -15,17 +15,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FormControls.h"
 #include "LastSpecIds.h"
 #include "VordChooseObjectFixture.h"
 
 namespace {
 
-std::string Text(const QLabel* label) {
-    return label->text().toStdString();
-}
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
 std::string CurrentKey(const VordChooseObject& form) {
     return form.ObjTree->currentItem()->data(0, Qt::UserRole).toString().toStdString();
 }
@@ -40,14 +35,6 @@ void Show(VordChooseObject& form) {
 void Filter(VordChooseObject& form, const char* text) {
     form.CodeFilterText->setText(QString::fromUtf8(text));
     QTest::keyClick(form.CodeFilterText, Qt::Key_Return);
-}
-
-std::vector<std::string> Entries(const QComboBox* combo) {
-    std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(combo->count()));
-    for (int i = 0; i < combo->count(); ++i)
-        entries.push_back(combo->itemText(i).toStdString());
-    return entries;
 }
 
 TEST(VordChooseObjectCases, TheCardsCaptionsAndDesignTexts) {
@@ -189,12 +176,7 @@ TEST(VordChooseObjectCases, HandlingANodeWithChildrenQueriesNothingWhateverStart
         const char* way;
         std::function<void()> act;
     } ways[] = {
-        {"double-click",
-         [&] {
-             const QPoint at = form.ObjTree->visualItemRect(node).center();
-             QTest::mouseClick(form.ObjTree->viewport(), Qt::LeftButton, {}, at);
-             QTest::mouseDClick(form.ObjTree->viewport(), Qt::LeftButton, {}, at);
-         }},
+        {"double-click", [&] { DoubleClickNode(form.ObjTree, node); }},
         {"Right arrow", [&] { QTest::keyClick(form.ObjTree, Qt::Key_Right); }},
         {"Enter", [&] { QTest::keyClick(form.ObjTree, Qt::Key_Return); }},
     };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "FormControls.h"
 #include "ObjectCard.h"
 #include "VordChooseObject.h"
 #include "analysis/foundation/CatalogueDb.h"
@@ -24,15 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int DarkPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                ++count;
-    return count;
-}
 
 class VordChooseObjectDemoTest : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ChooseObjectDialog.h"
+#include "FormControls.h"
 #include "LastSpecIds.h"
 #include "ModalDriver.h"
 #include "VordChooseObjectFixture.h"
@@ -44,19 +45,6 @@ std::vector<std::string> ChildCaptions(const QTreeWidgetItem* node) {
     return captions;
 }
 
-std::vector<std::string> Entries(const QComboBox* combo) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries.push_back(combo->itemText(i).toStdString());
-    return entries;
-}
-
-std::string Text(const QLabel* label) {
-    return label->text().toStdString();
-}
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
 std::string Current(const QComboBox* combo) {
     return combo->currentText().toStdString();
 }
@@ -64,15 +52,7 @@ std::string Current(const QComboBox* combo) {
 // Pixels of a picture that are darker than light grey; -1 when it shows no picture.
 int DarkPixels(const QLabel* picture) {
     const QPixmap pixmap = picture->pixmap();
-    if (pixmap.isNull())
-        return -1;
-    const QImage image = pixmap.toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                ++count;
-    return count;
+    return pixmap.isNull() ? -1 : DarkPixels(pixmap.toImage());
 }
 
 // Whether every pixel of a picture has this colour.
@@ -109,19 +89,12 @@ protected:
     void Open(const std::string& key) {
         QTreeWidgetItem* node = Node(key);
         ASSERT_NE(node, nullptr);
-        QTreeWidget* tree = Form().ObjTree;
-        tree->scrollToItem(node);
-        const QPoint at = tree->visualItemRect(node).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        DoubleClickNode(Form().ObjTree, node);
     }
     void Click(const std::string& key) {
         QTreeWidgetItem* node = Node(key);
         ASSERT_NE(node, nullptr);
-        QTreeWidget* tree = Form().ObjTree;
-        tree->scrollToItem(node);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(node).center());
+        ClickNode(Form().ObjTree, node);
     }
     std::string CurrentKey() { return KeyOf(Form().ObjTree->currentItem()); }
     // Opens the leaf of object 101 (and 102): ΚΟΥΖΙΝΑ, Σταθερό 18, Πλάτος 60, Μήκος 56,5.
@@ -290,11 +263,6 @@ TEST_F(VordChooseObjectTest, TheCardOfALeaf) {
 }
 
 TEST_F(VordChooseObjectTest, SketchesAndPicturesOfEachCode) {
-    struct Case {
-        const char* width;
-        const char* length;
-        const char* code;
-    };
     // 101: 2D 12 drawn; 103: 2D 283 drawn as sketch 282; 104: 2D 284 white, nothing drawn;
     // 107: 2D 0 button face. 3D: 103 a missing file, 104 "..\outside.bmp", 107 an absolute
     // name: no picture.

@@ -17,24 +17,6 @@
 
 namespace {
 
-// The register objects that the browser answers in turn; 0 stands for "Επιστροφή".
-class QueuedBrowser : public ChooseObjectDialog {
-public:
-    explicit QueuedBrowser(std::vector<int> ids) : ids_(std::move(ids)) {}
-    ChooseObjectAnswer ChooseObject() override {
-        const int id = ids_.at(opened_++);
-        if (id == 0)
-            return {kChooseObjectCancel, std::nullopt};
-        return {kChooseObjectOk,
-                DialogsTestCatalogue::Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ=" +
-                                           std::to_string(id))};
-    }
-
-private:
-    std::vector<int> ids_;
-    std::size_t opened_ = 0;
-};
-
 std::string Descr(int id) {
     Recordset row = DialogsTestCatalogue::Rows(
         "SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ=" + std::to_string(id));

@@ -12,27 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestCatalogue.h"
-#include "FormClicks.h"
+#include "FormControls.h"
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "tests/support/ModalDriver.h"
 
 namespace {
-
-template <class T> T* Control(QWidget* form, const char* name) {
-    T* control = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-// Register objects 10, 11, 12 (status 1, 0, 1), positioned on their last row.
-Recordset Candidates() {
-    Recordset rows = DialogsTestCatalogue::Rows(
-        "SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) ORDER BY ID_TIMOBJ");
-    rows.MoveLast();
-    return rows;
-}
 
 std::vector<std::string> Lines(const QListWidget* list) {
     std::vector<std::string> lines;
@@ -67,16 +53,12 @@ void ExpectMessage(ModalDriver& driver, const char* text) {
     });
 }
 
-class ItemNotFoundForm : public testing::Test {
+class ItemNotFoundForm : public QuestionFormTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(catalogue_.Ok());
-        DialogsTestCatalogue::MakeWorkList();
+        QuestionFormTest::SetUp();
         SetUi(nullptr); // the real message boxes
     }
-
-    DialogsTestCatalogue catalogue_;
-    QtVordDialogs dialogs_;
 };
 
 TEST_F(ItemNotFoundForm, OpensWithTheSpecialConstructionChosen) {
@@ -117,34 +99,9 @@ TEST_F(ItemNotFoundForm, OpensWithTheSpecialConstructionChosen) {
 }
 
 TEST_F(ItemNotFoundForm, HeadingAndLinesForEveryReason) {
-    const std::vector<std::string> status = {"Status : Eνεργό", "Status : Ανενεργό",
-                                             "Status : Eνεργό"};
-    const struct {
-        std::int16_t reason;
-        const char* heading;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {0, "Βρέθηκαν περισσότερες από μία εγγραφές στο μητρώο ειδών", status},
-        {1,
-         "Βρέθηκαν αντικείμενα με διαφορετικό μήκος",
-         {"Μήκος : 40", "Μήκος : 45,5", "Μήκος : 100"}},
-        {2,
-         "Βρέθηκαν αντικείμενα με διαφορετικό πλάτος",
-         {"Πλάτος : 30", "Πλάτος : 32", "Πλάτος : 35"}},
-        {3, "Βρέθηκαν αντικείμενα με διαφορετικό ύψος", {"Ύψος : 72", "Ύψος : 80", "Ύψος : 90,25"}},
-        {4,
-         "Βρέθηκαν αντικείμενα με διαφορετικό μήκος σταθερού",
-         {"Σταθερό : 1,6", "Σταθερό : 1,8", "Σταθερό : 2"}},
-        {5,
-         "Βρέθηκαν αντικείμενα με διαφορετικές διαστάσεις",
-         {"Διαστάσεις : (40,30,72) Σταθερό:1,6", "Διαστάσεις : (45,5,32,80) Σταθερό:1,8",
-          "Διαστάσεις : (100,35,90,25) Σταθερό:2"}},
-        {99, "Δεν βρέθηκαν αντικείμενα που να ταιριάζουν", {}},
-        {7, "Δεν βρέθηκαν αντικείμενα που να ταιριάζουν", {}},
-    };
-    for (const auto& c : cases) {
+    for (const CandidateListCase& c : CandidateListCases()) {
         VordItemNotFound form;
-        Recordset rows = c.lines.empty() ? Recordset() : Candidates();
+        Recordset rows = c.lines.empty() ? Recordset() : DialogsTestCatalogue::CandidateRows();
         form.InitializeFromAnalMat(*Analysis().AnalyshWorkList.Item(1), rows, c.reason);
         EXPECT_EQ(form.Label2->text().toStdString(),
                   "Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, Σετ, Λευκό (60x58.5x72) (1,8)");
@@ -158,7 +115,7 @@ TEST_F(ItemNotFoundForm, HeadingAndLinesForEveryReason) {
 
 TEST_F(ItemNotFoundForm, EachWayEnablesItsOwnControls) {
     VordItemNotFound form;
-    Recordset rows = Candidates();
+    Recordset rows = DialogsTestCatalogue::CandidateRows();
     form.InitializeFromAnalMat(*Analysis().AnalyshWorkList.Item(1), rows, kSeveralExactMatches);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -229,7 +186,7 @@ TEST_F(ItemNotFoundForm, TickedLineAnswersItsPosition) {
             ticks = Ticks(list);
             ModalDriver::Click(form, "Command1");
         });
-        Recordset rows = Candidates();
+        Recordset rows = DialogsTestCatalogue::CandidateRows();
         const std::optional<ItemNotFoundAnswer> answer =
             dialogs_.ItemNotFound(1, rows, kSeveralExactMatches);
         EXPECT_EQ(ticks, c.ticks) << c.tag;
@@ -249,7 +206,7 @@ TEST_F(ItemNotFoundForm, NoTickedLineShowsTheMessageAndStays) {
         ClickLine(Control<QListWidget>(form, "List1"), 2);
         ModalDriver::Click(form, "Command1");
     });
-    Recordset rows = Candidates();
+    Recordset rows = DialogsTestCatalogue::CandidateRows();
     const std::optional<ItemNotFoundAnswer> answer = dialogs_.ItemNotFound(1, rows, kWidthDiffers);
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(stayed);
@@ -257,20 +214,8 @@ TEST_F(ItemNotFoundForm, NoTickedLineShowsTheMessageAndStays) {
     EXPECT_EQ(answer->tag, "SELECID2");
 }
 
-// The item-register browser: first left with "CANCEL", then the register object 1234 chosen.
-class StubBrowser : public ChooseObjectDialog {
-public:
-    ChooseObjectAnswer ChooseObject() override {
-        if (++opened == 1)
-            return {"CANCEL", std::nullopt};
-        return {"ΟΚ", DialogsTestCatalogue::Rows(
-                          "SELECT * FROM TIMOBJ WHERE ID_TIMOBJ=1234 AND TIM_ID=7")};
-    }
-    int opened = 0;
-};
-
 TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
-    StubBrowser browser;
+    QueuedBrowser browser({0, 1234}); // first left with "Επιστροφή", then 1234 chosen
     SetChooseObjectDialog(&browser);
     std::vector<QString> label3;
     bool stayed = false;
@@ -286,12 +231,12 @@ TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
         label3.push_back(Control<QLabel>(form, "Label3")->text());
         ModalDriver::Click(form, "Command1");
     });
-    Recordset rows = Candidates();
+    Recordset rows = DialogsTestCatalogue::CandidateRows();
     const std::optional<ItemNotFoundAnswer> answer =
         dialogs_.ItemNotFound(1, rows, kAllSizesDiffer);
     SetChooseObjectDialog(nullptr);
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(browser.opened, 2);
+    EXPECT_EQ(browser.Opened(), 2U);
     EXPECT_EQ(label3, (std::vector<QString>{
                           QString(), QStringLiteral("Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, "
                                                     "Σετ, Λευκό (60x58,5x72) (1,8)")}));
@@ -314,7 +259,7 @@ TEST_F(ItemNotFoundForm, RegisterButtonOpensTheItemRegisterBrowser) {
         QTest::mouseClick(Control<QRadioButton>(form, "Option1_1"), Qt::LeftButton);
         ModalDriver::Click(form, "Command1");
     });
-    Recordset rows = Candidates();
+    Recordset rows = DialogsTestCatalogue::CandidateRows();
     const std::optional<ItemNotFoundAnswer> answer =
         dialogs_.ItemNotFound(1, rows, kAllSizesDiffer);
     EXPECT_TRUE(browserShown);

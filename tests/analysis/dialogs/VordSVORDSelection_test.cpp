@@ -7,27 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "DialogsTestCatalogue.h"
-#include "FormClicks.h"
+#include "FormControls.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
 
 namespace {
-
-template <class T> T* Control(QWidget* form, const char* name) {
-    T* control = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-// The items of a sub-structure, in the order the engine queries them.
-Recordset Items(int svord) {
-    Recordset rows = DialogsTestCatalogue::Rows(
-        "SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
-        " AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
-    rows.MoveLast();
-    return rows;
-}
 
 std::vector<bool> Ticks(const SpreadGrid* grid) {
     std::vector<bool> ticks;
@@ -36,22 +21,14 @@ std::vector<bool> Ticks(const SpreadGrid* grid) {
     return ticks;
 }
 
-class SVordSelectionForm : public testing::Test {
+class SVordSelectionForm : public QuestionFormTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(catalogue_.Ok());
-        DialogsTestCatalogue::MakeWorkList();
-    }
-
     // The form as the engine opens it for the sub-structure at 2 of the work list.
     void Open(VordSVORDSelection& form, int svord) {
         const AnalyshCollection& list = Analysis().AnalyshWorkList;
-        Recordset items = Items(svord);
+        Recordset items = DialogsTestCatalogue::SubStructureItems(svord);
         form.SVORDSelectInitSpread(*list.Item(2), list.Item(1).get(), items);
     }
-
-    DialogsTestCatalogue catalogue_;
-    QtVordDialogs dialogs_;
 };
 
 TEST_F(SVordSelectionForm, CaptionsControlsAndGrid) {
@@ -97,20 +74,12 @@ TEST_F(SVordSelectionForm, OneRowPerItemWithItsKindAndDescription) {
     EXPECT_EQ(form.Label3->text(), QStringLiteral("ΕΞΑΡΤΗΜΑΤΑ"));
     EXPECT_FALSE(form.Picture1->pixmap().isNull());
     EXPECT_EQ(form.Frequency(), 3); // the sub-structure's question type
-    const struct {
-        const char* kind;
-        const char* descr;
-    } rows[] = {
-        {"Υλικό", "ΜΕΛΑΜΙΝΗ 18mm"},
-        {"Ημιέτοιμο", "ΧΕΡΟΥΛΙΑ"},
-        {"Αντικ.Μητρώου", "Ντουλάπια, Κρεμαστά, Ομάδα Α1, Ομάδα Β1, Σετ, Λευκό (60x58,5x72) (1,8)"},
-        {"", ""},
-        {"Υλικό", "<Το υλικό δεν βρέθηκε στο μητρώο ειδών>"},
-    };
+    const std::vector<SVordGridRow> rows = DialogsTestCatalogue::SubStructure40Rows();
     ASSERT_EQ(form.Spread1->MaxRows(), 5);
     for (int row = 1; row <= 5; ++row) {
-        EXPECT_EQ(form.Spread1->GetText(2, row).toStdString(), rows[row - 1].kind) << row;
-        EXPECT_EQ(form.Spread1->GetText(3, row).toStdString(), rows[row - 1].descr) << row;
+        const SVordGridRow& expected = rows[static_cast<std::size_t>(row) - 1];
+        EXPECT_EQ(form.Spread1->GetText(2, row).toStdString(), expected.kind) << row;
+        EXPECT_EQ(form.Spread1->GetText(3, row).toStdString(), expected.descr) << row;
         EXPECT_FALSE(form.Spread1->IsChecked(1, row)) << row;
     }
     EXPECT_EQ(form.AnswerText(), "00000");
@@ -184,7 +153,7 @@ TEST_F(SVordSelectionForm, RememberedAnswerPresetsTheTicksAndComesBack) {
             shown = Ticks(grid);
             ModalDriver::Click(form, "Command1"); // leave at once
         });
-        Recordset items = Items(c.svord);
+        Recordset items = DialogsTestCatalogue::SubStructureItems(c.svord);
         const std::optional<SVordSelectionAnswer> answer =
             dialogs_.SVordSelection(2, items, c.remembered, 3);
         EXPECT_EQ(rows, static_cast<int>(c.ticks.size())) << c.remembered;
@@ -208,7 +177,7 @@ TEST_F(SVordSelectionForm, TicksAndFrequencyChosenByTheUser) {
         EXPECT_TRUE(form->isVisible());
         ModalDriver::Click(form, "Command1");
     });
-    Recordset items = Items(41);
+    Recordset items = DialogsTestCatalogue::SubStructureItems(41);
     const std::optional<SVordSelectionAnswer> answer = dialogs_.SVordSelection(2, items, "1", 2);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->ticks, "001");
