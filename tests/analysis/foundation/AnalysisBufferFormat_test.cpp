@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,32 +18,13 @@
 #include "host/FakeHost.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
-#include "platform/text/CodePage.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/analysis/foundation/StreamBytes.h"
 #include "tests/platform/registry/TestRegistry.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The stored bytes of values, built by hand from the format's table.
-struct ByteBuilder {
-    Bytes bytes;
-    void Raw(const void* data, std::size_t n) {
-        auto p = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + n);
-    }
-    ByteBuilder& Byte(std::uint8_t v) { return Raw(&v, 1), *this; }
-    ByteBuilder& Integer(std::int16_t v) { return Raw(&v, 2), *this; }
-    ByteBuilder& Long(std::int32_t v) { return Raw(&v, 4), *this; }
-    ByteBuilder& Single(float v) { return Raw(&v, 4), *this; }
-    ByteBuilder& Double(double v) { return Raw(&v, 8), *this; }
-    ByteBuilder& Text(const std::string& utf8) {
-        std::string cp = Utf8ToCp1253(utf8);
-        Integer(static_cast<std::int16_t>(cp.size()));
-        return Raw(cp.data(), cp.size()), *this;
-    }
-};
 
 CatalogueInfo TestCatalogue() {
     CatalogueInfo c;
@@ -251,7 +231,7 @@ TEST_F(AnalysisBufferFormatTest, EmptyWorkListIsTheHeadOf121Bytes) {
     ASSERT_TRUE(CreateAnalysisBuffer());
     EXPECT_EQ(TransValueStream().TransBufferPos, 121);
 
-    ByteBuilder head;
+    StreamBytes head;
     head.Text("VORD_ZORV2.00.000")
         .Text("Κατάλογος Επίπλων 2024        ")
         .Text("7.3                 ")
@@ -306,7 +286,7 @@ TEST_F(AnalysisBufferFormatTest, LineIsStoredInTheFormatsOrderAndKinds) {
     ASSERT_TRUE(CreateAnalysisBuffer());
     const AnalyshClass& r = *line;
 
-    ByteBuilder b;
+    StreamBytes b;
     b.Long(1).Integer(0).Text(r.key).Byte(r.status).Long(r.Parent).Long(r.Creator);
     b.Byte(r.ctype).Byte(r.qtype).Long(r.RECID);
     b.Integer(r.ca).Integer(r.sc).Integer(r.gr).Integer(r.sg).Integer(r.ass).Integer(r.sa);
@@ -325,7 +305,7 @@ TEST_F(AnalysisBufferFormatTest, LineIsStoredInTheFormatsOrderAndKinds) {
 
     Bytes written = Written();
     ASSERT_EQ(written.size(), 121 + b.bytes.size());
-    EXPECT_EQ(Bytes(written.begin() + 117, written.begin() + 121), ByteBuilder().Long(1).bytes);
+    EXPECT_EQ(Bytes(written.begin() + 117, written.begin() + 121), StreamBytes().Long(1).bytes);
     EXPECT_EQ(Bytes(written.begin() + 121, written.end()), b.bytes);
 }
 
@@ -483,9 +463,9 @@ TEST_F(AnalysisBufferFormatTest, UnreadableHeadIsReportedAndLeavesTheRecord) {
     Bytes good = Written();
     const Bytes headOnly(good.begin(), good.begin() + 115);
 
-    ByteBuilder later;
+    StreamBytes later;
     later.Text("VORD_ZORV3.00.000").Text(std::string(30, 'L')).Text("").Text("x").Long(1);
-    ByteBuilder notAnalysis;
+    StreamBytes notAnalysis;
     notAnalysis.Text("BRMV1.00.005");
     struct Case {
         const char* what;
@@ -499,7 +479,7 @@ TEST_F(AnalysisBufferFormatTest, UnreadableHeadIsReportedAndLeavesTheRecord) {
         {"cut in the signature", Bytes(good.begin(), good.begin() + 10)},
         {"cut in the unique id", Bytes(good.begin(), good.begin() + 90)},
         {"cut before the currency ends", Bytes(good.begin(), good.begin() + 113)},
-        {"a length beyond any text", ByteBuilder().Integer(30000).bytes},
+        {"a length beyond any text", StreamBytes().Integer(30000).bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -525,7 +505,7 @@ TEST_F(AnalysisBufferFormatTest, DamagedAnalysisIsNeverHalfRead) {
     const Bytes good = Written();
 
     Bytes hugeCount = Bytes(good.begin(), good.begin() + 115);
-    ByteBuilder tail;
+    StreamBytes tail;
     tail.Integer(25).Long(2147483647);
     hugeCount.insert(hugeCount.end(), tail.bytes.begin(), tail.bytes.end());
     Bytes negativeCount = hugeCount;
@@ -545,7 +525,7 @@ TEST_F(AnalysisBufferFormatTest, DamagedAnalysisIsNeverHalfRead) {
         {"cut in the count", Bytes(good.begin(), good.begin() + 119), kTransDamagedMessage},
         {"more lines counted than held", hugeCount, kTransDamagedMessage},
         {"a negative count", negativeCount, kTransDamagedMessage},
-        {"an unknown signature", ByteBuilder().Text("VORD_ZORV9.99.999").Integer(1).Long(0).bytes,
+        {"an unknown signature", StreamBytes().Text("VORD_ZORV9.99.999").Integer(1).Long(0).bytes,
          "Error: Wrong version VORD_ZORV9.99.999"},
     };
     for (const Case& c : cases) {
@@ -598,7 +578,7 @@ protected:
     static Bytes OlderBuffer() {
         EXPECT_TRUE(CreateAnalysisBuffer());
         Bytes current = Written();
-        Bytes older = ByteBuilder().Text("VORD_ZORV1.00.000").bytes;
+        Bytes older = StreamBytes().Text("VORD_ZORV1.00.000").bytes;
         older.insert(older.end(), current.begin() + 115, current.end());
         return older;
     }

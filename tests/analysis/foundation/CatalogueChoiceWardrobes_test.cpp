@@ -18,19 +18,9 @@ using State = CatalogueState;
 
 constexpr std::int32_t kSolution = 6;
 
-class CatalogueChoiceWardrobes : public testing::Test {
+class CatalogueChoiceWardrobes : public ChooseCatSolutionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(solution.Made());
-        ResetNumberSettings();
-    }
-    void TearDown() override { ResetNumberSettings(); }
-
-    bool Load() { return LoadCatalogueChoice(solution.SolutionDb(), kSolution, enumRecord, list); }
-
-    ChooseCatTestSolution solution;
-    HostObjRecord enumRecord;
-    CatalogueChoiceList list;
+    bool Load() { return LoadSolution(kSolution); }
 };
 
 TEST_F(CatalogueChoiceWardrobes, WardrobeOfACatalogueNotInstalledIsNotAnalysable) {

@@ -23,15 +23,9 @@ struct Expected {
     State state;
 };
 
-class ChooseCat2AnalyseLoadTest : public testing::Test {
+class ChooseCat2AnalyseLoadTest : public ChooseCatSolutionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(solution.Made());
-        ResetNumberSettings(); // the test registry's default decimal separator ","
-    }
-    void TearDown() override { ResetNumberSettings(); }
-
-    bool Load() { return LoadCatalogueChoice(solution.SolutionDb(), kSolution, enumRecord, list); }
+    bool Load() { return LoadSolution(kSolution); }
 
     void ExpectEntries(const std::vector<Expected>& expected) const {
         ASSERT_EQ(list.Entries().size(), expected.size());
@@ -48,10 +42,6 @@ protected:
         const auto numbers = FakeHost::Instance().CommandNumbers();
         return std::count(numbers.begin(), numbers.end(), kHostCmdDeleteObject);
     }
-
-    ChooseCatTestSolution solution;
-    HostObjRecord enumRecord;
-    CatalogueChoiceList list;
 };
 
 TEST_F(ChooseCat2AnalyseLoadTest, OneCatalogueWithLinksIsTakenAtOnce) {

@@ -1,22 +1,27 @@
 #pragma once
 // A solution for the catalogue choice: a host folder with a catalogue database (four installed
 // catalogues), a solution database file of its own, and the fake host holding the solution's
-// stored wardrobes and analyses. Messages go to the folder's scripted ui.
+// stored wardrobes and analyses. Messages go to the folder's scripted ui; number texts use the
+// test registry's decimal separator ",". ChooseCatSolutionTest is the fixture of the tests that
+// load the choice from such a solution.
 //
 // Catalogues: 1 "Κατάλογος Α" with structure links, 2 "Κατάλογος Β" without, 3 "Κατάλογος Γ"
 // with links and a quote in its id, 4 "Παλιός 7.2" with links, the default of older data.
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "CatalogueTestFolder.h"
+#include "ChooseCat2AnalyseLoad.h"
+#include "StreamBytes.h"
 #include "common/HostCommands.h"
 #include "common/HostObjRecord.h"
 #include "common/TransValueStream.h"
 #include "host/FakeHost.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
-#include "platform/text/CodePage.h"
+#include "platform/numbers/NumberText.h"
 
 namespace choosecat {
 
@@ -34,23 +39,6 @@ INSERT INTO TIM_INFO VALUES (3, 'C0000000-0000-4000-8000-0000000''000C', 'Κατ
 INSERT INTO TIM_INFO VALUES (4, 'D0000000-0000-4000-8000-00000000000D', 'Παλιός 7.2', '7.2', 978, 1);
 INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ) VALUES (1, 1, 10), (2, 1, 11), (1, 3, 30), (1, 4, 40);
 )sql";
-
-// Typed values as the value stream stores them.
-struct StreamBytes {
-    std::vector<std::uint8_t> bytes;
-    StreamBytes& Raw(const void* data, std::size_t n) {
-        auto p = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + n);
-        return *this;
-    }
-    StreamBytes& Integer(std::int16_t v) { return Raw(&v, 2); }
-    StreamBytes& Long(std::int32_t v) { return Raw(&v, 4); }
-    StreamBytes& Text(const std::string& utf8) {
-        const std::string cp = Utf8ToCp1253(utf8);
-        Integer(static_cast<std::int16_t>(cp.size()));
-        return Raw(cp.data(), cp.size());
-    }
-};
 
 // The head of a stored wardrobe: its tag and, from version 5 on, its catalogue.
 inline std::vector<std::uint8_t> WardrobeHead(const std::string& tag, const std::string& name = "",
@@ -82,12 +70,14 @@ public:
         ResetHostCommands();
         FakeHost::Instance().Reset();
         SetHostCommandFunc(&FakeHost::CommandFunc);
+        ResetNumberSettings(); // read again from the folder's test registry
         catalogueMade_ = folder_.MakeCatalogue(kCatalogueFixture);
         Database db;
         solutionMade_ = db.Create(SolutionDb()) &&
                         db.RunScriptFile(CatalogueTestFolder::SchemaFile("solution.sql"));
     }
     ~ChooseCatTestSolution() {
+        ResetNumberSettings();
         FakeHost::Instance().Reset();
         ResetHostCommands();
         ResetTransValueStream();
@@ -140,6 +130,21 @@ private:
     bool catalogueMade_ = false;
     bool solutionMade_ = false;
     std::int32_t objectId_ = 0;
+};
+
+// A test on such a solution, with the listing record and the list that the load fills.
+class ChooseCatSolutionTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(solution.Made()); }
+
+    // The load of the choice for a solution number.
+    bool LoadSolution(std::int32_t solutionNo) {
+        return LoadCatalogueChoice(solution.SolutionDb(), solutionNo, enumRecord, list);
+    }
+
+    ChooseCatTestSolution solution;
+    HostObjRecord enumRecord;
+    CatalogueChoiceList list;
 };
 
 } // namespace choosecat

@@ -119,7 +119,6 @@ TEST(ChooseCat2AnalyseScenarios, EachScenarioAnswersByItself) {
         SCOPED_TRACE(s.label);
         ChooseCatTestSolution solution;
         ASSERT_TRUE(solution.Made());
-        ResetNumberSettings();
         for (const auto& [uid, name] : s.rows) {
             ASSERT_TRUE(solution.AddRow(kSolution, uid, name));
         }
@@ -143,7 +142,6 @@ TEST(ChooseCat2AnalyseScenarios, EachScenarioAnswersByItself) {
         }
         EXPECT_EQ(solution.Messages(), s.messages);
     }
-    ResetNumberSettings();
 }
 
 } // namespace

@@ -186,17 +186,7 @@ TEST(ChooseCat2Analyse, AnswersWithoutWaiting) {
     }
 }
 
-class ChooseCat2AnalyseOnSolution : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(solution.Made());
-        ResetNumberSettings();
-    }
-    void TearDown() override { ResetNumberSettings(); }
-
-    ChooseCatTestSolution solution;
-    HostObjRecord enumRecord;
-};
+using ChooseCat2AnalyseOnSolution = ChooseCatSolutionTest;
 
 TEST_F(ChooseCat2AnalyseOnSolution, LoadsTheSolutionAndDeletesStaleAnalysesEvenWhenLeft) {
     ASSERT_TRUE(solution.AddRow(3, kUidA, "Κατάλογος Α"));
