@@ -71,7 +71,18 @@ private:
         return true;
     }
 
+    // Each sign and each bracket nests one level deeper; a text nesting deeper than any
+    // drawing needs is refused before the recursion can exhaust the stack.
     bool Unary() {
+        if (depth_ == kMaxNesting)
+            return Fail("nested too deeply");
+        ++depth_;
+        const bool ok = SignedAtom();
+        --depth_;
+        return ok;
+    }
+
+    bool SignedAtom() {
         const char c = Peek();
         if (c == '-' || c == '+') {
             ++pos_;
@@ -130,8 +141,11 @@ private:
         return true;
     }
 
+    static constexpr int kMaxNesting = 100;
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
     std::vector<SketchExpr::Step> program_;
     std::string error_;
 };

@@ -18,8 +18,8 @@ struct SketchSizes {
 
 class SketchExpr {
 public:
-    // The parsed expression, or nothing when the text is no expression of the form above
-    // (error then tells why in words).
+    // The parsed expression, or nothing when the text is no expression of the form above or
+    // nests signs and brackets more than 100 deep (error then tells why in words).
     static std::optional<SketchExpr> Parse(std::string_view text, std::string& error);
 
     // The value for these sizes; nothing when it divides by zero or is not finite.

@@ -1,6 +1,7 @@
 #include "platform/sketch/SketchLibrary.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,35 @@ TEST(SketchExpr, FaultyTextsAreRefused) {
         EXPECT_FALSE(SketchExpr::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+// A faulty library line of thousands of brackets or signs is refused with its reason, never
+// followed down until the stack runs out; a nesting as deep as any drawing needs still reads.
+TEST(SketchExpr, NestingIsBounded) {
+    const std::size_t deep = 200000;
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {std::string(deep, '(') + "L" + std::string(deep, ')'), false},
+        {std::string(deep, '-') + "L", false},
+        {std::string(deep, '(') + "L", false},
+        {std::string(50, '(') + "L" + std::string(50, ')'), true},
+        {std::string(50, '-') + "L", true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::optional<SketchExpr> expr = SketchExpr::Parse(c.text, error);
+        EXPECT_EQ(expr.has_value(), c.read) << c.text.size() << ": " << error;
+        EXPECT_EQ(error.empty(), c.read) << c.text.size();
+        if (expr) {
+            EXPECT_DOUBLE_EQ(*expr->Eval({60, 56, 1.8}), 60);
+        }
+    }
+    const SketchLibrary library =
+        ParseSketchLibrary("SKETCH 1\nLINE 0, 0, " + std::string(deep, '(') + "\nEND\n");
+    ASSERT_EQ(library.sketches.count(1), 1U);
+    EXPECT_FALSE(library.sketches.at(1).error.empty());
 }
 
 TEST(SketchExpr, DivisionByZeroGivesNoValue) {
