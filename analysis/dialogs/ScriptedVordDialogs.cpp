@@ -57,9 +57,9 @@ std::optional<ProdPathAnswer>
 ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
     const std::string dialog = "VordChooseNewProdPath";
     const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, question.currentIndex);
-    std::vector<std::string> nodeLines;
-    for (const ProdSpecNode& node : question.nodes)
-        nodeLines.push_back(node.key + "\t" + node.text);
+    std::vector<std::string> nodeLines(question.nodes.size());
+    std::transform(question.nodes.begin(), question.nodes.end(), nodeLines.begin(),
+                   [](const ProdSpecNode& node) { return node.key + "\t" + node.text; });
     const int opening = question.askEveryTime ? kAskNextOccurrence : kAskNextOrder;
     record_.push_back({dialog,
                        {{"Label2", RootCaption(chain)},
@@ -130,10 +130,9 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
     const std::string dialog = "VordSVORDSelection";
     const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex);
     const std::vector<SVordGridRow> rows = SVordGridRows(items);
-    std::vector<std::string> rowLines;
-    rowLines.reserve(rows.size());
-    for (const SVordGridRow& row : rows)
-        rowLines.push_back(row.kind + "\t" + row.descr);
+    std::vector<std::string> rowLines(rows.size());
+    std::transform(rows.begin(), rows.end(), rowLines.begin(),
+                   [](const SVordGridRow& row) { return row.kind + "\t" + row.descr; });
     const std::string preset =
         TicksAnswer(RememberedTicks(remembered, static_cast<int>(rows.size())));
     record_.push_back({dialog,

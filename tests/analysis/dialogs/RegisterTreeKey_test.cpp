@@ -1,5 +1,6 @@
 #include "RegisterTreeKey.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "VordChooseObjectFixture.h"
@@ -109,16 +110,16 @@ protected:
         return LoadTreeChildren(CatalogueDb(), key, 5, filter);
     }
     static std::vector<std::string> Captions(const TreeChildren& loaded) {
-        std::vector<std::string> captions;
-        for (const TreeChild& child : loaded.children)
-            captions.push_back(child.caption);
+        std::vector<std::string> captions(loaded.children.size());
+        std::transform(loaded.children.begin(), loaded.children.end(), captions.begin(),
+                       [](const TreeChild& child) { return child.caption; });
         std::sort(captions.begin(), captions.end());
         return captions;
     }
     static std::vector<std::string> Keys(const TreeChildren& loaded) {
-        std::vector<std::string> keys;
-        for (const TreeChild& child : loaded.children)
-            keys.push_back(child.key);
+        std::vector<std::string> keys(loaded.children.size());
+        std::transform(loaded.children.begin(), loaded.children.end(), keys.begin(),
+                       [](const TreeChild& child) { return child.key; });
         std::sort(keys.begin(), keys.end());
         return keys;
     }

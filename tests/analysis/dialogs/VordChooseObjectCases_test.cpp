@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,9 +54,10 @@ TEST(VordChooseObjectCases, TheCardsCaptionsAndDesignTexts) {
         EXPECT_EQ(Text(label), c.text) << c.name;
     }
     // the other captions of the card, whatever their labels are named
-    std::vector<std::string> captions;
-    for (const QLabel* label : form.Frame1->findChildren<QLabel*>())
-        captions.push_back(Text(label));
+    const QList<QLabel*> labels = form.Frame1->findChildren<QLabel*>();
+    std::vector<std::string> captions(static_cast<std::size_t>(labels.size()));
+    std::transform(labels.begin(), labels.end(), captions.begin(),
+                   [](const QLabel* label) { return Text(label); });
     for (const char* caption :
          {"Μήκος", "Πλάτος", "Ύψος", "Σταθερό", "Χερούλι", "Μοντέλο", "Τύπος", "Χρώμα"})
         EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;

@@ -39,6 +39,7 @@ QTreeWidgetItem* FindNode(QTreeWidgetItem* from, const std::string& key) {
 
 std::vector<std::string> ChildCaptions(const QTreeWidgetItem* node) {
     std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(node->childCount()));
     for (int i = 0; i < node->childCount(); ++i)
         captions.push_back(node->child(i)->text(0).toStdString());
     std::sort(captions.begin(), captions.end());

@@ -22,6 +22,7 @@ namespace {
 
 std::vector<std::string> Lines(const QListWidget* list) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i)
         lines.push_back(list->item(i)->text().toStdString());
     return lines;
@@ -29,6 +30,7 @@ std::vector<std::string> Lines(const QListWidget* list) {
 
 std::vector<bool> Ticks(const QListWidget* list) {
     std::vector<bool> ticks;
+    ticks.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i)
         ticks.push_back(list->item(i)->checkState() == Qt::Checked);
     return ticks;

@@ -1,5 +1,6 @@
 #include "analysis/foundation/AnalyshCollection.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -80,10 +81,9 @@ TEST(AnalyshCollection, RemovalRenumbers) {
     EXPECT_EQ(list.Item("four"), nullptr);
     EXPECT_EQ(list.Item(3), added[4]);
     // The walk sees the new positions; a removed record lives on while held.
-    std::vector<int> walked;
-    for (const auto& item : list) {
-        walked.push_back(item->RECID);
-    }
+    std::vector<int> walked(static_cast<std::size_t>(list.Count()));
+    std::transform(list.begin(), list.end(), walked.begin(),
+                   [](const std::shared_ptr<AnalyshClass>& item) { return item->RECID; });
     EXPECT_EQ(walked, (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(added[1]->RECID, 2);
     // The key of a removed item can be filed again.

@@ -18,9 +18,9 @@
 #include "host/FakeHost.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ScriptedUi.h"
 #include "tests/analysis/foundation/StreamBytes.h"
 #include "tests/platform/registry/TestRegistry.h"
+#include "tests/support/TestUi.h"
 
 namespace {
 
@@ -47,11 +47,9 @@ protected:
         ResetHostCommands();
         FakeHost::Instance().Reset();
         SetHostCommandFunc(&FakeHost::CommandFunc);
-        SetUi(&ui);
         CurrentCatalogue() = TestCatalogue();
     }
     void TearDown() override {
-        SetUi(nullptr);
         FakeHost::Instance().Reset();
         ResetTransBuffers();
         ResetTransValueStream();
@@ -76,15 +74,9 @@ protected:
         return handle;
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : ui.Record()) {
-            texts.push_back(box.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return ui.Texts(); }
 
-    ScriptedUi ui;
+    TestUi ui; // the boxes of the test
 };
 
 // A line with a distinct value in every stored field, Greek texts and negative codes.

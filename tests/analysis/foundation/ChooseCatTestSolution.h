@@ -88,7 +88,7 @@ public:
 
     bool Made() const { return catalogueMade_ && solutionMade_; }
     std::string SolutionDb() const { return (folder_.Main() / "solution.mdb").string(); }
-    ScriptedUi& Ui() { return folder_.Ui(); }
+    TestUi& Ui() { return folder_.Ui(); }
     CatalogueTestFolder& Folder() { return folder_; }
 
     // One object of the solution (a TimData row).
@@ -117,13 +117,7 @@ public:
     }
     static bool Holds(std::int32_t id) { return FakeHost::Instance().FindObject(id) != nullptr; }
 
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const auto& box : Ui().Record()) {
-            texts.push_back(box.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() { return Ui().Texts(); }
 
 private:
     CatalogueTestFolder folder_;

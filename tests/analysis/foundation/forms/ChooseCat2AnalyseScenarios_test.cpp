@@ -2,6 +2,7 @@
 // shown, and answering by itself, with what each list showed and what was deleted.
 #include <QApplication>
 #include <QListWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +22,7 @@ constexpr std::int32_t kSolution = 4;
 
 std::vector<std::string> Texts(const QListWidget* box) {
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(box->count()));
     for (int i = 0; i < box->count(); ++i) {
         texts.push_back(box->item(i)->text().toStdString());
     }
@@ -122,10 +124,11 @@ TEST(ChooseCat2AnalyseScenarios, EachScenarioAnswersByItself) {
         for (const auto& [uid, name] : s.rows) {
             ASSERT_TRUE(solution.AddRow(kSolution, uid, name));
         }
-        std::vector<std::int32_t> ids;
-        for (const StoredObject& object : s.objects) {
-            ids.push_back(ChooseCatTestSolution::AddObject(object.kind, object.data, object.price));
-        }
+        std::vector<std::int32_t> ids(s.objects.size());
+        std::transform(
+            s.objects.begin(), s.objects.end(), ids.begin(), [](const StoredObject& object) {
+                return ChooseCatTestSolution::AddObject(object.kind, object.data, object.price);
+            });
 
         ChooseCat2Analyse form;
         HostObjRecord enumRecord;
