@@ -79,8 +79,8 @@ bool AddSolutionCatalogues(const std::string& solutionDb, std::int32_t solutionN
     }
     for (; done && !rows->Eof(); rows->MoveNext()) {
         const std::string uid = rows->Field("Tim_Uid").AsText();
-        if (list.Find(uid) != nullptr) {
-            continue; // its first row fixed its state
+        if (Trim(uid).empty() || list.Find(uid) != nullptr) {
+            continue; // no catalogue (a blank id matches any), or its first row fixed its state
         }
         bool installed = true;
         const std::optional<CatalogueState> state =

@@ -3,10 +3,10 @@
 // uses and deletes the stored analyses whose catalogue it no longer uses.
 //
 //  1. Table TimData of the solution database: every catalogue of the solution's rows, in the
-//     order found. A catalogue met again is not looked up again (its first row fixed its state,
-//     and a catalogue not installed is reported once). A catalogue found in TIM_INFO is
-//     analysable when it has structure links (TIMVORD rows), else not; one that is not
-//     installed is not analysable.
+//     order found; a row with a blank id belongs to no catalogue and adds nothing. A catalogue met
+//     again is not looked up again (its first row fixed its state, and a catalogue not installed is
+//     reported once). A catalogue found in TIM_INFO is analysable when it has structure links
+//     (TIMVORD rows), else not; one that is not installed is not analysable.
 //  2. The stored wardrobes (host objects of kind 1): the catalogue of each one's design-stream
 //     head, taken as analysable without counting its structure links, unless it is not
 //     installed (reported once, not analysable). A wardrobe whose catalogue cannot be read adds

@@ -81,6 +81,19 @@ TEST_F(ChooseCat2AnalyseLoadTest, TwoCataloguesOneWithoutLinks) {
     EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Analyse);
 }
 
+// Objects of the solution that belong to no catalogue (a blank id) add no entry:
+// a blank id would match any catalogue's id and pass for the first one installed.
+TEST_F(ChooseCat2AnalyseLoadTest, ObjectsWithoutACatalogueAddNoEntry) {
+    for (const std::string& uid : {std::string(), std::string(36, ' ')}) {
+        ASSERT_TRUE(solution.AddRow(kSolution, uid, "Χωρίς κατάλογο"));
+    }
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Κατάλογος Β", kUidB, State::NotAnalysable}});
+    EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()), CatalogueActivation::Return);
+    EXPECT_TRUE(solution.Messages().empty());
+}
+
 TEST_F(ChooseCat2AnalyseLoadTest, StoredAnalysesMarkTheirCataloguesAndStaleOnesGo) {
     ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
     ASSERT_TRUE(solution.AddRow(kSolution, kUidB, "Κατάλογος Β"));
