@@ -8,6 +8,7 @@
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/db/Recordset.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
     else if (word == kSpecialConstructionAnswer)
         valid = rest.empty();
     else if (word == kRegisterObjectAnswer)
-        valid = AllDigits(rest);
+        valid = AllDigits(rest) && ToLong(ReadNumber(rest)).has_value(); // an ID_TIMOBJ
     if (!valid) {
         Refuse(dialog, "\"" + tag + "\" is no answer the form gives here");
         return std::nullopt;

@@ -7,7 +7,7 @@
 //   VordChooseNewProdPath  values "Tree1" (the selected node's key, a colour key of the tree)
 //                          and "Option1" (frequency; default: the option on at opening);
 //                          the tag is "OK" whatever is queued, as the form has no other.
-//   VordItemNotFound       tag "SELECID" n (a listed line), "SPECIAL" or "TIMOKID" id;
+//   VordItemNotFound       tag "SELECID" n (a listed line), "SPECIAL" or "TIMOKID" id (a Long);
 //                          value "Text1" (the note; default "Σημείωση :", cut to 30 characters).
 //   VordSVORDSelection     values "Spread1" (one "1"/"0" per item row; default: the remembered
 //                          ticks) and "Option1" (frequency; default: the one given); tag empty.

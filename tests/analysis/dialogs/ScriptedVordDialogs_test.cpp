@@ -112,6 +112,9 @@ TEST_F(ScriptedQuestions, RecipeChoiceRecordsItsLinesAndAnswersTheTag) {
         {&none, 99, Answer("VordItemNotFound", "TIMOKID1234"),
          ItemNotFoundAnswer{"TIMOKID1234", "Σημείωση :"}},
         {&none, 99, Answer("VordItemNotFound", "TIMOKID"), std::nullopt},
+        {&none, 99, Answer("VordItemNotFound", "TIMOKID2147483648"), std::nullopt}, // no Long
+        {&none, 99, Answer("VordItemNotFound", "TIMOKID2147483647"),
+         ItemNotFoundAnswer{"TIMOKID2147483647", "Σημείωση :"}},
         {&none, 99, Answer("VordItemNotFound", "CANCEL"), std::nullopt},
     };
     for (const auto& c : cases) {
