@@ -363,7 +363,7 @@ void VordChooseObject::ShowSketch(int kind, long long code, QLabel* target, floa
         return;
     }
     bitmap.fill(Qt::white);
-    if (code < kSketchCodeLimit) {
+    if (code > 0 && code < kSketchCodeLimit) { // sketch numbers start at 0
         QPainter painter(&bitmap);
         const RullRect rect = SketchRectangle(bitmap.width(), bitmap.height());
         RullDraw(static_cast<std::int32_t>(code - 1), DataFolders().SketchLibrary, &painter, &rect,

@@ -15,10 +15,13 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 #include "FormControls.h"
 #include "LastSpecIds.h"
 #include "VordChooseObjectFixture.h"
+#include "analysis/foundation/CatalogueDb.h"
 
 namespace {
 
@@ -160,6 +163,28 @@ TEST(VordChooseObjectCases, WithoutTheSketchDatabaseBothPicturesStayEmpty) {
         EXPECT_EQ(Text(form.LabelDescr[0]), "ΚΟΥΖΙΝΑ") << c.code;
         EXPECT_GT(form.MDCombo->count(), 0) << c.code;
         EXPECT_TRUE(form.Command1_0->isEnabled()) << c.code;
+    }
+}
+
+TEST(VordChooseObjectCases, NegativeSketchCodesDrawNothing) {
+    VordChooseObjectFixture folder;
+    ASSERT_TRUE(folder.Ok());
+    for (const auto& [id, code] :
+         {std::pair<int, long long>{105, -1}, {106, std::numeric_limits<long long>::min()}}) {
+        ASSERT_EQ(
+            CatalogueDb().Execute("UPDATE TIMOBJ SET TOBJ_DES2=? WHERE ID_TIMOBJ=?", {code, id}),
+            1);
+    }
+    VordChooseObject form;
+    Show(form);
+    for (const char* filter : {"XY-105", "XY-106"}) {
+        Filter(form, filter);
+        ASSERT_EQ(Text(form.CodeText), filter);
+        const QImage sketch = form.Image2D->pixmap().toImage();
+        ASSERT_FALSE(sketch.isNull()) << filter;
+        EXPECT_EQ(DarkPixels(sketch), 0) << filter; // a white area
+        EXPECT_EQ(sketch.pixelColor(sketch.width() / 2, sketch.height() / 2), QColor(Qt::white))
+            << filter;
     }
 }
 
