@@ -24,13 +24,17 @@ void StoreId(const ScriptedDialogAnswer& answer, const std::string& control, std
 } // namespace
 
 ChooseObjectAnswer ScriptedChooseObjectDialog::ChooseObject() {
-    ++shown_;
+    const std::string dialog = "VordChooseObject";
+    LastSpecIdsState& ids = LastSpecIds();
+    record_.push_back({dialog,
+                       {{"LastModelId", std::to_string(ids.LastModelId)},
+                        {"LastTypeId", std::to_string(ids.LastTypeId)},
+                        {"LastColourId", std::to_string(ids.LastColourId)}}});
     ChooseObjectAnswer result{kChooseObjectCancel, std::nullopt};
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer("VordChooseObject");
+    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
     if (!answer)
         return result;
     result.Tag = answer->tag;
-    LastSpecIdsState& ids = LastSpecIds();
     StoreId(*answer, "LastModelId", ids.LastModelId);
     StoreId(*answer, "LastTypeId", ids.LastTypeId);
     StoreId(*answer, "LastColourId", ids.LastColourId);

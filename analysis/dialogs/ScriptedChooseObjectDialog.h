@@ -4,15 +4,21 @@
 // tag and, unless the tag is "CANCEL", the chosen register object in the value "ID_TIMOBJ"; the
 // values "LastModelId", "LastTypeId" and "LastColourId", when given, are stored as the browser
 // would store the entries chosen. Without an answer the browser counts as left with "CANCEL".
+// Each showing is recorded, as the other scripted dialogs record theirs, with the remembered
+// ids its lists open on ("LastModelId", "LastTypeId", "LastColourId").
 #include "ChooseObjectDialog.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+
+#include <vector>
 
 class ScriptedChooseObjectDialog : public ChooseObjectDialog {
 public:
     ChooseObjectAnswer ChooseObject() override;
 
+    const std::vector<ShownDialog>& Record() const { return record_; }
     // How many times the browser was asked.
-    int TimesShown() const { return shown_; }
+    int TimesShown() const { return static_cast<int>(record_.size()); }
 
 private:
-    int shown_ = 0;
+    std::vector<ShownDialog> record_;
 };

@@ -55,6 +55,12 @@ TEST_F(ScriptedChooseObjectTest, CancelAndNoAnswerGiveNothing) {
     EXPECT_FALSE(ChooseRegisterObject()); // nothing queued: as if cancelled
     EXPECT_EQ(folder_.Ui().Failures().size(), 1U);
     EXPECT_EQ(dialog_.TimesShown(), 6);
+    // each showing recorded with the ids its lists opened on
+    ASSERT_EQ(dialog_.Record().size(), 6U);
+    EXPECT_EQ(dialog_.Record()[0].dialog, "VordChooseObject");
+    EXPECT_EQ(dialog_.Record()[0].values.at("LastModelId"), "0");
+    EXPECT_EQ(dialog_.Record()[1].values.at("LastModelId"), "5");
+    EXPECT_EQ(dialog_.Record()[1].values.at("LastColourId"), "0");
 }
 
 } // namespace
