@@ -2,6 +2,7 @@
 
 #include "QuestionDialogParts.h"
 #include "VordChooseObject.h"
+#include "platform/ui/QtUi.h"
 
 ChooseObjectAnswer QtChooseObjectDialog::ChooseObject() {
     VordChooseObject form(DialogOwner());

@@ -9,6 +9,7 @@
 #include "VordSVORDSelection.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
+#include "platform/ui/QtUi.h"
 
 #include <QLabel>
 #include <QLineEdit>

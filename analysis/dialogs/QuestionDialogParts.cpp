@@ -5,7 +5,6 @@
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/SetFormFonts.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,12 +18,6 @@ namespace {
 constexpr int kPictureSidePx = 96;
 
 } // namespace
-
-QWidget* DialogOwner() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
 
 Qt::WindowFlags QuestionFormFlags() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -13,9 +13,6 @@ class QPushButton;
 class QWidget;
 class QuestionFrequencyFrame;
 
-// The window a form is shown over: the active modal widget, else the active window.
-QWidget* DialogOwner();
-
 // Window flags of a question form: a title bar without control box, minimise or maximise
 // button. The forms also ignore Esc, so their own buttons are the only way out.
 Qt::WindowFlags QuestionFormFlags();

@@ -2,10 +2,10 @@
 
 #include "LastSpecIds.h"
 #include "ObjectCard.h"
-#include "ScriptedAnswers.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/ui/ScriptedUi.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "QuestionFrequency.h"
 #include "RootDesignObject.h"
 #include "SVordSelectionRows.h"
-#include "ScriptedAnswers.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <algorithm>
 

@@ -1,20 +1,10 @@
 #include "QtAnalysisDialogs.h"
 
 #include "DParamDefineFrm.h"
+#include "platform/ui/QtUi.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-QWidget* DialogOwner() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
-} // namespace
 
 std::optional<std::string> QtAnalysisDialogs::ParamDefine(const std::string& name,
                                                           const std::string& value) {

@@ -53,12 +53,6 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QWidget* BoxParent() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
 QString BoxTitle(const std::string& title) {
     if (title.empty())
         return QApplication::applicationName();
@@ -76,6 +70,12 @@ QString BoxText(const std::string& text) {
 
 } // namespace
 
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 std::string MsgButtonObjectName(MsgResult result) {
     return "Msg" + MsgResultName(result);
 }
@@ -83,7 +83,7 @@ std::string MsgButtonObjectName(MsgResult result) {
 MsgResult QtUi::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
                        MsgIcon icon) {
     QMessageBox box(QtIcon(icon), BoxTitle(title), BoxText(text), QMessageBox::NoButton,
-                    BoxParent());
+                    DialogOwner());
     std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     std::vector<QPushButton*> added;
     for (const ButtonSpec& spec : specs) {
@@ -104,7 +104,7 @@ MsgResult QtUi::MsgBox(const std::string& text, MsgButtons buttons, const std::s
 
 std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& defaultText) {
-    QInputDialog dialog(BoxParent());
+    QInputDialog dialog(DialogOwner());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(BoxTitle(title));
     dialog.setLabelText(BoxText(prompt));

@@ -4,6 +4,8 @@
 // default one; Esc and the close box answer Cancel, or No where there is no Cancel.
 #include "UiService.h"
 
+class QWidget;
+
 class QtUi : public UiService {
 public:
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
@@ -11,6 +13,9 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
 };
+
+// The window a box or a form is shown over: the active modal widget, else the active window.
+QWidget* DialogOwner();
 
 // Object names of the buttons of a QtUi message box, so that tests find them:
 // "MsgOk", "MsgCancel", "MsgYes", "MsgNo", "MsgRetry".

@@ -72,3 +72,11 @@ private:
 
 // The answer an unattended box gets: Ok, Cancel where offered, else No.
 MsgResult DefaultMsgResult(MsgButtons buttons);
+
+// The next answer queued for the dialog named in the current ui (Ui()); nothing when the current
+// ui is not a ScriptedUi or holds no answer for it (the ScriptedUi records that failure).
+std::optional<ScriptedDialogAnswer> TakeScriptedAnswer(const std::string& dialog);
+
+// The value the answer gives a control; nothing when it gives none.
+std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
+                                       const std::string& control);
