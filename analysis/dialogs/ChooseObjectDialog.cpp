@@ -8,23 +8,21 @@
 namespace {
 
 // The module's state: the browser set by the caller and the two defaults.
-ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog>& State() {
-    static ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog> state;
-    return state;
-}
+using BrowserSlot =
+    ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog>;
 
 } // namespace
 
 ChooseObjectDialog& ChooseObjectDialogs() {
-    return State().Get();
+    return BrowserSlot::Instance().Get();
 }
 
 void SetChooseObjectDialog(ChooseObjectDialog* dialog) {
-    State().Set(dialog);
+    BrowserSlot::Instance().Set(dialog);
 }
 
 void ResetChooseObjectDialog() {
-    State().Reset();
+    BrowserSlot::Instance().Reset();
 }
 
 std::optional<Recordset> ChooseRegisterObject() {

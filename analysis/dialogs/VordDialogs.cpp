@@ -7,21 +7,18 @@
 namespace {
 
 // The module's state: the dialogs set by the caller and the two defaults.
-ServiceSlot<VordDialogs, QtVordDialogs, ScriptedVordDialogs>& State() {
-    static ServiceSlot<VordDialogs, QtVordDialogs, ScriptedVordDialogs> state;
-    return state;
-}
+using VordDialogsSlot = ServiceSlot<VordDialogs, QtVordDialogs, ScriptedVordDialogs>;
 
 } // namespace
 
 VordDialogs& VordDialogService() {
-    return State().Get();
+    return VordDialogsSlot::Instance().Get();
 }
 
 void SetVordDialogs(VordDialogs* dialogs) {
-    State().Set(dialogs);
+    VordDialogsSlot::Instance().Set(dialogs);
 }
 
 void ResetVordDialogs() {
-    State().Reset();
+    VordDialogsSlot::Instance().Reset();
 }

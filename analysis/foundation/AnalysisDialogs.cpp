@@ -7,21 +7,18 @@
 namespace {
 
 // The module's state: the dialogs set by the caller and the two defaults.
-ServiceSlot<AnalysisDialogs, QtAnalysisDialogs, ScriptedAnalysisDialogs>& State() {
-    static ServiceSlot<AnalysisDialogs, QtAnalysisDialogs, ScriptedAnalysisDialogs> state;
-    return state;
-}
+using DialogsSlot = ServiceSlot<AnalysisDialogs, QtAnalysisDialogs, ScriptedAnalysisDialogs>;
 
 } // namespace
 
 AnalysisDialogs& Dialogs() {
-    return State().Get();
+    return DialogsSlot::Instance().Get();
 }
 
 void SetDialogs(AnalysisDialogs* dialogs) {
-    State().Set(dialogs);
+    DialogsSlot::Instance().Set(dialogs);
 }
 
 void ResetDialogs() {
-    State().Reset();
+    DialogsSlot::Instance().Reset();
 }

@@ -2,11 +2,22 @@
 // The current service of one kind in a library (the boxes, a plug-in's dialogs): the one a
 // caller put in place, else the Qt default when a QApplication exists, else the scripted
 // default. The defaults are made when first used.
+//
+// A module keeps its slot in Instance() and forwards its Get/Set/Reset functions to it:
+//   using DialogsSlot = ServiceSlot<Dialogs, QtDialogs, ScriptedDialogs>;
+//   Dialogs& CurrentDialogs() { return DialogsSlot::Instance().Get(); }
 #include <QApplication>
 #include <memory>
 
 template <class Service, class QtDefault, class ScriptedDefault> class ServiceSlot {
 public:
+    // The module's state: the slot of this kind of service. Symbols are hidden per library, so
+    // each plug-in holds its own.
+    static ServiceSlot& Instance() {
+        static ServiceSlot slot;
+        return slot;
+    }
+
     Service& Get() {
         if (current_ != nullptr)
             return *current_;

@@ -21,10 +21,7 @@ constexpr std::array<ResultName, 5> kResultNames{{{MsgResult::Ok, "Ok"},
                                                   {MsgResult::Retry, "Retry"}}};
 
 // The module's state: the service set by the caller and the two defaults.
-ServiceSlot<UiService, QtUi, ScriptedUi>& State() {
-    static ServiceSlot<UiService, QtUi, ScriptedUi> state;
-    return state;
-}
+using UiSlot = ServiceSlot<UiService, QtUi, ScriptedUi>;
 
 } // namespace
 
@@ -43,13 +40,13 @@ std::optional<MsgResult> MsgResultFromName(const std::string& name) {
 }
 
 UiService& Ui() {
-    return State().Get();
+    return UiSlot::Instance().Get();
 }
 
 void SetUi(UiService* service) {
-    State().Set(service);
+    UiSlot::Instance().Set(service);
 }
 
 void ResetUi() {
-    State().Reset();
+    UiSlot::Instance().Reset();
 }
