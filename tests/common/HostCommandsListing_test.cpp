@@ -5,25 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "host/FakeHost.h"
+#include "FakeHostSession.h"
 #include "platform/bridge/TransferBuffer.h"
 
 namespace {
 
 class HostCommandsListing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetTransBuffers();
-        FakeHost::Instance().Reset();
-        ResetHostCommands();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
-    }
-    void TearDown() override {
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        ResetTransBuffers();
-    }
-    static FakeHost& Host() { return FakeHost::Instance(); }
+    static FakeHost& Host() { return FakeHostSession::Host(); }
     static void Seed(std::int32_t kind, int count) {
         for (int i = 0; i < count; ++i) {
             HostObjRecord r;
@@ -33,6 +22,8 @@ protected:
             Host().AddObject(r, {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(i)});
         }
     }
+
+    FakeHostSession host_;
 };
 
 // Listing n objects of a kind is command 7, then 8 until nothing more is listed: 0, 1 and 3

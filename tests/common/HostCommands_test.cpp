@@ -5,26 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "FakeHostSession.h"
 #include "TestUi.h"
-#include "host/FakeHost.h"
 #include "platform/bridge/TransferBuffer.h"
 
 namespace {
 
 class HostCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetTransBuffers();
-        FakeHost::Instance().Reset();
-        ResetHostCommands();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
-    }
-    void TearDown() override {
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        ResetTransBuffers();
-    }
-    FakeHost& Host() { return FakeHost::Instance(); }
+    static FakeHost& Host() { return FakeHostSession::Host(); }
 
     // Puts an object of `kind` whose data is `data` into the solution.
     std::int32_t Seed(std::int32_t kind, const std::string& title,
@@ -38,6 +27,7 @@ protected:
     }
 
     TestUi ui_;
+    FakeHostSession host_;
 };
 
 TEST_F(HostCommandsTest, SolutionWindowAndNumberComeFromTheHost) {

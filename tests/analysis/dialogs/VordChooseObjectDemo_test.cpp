@@ -20,7 +20,7 @@
 #include "platform/sketch/RullDraw.h"
 #include "platform/sketch/SketchLibrary.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
-#include "tests/platform/registry/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 namespace {
 

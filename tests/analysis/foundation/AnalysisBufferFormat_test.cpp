@@ -19,7 +19,8 @@
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
 #include "tests/analysis/foundation/StreamBytes.h"
-#include "tests/platform/registry/TestRegistry.h"
+#include "tests/support/FakeHostSession.h"
+#include "tests/support/TestRegistry.h"
 #include "tests/support/TestUi.h"
 
 namespace {
@@ -42,17 +43,7 @@ protected:
         ResetAnalysisState();
         ResetSettings();
         ResetClientIndex();
-        ResetTransBuffers();
-        ResetTransValueStream();
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
         CurrentCatalogue() = TestCatalogue();
-    }
-    void TearDown() override {
-        FakeHost::Instance().Reset();
-        ResetTransBuffers();
-        ResetTransValueStream();
     }
 
     // The data of the current buffer after a write.
@@ -77,6 +68,7 @@ protected:
     std::vector<std::string> Messages() const { return ui.Texts(); }
 
     TestUi ui; // the boxes of the test
+    FakeHostSession host;
 };
 
 // A line with a distinct value in every stored field, Greek texts and negative codes.

@@ -4,7 +4,7 @@
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
-#include "tests/platform/registry/TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 
 namespace {
 

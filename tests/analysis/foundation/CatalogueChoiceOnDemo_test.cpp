@@ -9,6 +9,7 @@
 #include "ChooseCat2AnalyseLoad.h"
 #include "ChooseCatTestSolution.h"
 #include "DemoHostFolder.h"
+#include "FakeHostSession.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
@@ -25,21 +26,10 @@ const std::string kName72 = "ZOR 7.2 Κουζίνες";
 class CatalogueChoiceOnDemo : public testing::Test {
 protected:
     void SetUp() override {
-        ResetTransBuffers();
-        ResetTransValueStream();
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
         ASSERT_TRUE(demo_.LayOut());
         ResetNumberSettings(); // the demo registry's decimal separator ","
     }
-    void TearDown() override {
-        FakeHost::Instance().Reset();
-        ResetHostCommands();
-        ResetTransValueStream();
-        ResetTransBuffers();
-        ResetNumberSettings();
-    }
+    void TearDown() override { ResetNumberSettings(); }
 
     bool Load(std::int32_t solution) {
         const std::string path = (demo_.Host() / "solutions" / "demo.mdb").string();
@@ -49,6 +39,7 @@ protected:
     std::vector<std::string> Messages() { return demo_.Ui().Texts(); }
 
     DemoHostFolder demo_;
+    FakeHostSession host_;
     HostObjRecord enumRecord_;
     CatalogueChoiceList list_;
 };

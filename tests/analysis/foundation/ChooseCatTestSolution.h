@@ -14,12 +14,10 @@
 
 #include "CatalogueTestFolder.h"
 #include "ChooseCat2AnalyseLoad.h"
+#include "FakeHostSession.h"
 #include "StreamBytes.h"
-#include "common/HostCommands.h"
 #include "common/HostObjRecord.h"
-#include "common/TransValueStream.h"
 #include "host/FakeHost.h"
-#include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
 
@@ -65,24 +63,13 @@ inline std::vector<std::uint8_t> AnalysisHead(const std::string& uid,
 class ChooseCatTestSolution {
 public:
     ChooseCatTestSolution() {
-        ResetTransBuffers();
-        ResetTransValueStream();
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
         ResetNumberSettings(); // read again from the folder's test registry
         catalogueMade_ = folder_.MakeCatalogue(kCatalogueFixture);
         Database db;
         solutionMade_ = db.Create(SolutionDb()) &&
                         db.RunScriptFile(CatalogueTestFolder::SchemaFile("solution.sql"));
     }
-    ~ChooseCatTestSolution() {
-        ResetNumberSettings();
-        FakeHost::Instance().Reset();
-        ResetHostCommands();
-        ResetTransValueStream();
-        ResetTransBuffers();
-    }
+    ~ChooseCatTestSolution() { ResetNumberSettings(); }
     ChooseCatTestSolution(const ChooseCatTestSolution&) = delete;
     ChooseCatTestSolution& operator=(const ChooseCatTestSolution&) = delete;
 
@@ -121,6 +108,7 @@ public:
 
 private:
     CatalogueTestFolder folder_;
+    FakeHostSession host_;
     bool catalogueMade_ = false;
     bool solutionMade_ = false;
     std::int32_t objectId_ = 0;

@@ -1,3 +1,0 @@
-#pragma once
-// The test registry lives in tests/support; this name still reaches it.
-#include "tests/support/TestRegistry.h"

@@ -1,0 +1,30 @@
+#pragma once
+// The fake host as the plug-in's host for one test: fresh transfer buffers, transfer-value
+// stream and host, with the fake host's command function handed to the host commands. All of it
+// is reset again when the session ends. A fixture holds one as a member; members start in the
+// order declared and end in reverse.
+#include "common/HostCommands.h"
+#include "common/TransValueStream.h"
+#include "host/FakeHost.h"
+#include "platform/bridge/TransferBuffer.h"
+
+class FakeHostSession {
+public:
+    FakeHostSession() {
+        ResetTransBuffers();
+        ResetTransValueStream();
+        ResetHostCommands();
+        FakeHost::Instance().Reset();
+        SetHostCommandFunc(&FakeHost::CommandFunc);
+    }
+    ~FakeHostSession() {
+        FakeHost::Instance().Reset();
+        ResetHostCommands();
+        ResetTransValueStream();
+        ResetTransBuffers();
+    }
+    FakeHostSession(const FakeHostSession&) = delete;
+    FakeHostSession& operator=(const FakeHostSession&) = delete;
+
+    static FakeHost& Host() { return FakeHost::Instance(); }
+};
