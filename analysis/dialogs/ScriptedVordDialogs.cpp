@@ -15,16 +15,6 @@
 
 namespace {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    }
-    return text;
-}
-
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -65,7 +55,7 @@ ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
     record_.push_back({dialog,
                        {{"Label2", RootCaption(chain)},
                         {"Label3", question.subObject},
-                        {"Tree1", JoinLines(nodeLines)},
+                        {"Tree1", RecordLines(nodeLines)},
                         {"Option1", std::to_string(opening)}}});
 
     std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
@@ -100,7 +90,7 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
     record_.push_back({dialog,
                        {{"Label2", item != nullptr ? DesignObjectCaption(*item) : std::string()},
                         {"Label4", CandidateListHeading(reason)},
-                        {"List1", JoinLines(lines)}}});
+                        {"List1", RecordLines(lines)}}});
 
     std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
     if (!answer)
@@ -139,7 +129,7 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
     record_.push_back({dialog,
                        {{"Label2", RootCaption(chain)},
                         {"Label3", chain.item != nullptr ? chain.item->Name : std::string()},
-                        {"Spread1", JoinLines(rowLines)},
+                        {"Spread1", RecordLines(rowLines)},
                         {"Ticks", preset},
                         {"Option1", std::to_string(frequency)}}});
 

@@ -3,18 +3,43 @@
 // stand-in host's headless mode can answer them from a script (the message and input boxes go
 // through UiService.h). QtAnalysisDialogs shows the real forms; ScriptedAnalysisDialogs takes
 // the answers from the dialog queue of the current ScriptedUi.
+//
+// An answer is nothing when nobody answered the dialog (a scripted session without an answer
+// queued for it, or with one the form could not have given); the dialog then changed nothing.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "CatalogueChoiceList.h"
+#include "RegistrySettings.h"
 
 class AnalysisDialogs {
 public:
     virtual ~AnalysisDialogs() = default;
 
     // DParamDefineFrm: shows the parameter's name in Label2 and `value` in Text1, and gives
-    // Text1 once the dialog has hidden itself. Nothing when nobody answers it (a scripted
-    // session without an answer queued for it).
+    // Text1 once the dialog has hidden itself.
     virtual std::optional<std::string> ParamDefine(const std::string& name,
                                                    const std::string& value) = 0;
+
+    // ChooseCat2Analyse on the catalogues of `list` (as LoadCatalogueChoice filled it): Tag "OK"
+    // with the chosen catalogue's 36-character TIM_UID, or "CANCEL" with "NOT_FOUND". A single
+    // catalogue in List1 is taken and an empty List1 answers "CANCEL" without asking anybody.
+    virtual std::optional<CatalogueChoiceAnswer>
+    ChooseCatalogue(const CatalogueChoiceList& list) = 0;
+
+    // VordShowOlderAnalysh: "DOLAST" (show the stored analysis) or "DOAGAIN" (analyse anew);
+    // empty when the form was closed from outside without an answer.
+    virtual std::optional<std::string> ShowOlderAnalysh() = 0;
+
+    // DefSettings for the catalogue of unique id timUid, listing `askOnceParameters` (name and
+    // catalogue default) with their stored values and ProfitPercent in Text1. "Οκ" stores the
+    // new values and takes the profit percentage typed; "Άκυρο" keeps both as they were;
+    // "Ακύρωση Προεπιλογών" clears the answers kept for all orders, whichever button follows.
+    // Gives the Tag: "" after "Οκ", "CANCEL" after "Άκυρο".
+    virtual std::optional<std::string>
+    DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
+                   const std::string& timUid) = 0;
 };
 
 // The dialogs of this library. Unless some were set, the Qt forms when a QApplication exists,

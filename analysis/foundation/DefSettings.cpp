@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AnalysisDialogs.h"
 #include "CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/ui/SpreadGrid.h"
@@ -113,17 +114,18 @@ void DefSettings::reject() {
     Command1_Click(1);
 }
 
-void RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnceParameters,
-                    const std::string& timUid) {
+QString RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnceParameters,
+                       const std::string& timUid) {
     DefSettings form(askOnceParameters, timUid, owner);
     const float before = Settings().ProfitPercent;
     form.Text1->setText(Q(ProfitPercentText(before)));
     form.exec();
     Settings().ProfitPercent = ProfitPercentAfterDialog(before, form.Tag().toStdString(),
                                                         form.Text1->text().toStdString());
+    return form.Tag();
 }
 
-void RunDefSettings(QWidget* owner) {
+void RunDefSettings() {
     const CatalogueInfo& catalogue = CurrentCatalogue();
-    RunDefSettings(owner, AskOnceParameters(CatalogueDb(), catalogue.TIM_ID), catalogue.TIM_UID);
+    Dialogs().DefineSettings(AskOnceParameters(CatalogueDb(), catalogue.TIM_ID), catalogue.TIM_UID);
 }

@@ -49,9 +49,10 @@ private:
     QString tag_;
 };
 
-// The window's "Settings" button: shows DefSettings over owner for the catalogue and takes the
-// profit percentage the dialog was left with; "Άκυρο" keeps the profit percentage as it was.
-void RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnceParameters,
-                    const std::string& timUid);
-// The same for the open catalogue (CatalogueDb) of CurrentCatalogue.
-void RunDefSettings(QWidget* owner);
+// Shows DefSettings over owner for the catalogue and takes the profit percentage the dialog was
+// left with; "Άκυρο" keeps the profit percentage as it was. Gives the dialog's Tag.
+QString RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askOnceParameters,
+                       const std::string& timUid);
+// The window's "Settings" button: the settings of the open catalogue (CatalogueDb) of
+// CurrentCatalogue, asked through Dialogs() (AnalysisDialogs.h).
+void RunDefSettings();

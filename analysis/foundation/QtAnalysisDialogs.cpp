@@ -1,6 +1,9 @@
 #include "QtAnalysisDialogs.h"
 
+#include "ChooseCat2Analyse.h"
 #include "DParamDefineFrm.h"
+#include "DefSettings.h"
+#include "VordShowOlderAnalysh.h"
 #include "platform/ui/QtUi.h"
 
 #include <QLabel>
@@ -13,4 +16,25 @@ std::optional<std::string> QtAnalysisDialogs::ParamDefine(const std::string& nam
     form.Text1->setText(QString::fromStdString(value));
     form.exec();
     return form.Text1->text().toStdString();
+}
+
+std::optional<CatalogueChoiceAnswer>
+QtAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
+    ChooseCat2Analyse form(DialogOwner());
+    form.ShowCatalogues(list);
+    form.exec();
+    return CatalogueChoiceAnswer{form.Tag().toStdString(),
+                                 form.Catalogue2Analyse_UID().toStdString()};
+}
+
+std::optional<std::string> QtAnalysisDialogs::ShowOlderAnalysh() {
+    VordShowOlderAnalysh form(DialogOwner());
+    form.exec();
+    return form.Tag().toStdString();
+}
+
+std::optional<std::string>
+QtAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
+                                  const std::string& timUid) {
+    return RunDefSettings(DialogOwner(), askOnceParameters, timUid).toStdString();
 }

@@ -6,4 +6,9 @@ class QtAnalysisDialogs : public AnalysisDialogs {
 public:
     std::optional<std::string> ParamDefine(const std::string& name,
                                            const std::string& value) override;
+    std::optional<CatalogueChoiceAnswer> ChooseCatalogue(const CatalogueChoiceList& list) override;
+    std::optional<std::string> ShowOlderAnalysh() override;
+    std::optional<std::string>
+    DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
+                   const std::string& timUid) override;
 };

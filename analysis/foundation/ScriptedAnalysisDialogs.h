@@ -1,8 +1,21 @@
 #pragma once
 // The analysis dialogs answered from the dialog queue of the current ScriptedUi (UiService.h),
-// for tests and the headless mode. Each dialog takes the next queued answer for its name; the
-// answer's values are the controls the dialog reads back ("Text1" of DParamDefineFrm). What
-// each dialog showed is recorded here, in order.
+// for tests and the headless mode. Each dialog takes the next queued answer for its form's name;
+// what each form showed is recorded here, in order.
+//
+// Answers (ScriptedDialogAnswer: tag and values by control name):
+//   DParamDefineFrm       value "Text1" (default: the value shown).
+//   ChooseCat2Analyse     tag "OK" with value "List1", the TIM_UID of a catalogue in List1
+//                         (default: List1's first item, selected at opening), or tag "CANCEL".
+//                         No answer is taken when List1 has one item or none: the form answers
+//                         by itself.
+//   VordShowOlderAnalysh  tag "DOLAST" or "DOAGAIN".
+//   DefSettings           tag "" ("Οκ") or "CANCEL" ("Άκυρο"); values "Text1" (the profit
+//                         percentage; default as shown), "Spread1" (the new values, one line per
+//                         grid row; default: the values at opening) and "Command2" ("1" when
+//                         "Ακύρωση Προεπιλογών" was clicked first; default "0").
+// An answer the form could not give (a catalogue not in List1, another tag, a grid of another
+// length) is refused: it gets nothing and changes nothing, with a failure text in Failures().
 #include "AnalysisDialogs.h"
 
 #include <map>
@@ -14,14 +27,29 @@ struct ShownDialog {
     std::map<std::string, std::string> values; // controls as the caller set them
 };
 
+// The lines of a recorded list, tree or grid as one value, joined by "\n".
+std::string RecordLines(const std::vector<std::string>& lines);
+
 class ScriptedAnalysisDialogs : public AnalysisDialogs {
 public:
     std::optional<std::string> ParamDefine(const std::string& name,
                                            const std::string& value) override;
+    std::optional<CatalogueChoiceAnswer> ChooseCatalogue(const CatalogueChoiceList& list) override;
+    std::optional<std::string> ShowOlderAnalysh() override;
+    std::optional<std::string>
+    DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
+                   const std::string& timUid) override;
 
+    // What each form showed: its controls by name (List1, List2 one line per item as the
+    // catalogue's trimmed TIM_UID, a tab and the item's text; Spread1 one line per row as the
+    // parameter's name, a tab and its value at opening).
     const std::vector<ShownDialog>& Record() const { return record_; }
-    void Clear() { record_.clear(); }
+    const std::vector<std::string>& Failures() const { return failures_; }
+    void Clear();
 
 private:
+    void Refuse(const std::string& dialog, const std::string& why);
+
     std::vector<ShownDialog> record_;
+    std::vector<std::string> failures_;
 };

@@ -48,7 +48,7 @@ TEST_F(SettingsOnDemoFolder, WindowLoadMakesTheClientIndexAndTheDialogStoresPara
         w->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("8,5"));
         ModalDriver::Click(w, "Command1_0");
     });
-    RunDefSettings(nullptr);
+    RunDefSettings();
     EXPECT_TRUE(driver.Done());
     EXPECT_FLOAT_EQ(Settings().ProfitPercent, 8.5F);
 

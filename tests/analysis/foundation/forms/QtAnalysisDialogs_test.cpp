@@ -1,0 +1,76 @@
+// With a window, the analysis dialogs show the real forms, answered here as a person would.
+#include "analysis/foundation/QtAnalysisDialogs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "analysis/foundation/ChooseCat2Analyse.h"
+#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/VordShowOlderAnalysh.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/SpreadGrid.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
+
+namespace {
+
+class QtDialogsRoute : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetDialogs();
+        ASSERT_NE(dynamic_cast<QtAnalysisDialogs*>(&Dialogs()), nullptr);
+    }
+    void TearDown() override { ResetDialogs(); }
+};
+
+TEST_F(QtDialogsRoute, CatalogueChoiceShowsTheFormAndGivesItsAnswer) {
+    CatalogueChoiceList list;
+    list.AddCatalogueEntry("Ντουλάπες", "UID-1", CatalogueState::Analysable);
+    list.AddCatalogueEntry("Κουζίνες", "UID-3", CatalogueState::Analysable);
+    QStringList shown;
+    ModalDriver driver;
+    driver.Next<ChooseCat2Analyse>([&shown](ChooseCat2Analyse* form) {
+        auto* list1 = form->findChild<QListWidget*>("List1");
+        for (int i = 0; i < list1->count(); ++i)
+            shown << list1->item(i)->text();
+        list1->setCurrentRow(1);
+        ModalDriver::Click(form, "Command1_0");
+    });
+    const std::optional<CatalogueChoiceAnswer> answer = Dialogs().ChooseCatalogue(list);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(shown, (QStringList{"Κουζίνες", "Ντουλάπες"}));
+    EXPECT_EQ(answer, (CatalogueChoiceAnswer{"OK", FitWidth("UID-1", 36)}));
+}
+
+TEST_F(QtDialogsRoute, OlderAnalysisShowsTheFormAndGivesItsTag) {
+    ModalDriver driver;
+    driver.Next<VordShowOlderAnalysh>([](VordShowOlderAnalysh* form) {
+        QTest::mouseClick(form->findChild<QRadioButton*>("Option1_1"), Qt::LeftButton);
+        ModalDriver::Click(form, "Command1");
+    });
+    EXPECT_EQ(Dialogs().ShowOlderAnalysh(), "DOAGAIN");
+    EXPECT_TRUE(driver.Done());
+}
+
+TEST_F(QtDialogsRoute, SettingsShowTheFormAndGiveItsTag) {
+    SettingsTestRegistry registry;
+    ResetSettings();
+    Settings().ProfitPercent = 4.0F;
+    QString rows;
+    ModalDriver driver;
+    driver.Next<DefSettings>([&rows](DefSettings* form) {
+        rows = form->Spread1->GetText(1, 1) + "=" + form->Spread1->GetText(2, 1);
+        form->Text1->setText(QStringLiteral("9"));
+        ModalDriver::Click(form, "Command1_1");
+    });
+    EXPECT_EQ(Dialogs().DefineSettings({{"Πάχος", "1,8"}}, "{QT-ROUTE}"), "CANCEL");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(rows, QStringLiteral("Πάχος=1,8"));
+    EXPECT_FLOAT_EQ(Settings().ProfitPercent, 4.0F);
+    ResetSettings();
+}
+
+} // namespace
