@@ -23,7 +23,7 @@ std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::int32_t position) con
     if (position < 1 || position > Count()) {
         return nullptr;
     }
-    return items_[static_cast<std::size_t>(position - 1)];
+    return items_[Slot(static_cast<std::size_t>(position - 1))];
 }
 
 std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::string_view skey) const {
@@ -35,7 +35,40 @@ std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::string_view skey) con
 }
 
 std::int32_t AnalyshCollection::Count() const {
-    return static_cast<std::int32_t>(items_.size());
+    return static_cast<std::int32_t>(items_.size() - gapSize_);
+}
+
+void AnalyshCollection::MoveGap(std::size_t index) const {
+    if (gapSize_ == 0) {
+        gapStart_ = index;
+        return;
+    }
+    const auto at = [](auto& slots, std::size_t slot) {
+        return slots.begin() + static_cast<std::ptrdiff_t>(slot);
+    };
+    if (index < gapStart_) {
+        std::move_backward(at(items_, index), at(items_, gapStart_),
+                           at(items_, gapStart_ + gapSize_));
+        std::move_backward(at(foldedKeys_, index), at(foldedKeys_, gapStart_),
+                           at(foldedKeys_, gapStart_ + gapSize_));
+    } else if (index > gapStart_) {
+        std::move(at(items_, gapStart_ + gapSize_), at(items_, index + gapSize_),
+                  at(items_, gapStart_));
+        std::move(at(foldedKeys_, gapStart_ + gapSize_), at(foldedKeys_, index + gapSize_),
+                  at(foldedKeys_, gapStart_));
+    }
+    gapStart_ = index;
+}
+
+void AnalyshCollection::CloseGap() const {
+    if (gapSize_ == 0) {
+        return;
+    }
+    const auto count = static_cast<std::size_t>(Count());
+    MoveGap(count);
+    items_.resize(count);
+    foldedKeys_.resize(count);
+    gapSize_ = 0;
 }
 
 void AnalyshCollection::Remove(std::int32_t position) {
@@ -43,19 +76,36 @@ void AnalyshCollection::Remove(std::int32_t position) {
         throw std::out_of_range("AnalyshCollection: no item at position " +
                                 std::to_string(position));
     }
-    auto index = static_cast<std::size_t>(position - 1);
-    if (!foldedKeys_[index].empty()) {
-        byKey_.erase(foldedKeys_[index]);
+    MoveGap(static_cast<std::size_t>(position - 1));
+    const std::size_t slot = gapStart_ + gapSize_;
+    if (!foldedKeys_[slot].empty()) {
+        byKey_.erase(foldedKeys_[slot]);
     }
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    foldedKeys_.erase(foldedKeys_.begin() + static_cast<std::ptrdiff_t>(index));
+    items_[slot].reset();
+    foldedKeys_[slot].clear();
+    ++gapSize_;
+    // A gap larger than the items is given back, so the slots never exceed twice the items.
+    if (gapSize_ > items_.size() / 2 + 64) {
+        CloseGap();
+    }
 }
 
 void AnalyshCollection::Remove(std::string_view skey) {
     std::string folded = FoldCase(skey);
+    CloseGap();
     auto found = std::find(foldedKeys_.begin(), foldedKeys_.end(), folded);
     if (folded.empty() || found == foldedKeys_.end()) {
         throw std::out_of_range("AnalyshCollection: no item under key " + std::string(skey));
     }
     Remove(static_cast<std::int32_t>(found - foldedKeys_.begin()) + 1);
+}
+
+AnalyshCollection::Items::const_iterator AnalyshCollection::begin() const {
+    CloseGap();
+    return items_.begin();
+}
+
+AnalyshCollection::Items::const_iterator AnalyshCollection::end() const {
+    CloseGap();
+    return items_.end();
 }

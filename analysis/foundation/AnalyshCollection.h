@@ -2,6 +2,10 @@
 // An ordered collection of analysis lines: 1-based dense positions, and for lines filed under a
 // key also that key, compared without regard to letter case (Greek included). The collection
 // shares its records: Item hands out the stored record itself.
+//
+// Removals cost little when they follow one another through the list, as the analysis run
+// removes the item it is processing: the removed positions form one gap that moves to the
+// position removed next, and the positions around it are counted past it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,12 +34,25 @@ public:
     void Remove(std::int32_t position);
     void Remove(std::string_view skey);
 
-    // Walks the items in position order (NewEnum).
-    Items::const_iterator begin() const { return items_.begin(); }
-    Items::const_iterator end() const { return items_.end(); }
+    // Walks the items in position order (NewEnum). The walk is valid until the next Add or
+    // Remove.
+    Items::const_iterator begin() const;
+    Items::const_iterator end() const;
 
 private:
-    Items items_;
-    std::vector<std::string> foldedKeys_; // beside items_; empty for an item without a key
+    // The slot of a 0-based position.
+    std::size_t Slot(std::size_t index) const {
+        return index < gapStart_ ? index : index + gapSize_;
+    }
+    // Moves the gap so that it starts at the 0-based position.
+    void MoveGap(std::size_t index) const;
+    // Moves the gap to the end and drops it.
+    void CloseGap() const;
+
+    // The items by slot; the slots from gapStart_ on, gapSize_ of them, hold nothing.
+    mutable Items items_;
+    mutable std::vector<std::string> foldedKeys_; // beside items_; empty for an item without a key
+    mutable std::size_t gapStart_ = 0;
+    mutable std::size_t gapSize_ = 0;
     std::unordered_map<std::string, std::shared_ptr<AnalyshClass>> byKey_;
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "DbConnection.h"
+#include "DbStatement.h"
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -31,50 +32,6 @@ std::string Shorten(std::string_view sql) {
 
 std::string SqlFailure(sqlite3* db, std::string_view sql) {
     return std::string(sqlite3_errmsg(db)) + " (in: " + Shorten(sql) + ")";
-}
-
-bool Bind(sqlite3_stmt* stmt, const DbParams& params) {
-    for (std::size_t i = 0; i < params.size(); ++i) {
-        const DbValue& value = params[i];
-        int index = static_cast<int>(i) + 1;
-        int rc = SQLITE_OK;
-        switch (value.Type()) {
-        case DbType::Null:
-            rc = sqlite3_bind_null(stmt, index);
-            break;
-        case DbType::Long:
-            rc = sqlite3_bind_int64(stmt, index, value.AsLong());
-            break;
-        case DbType::Double:
-            rc = sqlite3_bind_double(stmt, index, value.AsDouble());
-            break;
-        case DbType::Text: {
-            std::string text = value.AsText();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-DbValue ColumnValue(sqlite3_stmt* stmt, int i) {
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return DbValue::FromLong(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT:
-        return DbValue::FromDouble(sqlite3_column_double(stmt, i));
-    case SQLITE_NULL:
-        return DbValue();
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, i));
-        return DbValue::FromText(text ? std::string(text, size) : std::string());
-    }
-    }
 }
 
 // The statement text without leading blanks and comments.
@@ -132,7 +89,7 @@ std::string PrepareOne(sqlite3* db, std::string_view sql, const DbParams& params
     if (expected != static_cast<int>(params.size()))
         return "The statement takes " + std::to_string(expected) + " parameters, " +
                std::to_string(params.size()) + " were given (in: " + Shorten(sql) + ")";
-    if (!Bind(st.stmt, params))
+    if (!BindParams(st.stmt, params))
         return SqlFailure(db, sql);
     return std::string();
 }
@@ -207,27 +164,45 @@ std::optional<Recordset> Database::OpenRecordset(std::string_view sql, const DbP
         Fail(error);
         return std::nullopt;
     }
-    int columns = sqlite3_column_count(st.stmt);
-    std::vector<std::string> names;
-    for (int i = 0; i < columns; ++i) {
-        const char* name = sqlite3_column_name(st.stmt, i);
-        names.emplace_back(name ? name : "");
-    }
-    std::vector<std::vector<DbValue>> rows;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        std::vector<DbValue> row;
-        row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            row.push_back(ColumnValue(st.stmt, i));
-        rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        Fail(SqlFailure(db, sql));
+    std::string error;
+    std::optional<Recordset> rows = ReadRows(db, st.stmt, error);
+    if (!rows) {
+        Fail(error + " (in: " + Shorten(sql) + ")");
         return std::nullopt;
     }
     lastError_.clear();
-    return Recordset(std::move(names), std::move(rows));
+    return rows;
+}
+
+PreparedQuery Database::Prepare(std::string_view sql) {
+    PreparedQuery query;
+    query.sql_ = std::string(sql);
+    if (!RequireOpen()) {
+        query.lastError_ = lastError_;
+        return query;
+    }
+    sqlite3* db = connection_->Handle();
+    const char* tail = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt, &tail) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Fail(SqlFailure(db, sql));
+        query.lastError_ = lastError_;
+        return query;
+    }
+    std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+    if (stmt == nullptr || HasStatement(rest)) {
+        sqlite3_finalize(stmt);
+        Fail("Exactly one statement can be prepared (in: " + Shorten(sql) + ")");
+        query.lastError_ = lastError_;
+        return query;
+    }
+    query.connection_ = connection_;
+    query.handle_ = db;
+    query.stmt_ = stmt;
+    lastError_.clear();
+    return query;
 }
 
 long long Database::Execute(std::string_view sql, const DbParams& params) {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "DbValue.h"
+#include "PreparedQuery.h"
 #include "Recordset.h"
 
 class DbConnection;
@@ -46,6 +47,9 @@ public:
 
     // Runs a query and reads all its rows. No value on failure (see LastError()).
     std::optional<Recordset> OpenRecordset(std::string_view sql, const DbParams& params = {});
+    // Prepares one query to be run many times (PreparedQuery.h). On failure the query is not
+    // prepared and both its LastError() and this database's tell why.
+    PreparedQuery Prepare(std::string_view sql);
     // Runs one statement; answers the number of rows it changed, or -1 on failure.
     long long Execute(std::string_view sql, const DbParams& params = {});
     // Runs the statements of a script (a schema file) in order, as one transaction: on

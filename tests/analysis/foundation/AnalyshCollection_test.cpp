@@ -101,4 +101,45 @@ TEST(AnalyshCollection, RemovalOfNothingFails) {
     EXPECT_EQ(list.Count(), 1);
 }
 
+// Removals and appends in the order an analysis run makes them (and in any other order) keep
+// every position and key where a plain list would have them.
+TEST(AnalyshCollection, RemovalsAndAppendsAnywhereKeepOrder) {
+    AnalyshCollection list;
+    std::vector<std::int32_t> model; // RECID of each position
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245U + 12345U;
+        return (seed >> 8) % bound;
+    };
+    for (std::int32_t id = 1; id <= 3000; ++id) {
+        const bool keyed = id % 7 == 0;
+        list.Add(keyed ? "Κ" + std::to_string(id) : std::string())->RECID = id;
+        model.push_back(id);
+        if (id % 3 == 0 && !model.empty()) {
+            // Mostly near the previous removal, as the run removes; sometimes anywhere.
+            const auto index = id % 30 == 0 ? next(static_cast<std::uint32_t>(model.size()))
+                                            : model.size() * 2 / 3;
+            list.Remove(static_cast<std::int32_t>(index) + 1);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        if (id % 500 == 0) {
+            ASSERT_EQ(list.Count(), static_cast<std::int32_t>(model.size()));
+            for (std::size_t i = 0; i < model.size(); ++i)
+                ASSERT_EQ(list.Item(static_cast<std::int32_t>(i) + 1)->RECID, model[i]) << i;
+        }
+    }
+    for (std::int32_t id : model)
+        if (id % 7 == 0)
+            EXPECT_EQ(list.Item("κ" + std::to_string(id))->RECID, id);
+    std::vector<std::int32_t> walked;
+    for (const auto& item : list)
+        walked.push_back(item->RECID);
+    EXPECT_EQ(walked, model);
+    const std::int32_t keyed =
+        *std::find_if(model.begin(), model.end(), [](std::int32_t id) { return id % 7 == 0; });
+    list.Remove("Κ" + std::to_string(keyed));
+    EXPECT_EQ(list.Item("Κ" + std::to_string(keyed)), nullptr);
+    EXPECT_EQ(list.Count(), static_cast<std::int32_t>(model.size()) - 1);
+}
+
 } // namespace

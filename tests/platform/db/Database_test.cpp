@@ -406,3 +406,52 @@ TEST_F(DatabaseTest, WorkspaceCloseClosesItsDatabases) {
 }
 
 } // namespace
+
+namespace {
+
+// A prepared query runs again and again with other values; sizes bound as singles match.
+TEST_F(DatabaseTest, PreparedQueryRunsWithNewValuesEachTime) {
+    Database db = OpenDb(true);
+    PreparedQuery query =
+        db.Prepare("SELECT ID_TIMOBJ, TOBJ_CODE FROM TIMOBJ WHERE TOBJ_STAU=? ORDER BY ID_TIMOBJ");
+    ASSERT_TRUE(query.IsPrepared()) << query.LastError();
+    struct Case {
+        DbValue size;
+        std::vector<std::int64_t> ids;
+    };
+    for (const Case& c :
+         {Case{DbValue(1.8F), {1, 3}}, Case{DbValue(2.5F), {4, 5}}, Case{DbValue(18.0F), {2}},
+          Case{DbValue(7.0F), {}}, Case{DbValue(1.8F), {1, 3}}}) {
+        std::optional<Recordset> rows = query.Open({c.size});
+        ASSERT_TRUE(rows) << query.LastError();
+        std::vector<std::int64_t> ids;
+        for (; !rows->Eof(); rows->MoveNext())
+            ids.push_back(rows->Field("ID_TIMOBJ").AsLong());
+        EXPECT_EQ(ids, c.ids) << c.size.AsText();
+    }
+    // A text is bound, never spliced into the statement.
+    PreparedQuery byCode = db.Prepare("SELECT ID_TIMOBJ FROM TIMOBJ WHERE TOBJ_CODE=?");
+    std::optional<Recordset> rows = byCode.Open({"O'Brien 50%"});
+    ASSERT_TRUE(rows) << byCode.LastError();
+    EXPECT_EQ(rows->RecordCount(), 1);
+}
+
+TEST_F(DatabaseTest, PreparedQueryFailuresAreReported) {
+    Database db = OpenDb(true);
+    PreparedQuery bad = db.Prepare("SELECT * FROM NO_SUCH_TABLE");
+    EXPECT_FALSE(bad.IsPrepared());
+    EXPECT_NE(bad.LastError().find("NO_SUCH_TABLE"), std::string::npos);
+    EXPECT_FALSE(bad.Open({}));
+    EXPECT_FALSE(db.Prepare("SELECT 1; SELECT 2").IsPrepared());
+
+    PreparedQuery query = db.Prepare("SELECT * FROM TIMOBJ WHERE ID_TIMOBJ=?");
+    EXPECT_FALSE(query.Open({}));
+    EXPECT_NE(query.LastError().find("1 parameters, 0 were given"), std::string::npos);
+    // Once the database is closed, the query fails instead of reading a closed connection.
+    db.Close();
+    EXPECT_FALSE(query.Open({1}));
+    EXPECT_NE(query.LastError().find("closed"), std::string::npos);
+    EXPECT_FALSE(Database().Prepare("SELECT 1").IsPrepared());
+}
+
+} // namespace
