@@ -1,0 +1,395 @@
+#include "AnalAddItemFromRec.h"
+
+#include <memory>
+
+#include "AnalChooseTimObjProdSpec.h"
+#include "AnalEvalItemFun.h"
+#include "AnalMakeDefaultPrnFl.h"
+#include "AnalPriceYliko.h"
+#include "EngineState.h"
+#include "RowValues.h"
+#include "analysis/foundation/AnalyshClass.h"
+#include "analysis/foundation/ClientIndexDb.h"
+#include "analysis/foundation/ReplaceInPlace.h"
+#include "platform/db/Recordset.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/UiService.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr std::size_t kCodeMaxChars = 20;
+
+bool KnownKind(std::uint8_t kind) {
+    switch (kind) {
+    case kItemDesignObject:
+    case kItemCatalogueObject:
+    case kItemStructureLink:
+    case kItemSubStructure:
+    case kItemSubStructureItem:
+    case kItemMaterialLine:
+    case kItemNote:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The id of the row an item of that kind is made from.
+std::int32_t RowId(std::uint8_t kind, const Recordset& rows) {
+    switch (kind) {
+    case kItemCatalogueObject:
+        return RowLong(rows, "ID_TIMOBJ");
+    case kItemStructureLink:
+        return RowLong(rows, "ID_TIMVORD");
+    case kItemSubStructure:
+        return RowLong(rows, "ID_SVORD");
+    case kItemSubStructureItem:
+        return RowLong(rows, "ID_SVORD_ITEM");
+    case kItemMaterialLine:
+        return RowLong(rows, "ID_VORD");
+    default:
+        return 0;
+    }
+}
+
+// The print flags of positions 1 to 50 from a row's PRN_FL; 50 "0" where it is Null.
+std::string RowPrnFl(const Recordset& rows) {
+    const DbValue flags = rows.Field("PRN_FL");
+    return flags.IsNull() ? AnalMakeDefaultPrnFl() : flags.AsText();
+}
+
+// The parent's quantity times a quantity formula's value, to the nearest whole number, halves
+// to even (0 beyond the range of a Long).
+std::int32_t Quantity(const AnalyshClass& parent, std::int32_t functionId) {
+    const double value = ItemFunNumber(AnalEvalItemFun(kFunQuantity, functionId));
+    return ToLong(RoundHalfEven(parent.fun_noofitems * value)).value_or(0);
+}
+
+float Size(std::int16_t field, std::int32_t functionId) {
+    return static_cast<float>(ItemFunNumber(AnalEvalItemFun(field, functionId)));
+}
+
+void CopyClasses(AnalyshClass& item, const AnalyshClass& parent) {
+    item.ca = parent.ca;
+    item.sc = parent.sc;
+    item.gr = parent.gr;
+    item.sg = parent.sg;
+    item.ass = parent.ass;
+    item.sa = parent.sa;
+}
+
+void CopySizes(AnalyshClass& item, const AnalyshClass& parent) {
+    item.l = parent.l;
+    item.w = parent.w;
+    item.h = parent.h;
+    item.st = parent.st;
+}
+
+// Md, CT, cl, price, x, y, z, handle and code.
+void CopySpecAndPlace(AnalyshClass& item, const AnalyshClass& parent) {
+    item.Md = parent.Md;
+    item.CT = parent.CT;
+    item.cl = parent.cl;
+    item.price = parent.price;
+    item.x = parent.x;
+    item.y = parent.y;
+    item.z = parent.z;
+    item.handle = parent.handle;
+    item.code = parent.code;
+}
+
+void CopyHandleIndication(AnalyshClass& item, std::int16_t indication) {
+    item.handle_indication = indication;
+    if (indication != 0)
+        item.handle = indication;
+}
+
+// Kind 8, a material line (VORD row); false when its quantity is 0.
+bool FillMaterialLine(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+    item.RECID = RowLong(rows, "ID_VORD");
+    CopyClasses(item, parent);
+    CopySizes(item, parent);
+    CopySpecAndPlace(item, parent);
+    item.yl_id = RowLong(rows, "ID_YLIKO");
+    item.Name = RowText(rows, "PER_VORD");
+    item.fun_noofitems = Quantity(parent, RowLong(rows, "NO_OF_ITEMS"));
+    std::string* const headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
+                                    &item.colhdr5};
+    std::string* const footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
+                                    &item.colftr5};
+    std::string* const values[] = {&item.colfun1, &item.colfun2, &item.colfun3, &item.colfun4,
+                                   &item.colfun5};
+    for (int column = 0; column < 5; ++column) {
+        const std::string n = std::to_string(column + 1);
+        *headers[column] = RowText(rows, "COL" + n + "_HDR");
+        *footers[column] = RowText(rows, "COL" + n + "_FTR");
+    }
+    for (int column = 0; column < 5; ++column) {
+        const std::string field = "COL" + std::to_string(column + 1) + "_FUN";
+        *values[column] = ItemFunText(AnalEvalItemFun(kFunColumnText, RowLong(rows, field)));
+    }
+    item.TimhFun = RowText(rows, "TIMH_FUN");
+    item.notes = parent.notes;
+    item.prnfl = RowPrnFl(rows) + "111";
+    return item.fun_noofitems != 0;
+}
+
+// Kind 7, a sub-structure item (SVORD_ITEM row).
+bool FillSubStructureItem(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+    item.RECID = RowLong(rows, "ID_SVORD_ITEM");
+    CopyClasses(item, parent);
+    item.fun_l = RowLong(rows, "SVORD_FUN_L");
+    item.fun_w = RowLong(rows, "SVORD_FUN_W");
+    item.fun_h = RowLong(rows, "SVORD_FUN_H");
+    item.fun_st = RowLong(rows, "SVORD_FUN_ST");
+    item.l = Size(kFunLength, item.fun_l);
+    item.w = Size(kFunWidth, item.fun_w);
+    item.h = Size(kFunHeight, item.fun_h);
+    item.st = Size(kFunFourthSize, item.fun_st);
+    CopySpecAndPlace(item, parent);
+    item.IDRedir = RowLong(rows, "ID_SVORD_REDIR");
+    item.TypeRedir = RowByte(rows, "SVORD_REDIR_TYPE");
+    const DbValue descr = rows.Field("PER_SVORD");
+    item.descr = descr.IsNull() ? "....." : descr.AsText();
+    item.Name = parent.Name;
+    item.fun_noofitems = Quantity(parent, RowLong(rows, "SVORD_NO_OF_ITEMS"));
+    CopyHandleIndication(item, RowInteger(rows, "SVORD_HANDLE"));
+    item.notes = parent.notes;
+    item.prnfl = RowPrnFl(rows) + "100";
+    return item.fun_noofitems != 0;
+}
+
+// Kind 3, a sub-structure (SVORD row).
+bool FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+    item.qtype = RowByte(rows, "SVORD_TYPE");
+    item.RECID = RowLong(rows, "ID_SVORD");
+    CopyClasses(item, parent);
+    CopySizes(item, parent);
+    CopySpecAndPlace(item, parent);
+    item.Name = RowText(rows, "PER_SVORD");
+    item.fun_noofitems = parent.fun_noofitems;
+    item.notes = parent.notes;
+    item.prnfl = AnalMakeDefaultPrnFl() + "100";
+    return item.fun_noofitems != 0;
+}
+
+// Kind 2, a structure link (TIMVORD row): no size formula is evaluated for a quantity of 0.
+bool FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+    item.RECID = RowLong(rows, "ID_TIMVORD");
+    CopyClasses(item, parent);
+    item.fun_noofitems = Quantity(parent, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
+    if (item.fun_noofitems != 0) {
+        item.l = Size(kFunLength, RowLong(rows, "TIMVORD_FUN_L"));
+        item.w = Size(kFunWidth, RowLong(rows, "TIMVORD_FUN_W"));
+        item.h = Size(kFunHeight, RowLong(rows, "TIMVORD_FUN_H"));
+        item.st = Size(kFunFourthSize, RowLong(rows, "TIMVORD_FUN_ST"));
+    }
+    CopySpecAndPlace(item, parent);
+    item.IDRedir = RowLong(rows, "ID_TIMVORD_REDIR");
+    item.TypeRedir = RowByte(rows, "TIMVORD_TYPE");
+    const auto whole = [](float size) { return ToLong(RoundHalfEven(size)).value_or(0); };
+    item.fun_l = whole(item.l);
+    item.fun_w = whole(item.w);
+    item.fun_h = whole(item.h);
+    item.fun_st = whole(item.st);
+    CopyHandleIndication(item, RowInteger(rows, "TIMVORD_HANDLE"));
+    item.notes = parent.notes;
+    item.prnfl = RowPrnFl(rows) + "000";
+    return item.fun_noofitems != 0;
+}
+
+// Kind 1, a catalogue object (TIMOBJ row), up to its production specification.
+bool FillCatalogueObject(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+    item.RECID = RowLong(rows, "ID_TIMOBJ");
+    item.ca = RowInteger(rows, "TOBJ_CA");
+    item.sc = RowInteger(rows, "TOBJ_SC");
+    item.gr = RowInteger(rows, "TOBJ_GR");
+    item.sg = RowInteger(rows, "TOBJ_SG");
+    item.ass = RowInteger(rows, "TOBJ_AS");
+    item.sa = RowInteger(rows, "TOBJ_SA");
+    CopySizes(item, parent);
+    const bool underDesignObject = parent.ctype == kItemDesignObject;
+    if (underDesignObject) {
+        item.l = static_cast<float>(ReadNumber(parent.colfun1));
+        item.w = static_cast<float>(ReadNumber(parent.colfun2));
+        item.h = static_cast<float>(ReadNumber(parent.colfun3));
+        item.st = static_cast<float>(ReadNumber(parent.colfun4));
+    }
+    item.price = parent.price;
+    item.x = parent.x;
+    item.y = parent.y;
+    item.z = parent.z;
+    item.handle = parent.handle;
+    const std::shared_ptr<AnalyshClass> creator = AnalyshWorkList().Item(item.Creator);
+    item.code =
+        AnalMakeTimObjCode(RowText(rows, "TOBJ_CODE"), item, creator ? *creator : AnalyshClass());
+    item.fun_noofitems = parent.fun_noofitems;
+    item.notes = parent.notes;
+    item.prnfl = underDesignObject ? RowPrnFl(rows) + "101"
+                                   : parent.prnfl.substr(0, kPrnFlListCount) + "100";
+    return item.fun_noofitems != 0;
+}
+
+// Kind 0, a design object from a design-object row (OBJ_ID to OBJ_NOTES); no caller passes it.
+void FillDesignObject(AnalyshClass& item, const Recordset& rows) {
+    item.RECID = RowLong(rows, "OBJ_ID");
+    item.ca = RowInteger(rows, "OBJ_CA");
+    item.sc = RowInteger(rows, "OBJ_SC");
+    item.gr = RowInteger(rows, "OBJ_GR");
+    item.sg = RowInteger(rows, "OBJ_SG");
+    item.ass = RowInteger(rows, "OBJ_AS");
+    item.sa = RowInteger(rows, "OBJ_SA");
+    item.l = RowSingle(rows, "OBJ_ORIG_L");
+    item.w = RowSingle(rows, "OBJ_ORIG_W");
+    item.h = RowSingle(rows, "OBJ_ORIG_H");
+    item.st = RowSingle(rows, "OBJ_ORIG_ST");
+    item.Md = RowInteger(rows, "OBJ_MD");
+    item.CT = RowInteger(rows, "OBJ_CT");
+    item.cl = RowInteger(rows, "OBJ_CL");
+    item.price = RowSingle(rows, "OBJ_PRICE");
+    item.x = RowSingle(rows, "OBJ_X");
+    item.y = RowSingle(rows, "OBJ_Y");
+    item.z = RowSingle(rows, "OBJ_Z");
+    item.tk = RowInteger(rows, "OBJ_TK");
+    item.handle = RowInteger(rows, "OBJ_HANDLE");
+    item.code = RowText(rows, "OBJ_CODE");
+    item.fun_noofitems = RowLong(rows, "OBJ_NOOFITEMS");
+    const auto withPoint = [&rows](const char* field) {
+        std::string text = RowText(rows, field);
+        ReplaceInPlace(text, ",", ".");
+        return text;
+    };
+    item.colfun1 = withPoint("OBJ_L");
+    item.colfun2 = withPoint("OBJ_W");
+    item.colfun3 = withPoint("OBJ_H");
+    item.colfun4 = withPoint("OBJ_ST");
+    item.colfun5 = withPoint("OBJ_NOOFITEMS");
+    item.notes = RowText(rows, "OBJ_NOTES");
+    item.prnfl = AnalMakeDefaultPrnFl() + "000";
+}
+
+bool SameClasses(const AnalyshClass& a, const AnalyshClass& b) {
+    return a.ca == b.ca && a.sc == b.sc && a.gr == b.gr && a.sg == b.sg && a.ass == b.ass &&
+           a.sa == b.sa;
+}
+
+// The production specification of a kept catalogue object: the mark of a specification still to
+// be asked is handed on without asking below a design object, and below a link of the same
+// classification; otherwise the chooser settles it.
+std::int16_t SettleSpecification(AnalyshClass& item, const AnalyshClass& parent, Recordset& rows) {
+    const bool marked = parent.Md < 0;
+    if (marked && (parent.ctype == kItemDesignObject ||
+                   (parent.ctype == kItemStructureLink && SameClasses(item, parent)))) {
+        item.Md = parent.Md;
+        item.CT = parent.CT;
+        item.cl = parent.cl;
+        return 0;
+    }
+    std::int16_t md = 0;
+    std::int16_t ct = 0;
+    std::int16_t cl = 0;
+    if (AnalChooseTimObjProdSpec(rows, md, ct, cl) == kAnalStop)
+        return kAnalStop;
+    item.Md = md;
+    item.CT = ct;
+    item.cl = cl;
+    return 0;
+}
+
+// Takes the newest item out again.
+void Drop(AnalyshClass& item) {
+    EngineState& engine = Engine();
+    GuardForget(item);
+    AnalyshWorkList().Remove(engine.AnalItemCount);
+    --engine.AnalItemCount;
+}
+
+} // namespace
+
+std::string AnalMakeTimObjCode(std::string_view tobjCode, const AnalyshClass& item,
+                               const AnalyshClass& creator) {
+    const bool sameSizes =
+        item.l == creator.l && item.w == creator.w && item.h == creator.h && item.st == creator.st;
+    if (tobjCode.empty() || sameSizes)
+        return creator.code;
+    const std::string handleLetter = item.handle == 1 ? "Α" : item.handle == 2 ? "Δ" : "";
+    const std::pair<const char*, std::string> placeholders[] = {
+        {"%L", SingleText(item.l)},         {"%l", SingleText(item.l - 2.0F)},
+        {"%W", SingleText(item.w - 2.0F)},  {"%w", SingleText(item.w)},
+        {"%H", SingleText(item.h)},         {"%S", SingleText(item.st)},
+        {"%s", SingleText(item.st - 2.0F)}, {"%X", handleLetter},
+    };
+    std::string code = "*" + std::string(tobjCode);
+    for (const auto& [placeholder, value] : placeholders) {
+        const std::size_t at = code.find(placeholder);
+        if (at != std::string::npos)
+            code.replace(at, 2, value);
+    }
+    return LeftChars(code, kCodeMaxChars);
+}
+
+std::int16_t AnalAddItemFromRec(std::uint8_t kind, Recordset& rows) {
+    if (!KnownKind(kind)) {
+        Ui().MsgBox("error type rec", MsgButtons::Ok, "");
+        return 0;
+    }
+    EngineState& engine = Engine();
+    AnalyshCollection& list = AnalyshWorkList();
+    std::shared_ptr<AnalyshClass> parent = list.Item(engine.AnalCurrentIndex);
+    if (!parent)
+        parent = std::make_shared<AnalyshClass>();
+    std::shared_ptr<const OriginNode> origin;
+    if (kind != kItemDesignObject) {
+        origin = GuardAppend(*parent, kind, RowId(kind, rows));
+        if (!origin)
+            return kAnalStop;
+    }
+
+    engine.AnalItemCount = list.Count() + 1;
+    const std::shared_ptr<AnalyshClass> item = list.Add();
+    item->ClientSerial = ClientIndex().CurrentClientSerial;
+    item->status = kind == kItemNote ? 3 : 0;
+    item->Parent = engine.AnalCurrentIndex;
+    item->Creator = kind == kItemDesignObject ? engine.AnalItemCount : parent->Creator;
+    item->ctype = kind;
+    GuardKeep(*item, std::move(origin));
+
+    bool kept = true;
+    switch (kind) {
+    case kItemNote:
+        item->notes = engine.SpecialConstructionNote;
+        return 0;
+    case kItemMaterialLine:
+        kept = FillMaterialLine(*item, *parent, rows);
+        break;
+    case kItemSubStructureItem:
+        kept = FillSubStructureItem(*item, *parent, rows);
+        break;
+    case kItemSubStructure:
+        kept = FillSubStructure(*item, *parent, rows);
+        break;
+    case kItemStructureLink:
+        kept = FillStructureLink(*item, *parent, rows);
+        break;
+    case kItemCatalogueObject:
+        kept = FillCatalogueObject(*item, *parent, rows);
+        break;
+    default:
+        FillDesignObject(*item, rows);
+        return 0;
+    }
+    if (!kept) {
+        Drop(*item);
+        return 0;
+    }
+    if (kind == kItemMaterialLine)
+        AnalPriceYliko();
+    if (kind == kItemCatalogueObject)
+        return SettleSpecification(*item, *parent, rows);
+    return 0;
+}
+
+} // namespace analysis

@@ -1,0 +1,118 @@
+#include "AnalExpandSVord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AnalAddItemFromRec.h"
+#include "AnalRemoveCurItem.h"
+#include "EngineQueries.h"
+#include "EngineState.h"
+#include "RememberedAnswerKey.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/VordDialogs.h"
+#include "analysis/foundation/AnalyshClass.h"
+#include "analysis/foundation/ClientIndexDb.h"
+#include "analysis/foundation/FunVarStore.h"
+#include "analysis/foundation/RegistrySettings.h"
+#include "common/RegistryHelpers.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr int kTakeAll = 1;
+
+struct Remembered {
+    std::string answer;
+    std::string key; // the store key that holds it
+};
+
+// This order in the store, then all orders in the store, then the registry (put into the store
+// at once as an answer for all orders).
+std::optional<Remembered> FindRemembered(const std::string& thisOrder,
+                                         const std::string& allOrders) {
+    for (const std::string& key : {thisOrder, allOrders})
+        if (std::optional<std::string> answer = StoredAnswer(key))
+            return Remembered{*answer, key};
+    std::optional<std::string> kept = KeptAnswer(kVordSVord, allOrders);
+    if (!kept)
+        return std::nullopt;
+    FunSetVar(kSVordAnswerKind, *kept, kAskNextOrderSet, allOrders);
+    return Remembered{*kept, allOrders};
+}
+
+// Appends the items whose character of the answer is "1".
+void AppendChosen(Recordset& items, const std::string& answer) {
+    long row = 0;
+    for (items.MoveFirst(); !items.Eof(); items.MoveNext(), ++row)
+        if (row < static_cast<long>(answer.size()) && answer[static_cast<std::size_t>(row)] == '1')
+            AnalAddItemFromRec(kItemSubStructureItem, items);
+}
+
+std::int16_t TakeAll(Recordset& items) {
+    for (items.MoveFirst(); !items.Eof(); items.MoveNext())
+        if (AnalAddItemFromRec(kItemSubStructureItem, items) == kAnalStop)
+            return kAnalStop;
+    AnalRemoveCurItem();
+    return 0;
+}
+
+void Remember(int frequency, const std::string& answer, const std::string& thisOrder,
+              const std::string& allOrders) {
+    if (frequency == kAskNextOrder) {
+        FunSetVar(kSVordAnswerKind, answer, kAskNextOrder, thisOrder);
+    } else if (frequency == kAskNextOrderSet) {
+        FunSetVar(kSVordAnswerKind, answer, kAskNextOrderSet, allOrders);
+        if (answer.size() <= kRegTextCapacity)
+            KeepAnswer(kVordSVord, allOrders, answer);
+    }
+}
+
+} // namespace
+
+std::int16_t AnalExpandSVord() {
+    const std::shared_ptr<AnalyshClass> sub = AnalyshWorkList().Item(Engine().AnalCurrentIndex);
+    if (!sub)
+        return 0;
+    Recordset items = OpenEngineQuery(EngineQueryId::SVordItems, {sub->RECID, CatalogueIdValue()});
+    const auto count = static_cast<std::size_t>(items.RecordCount());
+    if (count == 0 || sub->qtype < kTakeAll || sub->qtype > kAskNextOrderSet) {
+        AnalRemoveCurItem();
+        return 0;
+    }
+    if (sub->qtype == kTakeAll)
+        return TakeAll(items);
+
+    const std::string thisOrder = SVordThisOrderKey(sub->RECID, ClientIndex().CurrentClientSerial);
+    const std::string allOrders = SVordAllOrdersKey(sub->RECID);
+    std::string answer(count, '0');
+    if (std::optional<Remembered> remembered = FindRemembered(thisOrder, allOrders)) {
+        if (remembered->answer.size() > count) {
+            FunVarStore().Remove(remembered->key);
+        } else {
+            const std::string type = FunGetVar(remembered->key, 1);
+            if (type == std::to_string(kAskNextOrder) || type == std::to_string(kAskNextOrderSet)) {
+                AppendChosen(items, remembered->answer);
+                AnalRemoveCurItem();
+                return 0;
+            }
+            answer = remembered->answer;
+        }
+    }
+
+    const std::optional<SVordSelectionAnswer> chosen =
+        VordDialogService().SVordSelection(Engine().AnalCurrentIndex, items, answer, sub->qtype);
+    if (!chosen || chosen->tag == "CANCEL" || chosen->ticks.size() != count) {
+        AnalRemoveCurItem();
+        return kAnalStop;
+    }
+    answer = chosen->ticks;
+    AppendChosen(items, answer);
+    sub->qtype = static_cast<std::uint8_t>(chosen->frequency);
+    Remember(chosen->frequency, answer, thisOrder, allOrders);
+    AnalRemoveCurItem();
+    return 0;
+}
+
+} // namespace analysis

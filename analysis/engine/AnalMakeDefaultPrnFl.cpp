@@ -1,0 +1,9 @@
+#include "AnalMakeDefaultPrnFl.h"
+
+namespace analysis {
+
+std::string AnalMakeDefaultPrnFl() {
+    return std::string(kPrnFlListCount, '0');
+}
+
+} // namespace analysis

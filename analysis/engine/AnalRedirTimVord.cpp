@@ -1,0 +1,56 @@
+#include "AnalRedirTimVord.h"
+
+#include <memory>
+
+#include "AnalAddItemFromRec.h"
+#include "AnalRemoveCurItem.h"
+#include "EngineQueries.h"
+#include "EngineState.h"
+#include "analysis/dialogs/SVordSelectionRows.h"
+#include "analysis/foundation/AnalyshClass.h"
+
+namespace analysis {
+
+namespace {
+
+std::int16_t FollowRedirection(bool passStop) {
+    const std::shared_ptr<AnalyshClass> item = AnalyshWorkList().Item(Engine().AnalCurrentIndex);
+    if (!item)
+        return 0;
+    EngineQueryId query{};
+    std::uint8_t kind = 0;
+    switch (item->TypeRedir) {
+    case kRedirMaterial:
+        query = EngineQueryId::VordById;
+        kind = kItemMaterialLine;
+        break;
+    case kRedirSubStructure:
+        query = EngineQueryId::SVordById;
+        kind = kItemSubStructure;
+        break;
+    case kRedirRegisterObject:
+        query = EngineQueryId::TimObjById;
+        kind = kItemCatalogueObject;
+        break;
+    default:
+        AnalRemoveCurItem();
+        return 0;
+    }
+    Recordset rows = OpenEngineQuery(query, {item->IDRedir, CatalogueIdValue()});
+    if (rows.RecordCount() > 0 && AnalAddItemFromRec(kind, rows) == kAnalStop && passStop)
+        return kAnalStop;
+    AnalRemoveCurItem();
+    return 0;
+}
+
+} // namespace
+
+std::int16_t AnalRedirTimVord() {
+    return FollowRedirection(true);
+}
+
+void AnalRedirSVordItem() {
+    FollowRedirection(false);
+}
+
+} // namespace analysis

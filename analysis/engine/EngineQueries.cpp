@@ -1,0 +1,99 @@
+#include "EngineQueries.h"
+
+#include "EngineState.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "common/CatalogueLookups.h"
+#include "platform/ui/UiService.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr std::array<std::string_view, kEngineQueryCount> kSql = {
+    "SELECT * FROM TIMOBJ WHERE TIM_ID=? AND TOBJ_CA=? AND TOBJ_SC=? AND TOBJ_GR=? AND TOBJ_SG=? "
+    "AND TOBJ_AS=? AND TOBJ_SA=? AND TOBJ_L=? AND TOBJ_W=? AND TOBJ_H=? AND TOBJ_STAU=?;",
+    "SELECT * FROM TIMOBJ WHERE TIM_ID=? AND TOBJ_CA=? AND TOBJ_SC=? AND TOBJ_GR=? AND TOBJ_SG=? "
+    "AND TOBJ_AS=? AND TOBJ_SA=? AND TOBJ_W=? AND TOBJ_H=? AND TOBJ_STAU=?;",
+    "SELECT * FROM TIMOBJ WHERE TIM_ID=? AND TOBJ_CA=? AND TOBJ_SC=? AND TOBJ_GR=? AND TOBJ_SG=? "
+    "AND TOBJ_AS=? AND TOBJ_SA=? AND TOBJ_L=? AND TOBJ_H=? AND TOBJ_STAU=?;",
+    "SELECT * FROM TIMOBJ WHERE TIM_ID=? AND TOBJ_CA=? AND TOBJ_SC=? AND TOBJ_GR=? AND TOBJ_SG=? "
+    "AND TOBJ_AS=? AND TOBJ_SA=? AND TOBJ_L=? AND TOBJ_W=? AND TOBJ_STAU=?;",
+    "SELECT * FROM TIMOBJ WHERE TIM_ID=? AND TOBJ_CA=? AND TOBJ_SC=? AND TOBJ_GR=? AND TOBJ_SG=? "
+    "AND TOBJ_AS=? AND TOBJ_SA=?;",
+    "SELECT * FROM TIMOBJ WHERE ID_TIMOBJ=? AND TIM_ID=?",
+    "SELECT * FROM TIMVORD WHERE ID_TIMOBJ=? AND TIM_ID=?",
+    "SELECT * FROM VORD WHERE ID_VORD =? AND TIM_ID=?",
+    "SELECT * FROM SVORD WHERE ID_SVORD =? AND TIM_ID=?",
+    "SELECT * FROM SVORD_ITEM WHERE ID_SVORD =? AND TIM_ID=?",
+    "SELECT * FROM YLIKO WHERE ID_YLIKO=? AND TIM_ID=?",
+    "SELECT * FROM PROMHTHEYTHS WHERE ID_PROM=? AND TIM_ID=?",
+    "SELECT * FROM YL_SMODEL_BP WHERE ID_YLIKO=? AND ID_SMD_MD=? AND ID_SMD_CT=? AND ID_SMD_CL=? "
+    "AND TIM_ID=?",
+    "SELECT * FROM TIMSMODEL WHERE ID_SMD_ST=? AND ID_SMD_MD=? AND ID_SMD_CT=? AND ID_SMD_CL=? "
+    "AND TIM_ID=?",
+    "SELECT * FROM YL_PRICE WHERE ID_YLIKO=? AND ID_PAR_PC=? AND TIM_ID=?",
+    "SELECT * FROM YL_CODE WHERE ID_YLIKO=? AND ID_SMD_MD=? AND ID_SMD_CT=? AND ID_SMD_CL=? "
+    "AND TIM_ID = ?",
+    "SELECT * FROM YLIKO_SMODEL_BP WHERE ID_YLIKO=? AND ID_SMD_MD=? AND ID_SMD_CT=? AND "
+    "ID_SMD_CL=? AND TIM_ID=?",
+    "SELECT * FROM YLIKO_SMODEL_BP WHERE ID_YLIKO=? AND TIM_ID=? ORDER BY "
+    "ID_SMD_MD,ID_SMD_CT,ID_SMD_CL",
+    "SELECT * FROM TIMSMODEL WHERE ID_SMD_ST=? AND TIM_ID=? ORDER BY ID_SMD_MD,ID_SMD_CT,ID_SMD_CL",
+    "SELECT * FROM TIMSMODEL_BP WHERE ID_TIMOBJ=? AND ID_SMD_MD=? AND ID_SMD_CT=? AND "
+    "ID_SMD_CL=? AND TIM_ID=?",
+    "SELECT * FROM TIMSMODEL_BP WHERE ID_TIMOBJ=? AND TIM_ID=? ORDER BY "
+    "ID_SMD_MD,ID_SMD_CT,ID_SMD_CL",
+};
+
+PreparedQuery& Prepared(EngineQueryId id) {
+    return Engine().Queries.prepared[static_cast<std::size_t>(id)];
+}
+
+// The rows of the query, preparing it first when it is not (or no longer) prepared on the open
+// catalogue database.
+std::optional<Recordset> Run(EngineQueryId id, const DbParams& params, std::string& error) {
+    PreparedQuery& query = Prepared(id);
+    if (query.IsPrepared()) {
+        if (std::optional<Recordset> rows = query.Open(params))
+            return rows;
+    }
+    // Not prepared yet, or prepared on a catalogue database closed since.
+    query = CatalogueDb().Prepare(EngineQuerySql(id));
+    if (!query.IsPrepared()) {
+        error = query.LastError();
+        return std::nullopt;
+    }
+    std::optional<Recordset> rows = query.Open(params);
+    if (!rows)
+        error = query.LastError();
+    return rows;
+}
+
+} // namespace
+
+std::string_view EngineQuerySql(EngineQueryId id) {
+    return kSql[static_cast<std::size_t>(id)];
+}
+
+DbValue CatalogueIdValue() {
+    return DbValue(static_cast<int>(CurrentCatalogue().TIM_ID));
+}
+
+Recordset OpenEngineQuery(EngineQueryId id, const DbParams& params) {
+    LastSql() = EngineQuerySql(id);
+    if (const EngineQueryObserver& observer = Engine().Queries.observer)
+        observer(id, params);
+    std::string error;
+    std::optional<Recordset> rows = Run(id, params, error);
+    if (rows)
+        return std::move(*rows);
+    StopRun("Database error: " + error);
+    return Recordset();
+}
+
+void ReleaseEngineQueries() {
+    for (PreparedQuery& query : Engine().Queries.prepared)
+        query = PreparedQuery();
+}
+
+} // namespace analysis

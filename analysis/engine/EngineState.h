@@ -1,0 +1,36 @@
+#pragma once
+// The analysis engine's globals, in one plain record that the analysis state holds: the
+// position being processed and the last position of the work list, the note of a special
+// construction, the object source's command text and the completed-run flag, the run's prepared
+// catalogue queries and the bounds that end a run over cyclic catalogue data. The work list
+// itself is the analysis state's (AnalysisState.h).
+//
+// Everything is reached through Engine(); ResetEngineState() gives a fresh record.
+#include <cstdint>
+#include <string>
+
+#include "EngineGuard.h"
+#include "EngineQueries.h"
+#include "analysis/foundation/AnalyshCollection.h"
+
+namespace analysis {
+
+struct EngineState {
+    std::int32_t AnalCurrentIndex = 0; // position of the item being processed
+    // The last position as the engine keeps it: raised before every append, lowered when an
+    // item is dropped or removed; the run loop ends when AnalCurrentIndex reaches it.
+    std::int32_t AnalItemCount = 0;
+    std::string SpecialConstructionNote; // the note typed for a special construction
+    std::string AnalyshCommand;          // the object source of the next analysis
+    std::int16_t AnalysisCompleted = 0;  // -1 after a completed run of the solution source
+    EngineQueries Queries;               // the catalogue queries of the run, prepared once
+    EngineGuard Guard;                   // bounds of the run and why it was stopped
+};
+
+EngineState& Engine();
+void ResetEngineState();
+
+// The work list of the analysis (the analysis state's AnalyshWorkList).
+AnalyshCollection& AnalyshWorkList();
+
+} // namespace analysis
