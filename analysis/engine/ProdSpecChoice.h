@@ -16,6 +16,7 @@ struct ProdSpecCodes {
     std::int16_t md = 0;
     std::int16_t ct = 0;
     std::int16_t cl = 0;
+    bool operator==(const ProdSpecCodes&) const = default;
 };
 
 // What differs between the choosers.

@@ -72,7 +72,8 @@ TEST_F(Matching, SizesAreLeftOutOneAtATime) {
     Answer("VordItemNotFound", "SELECID1");
     Match(2, 80);
     using Lines = std::pair<std::string, std::string>;
-    EXPECT_EQ(Listed(), Lines("Βρέθηκαν αντικείμενα με διαφορετικό μήκος", "Μήκος : 40\nΜήκος : 45"));
+    EXPECT_EQ(Listed(),
+              Lines("Βρέθηκαν αντικείμενα με διαφορετικό μήκος", "Μήκος : 40\nΜήκος : 45"));
     EXPECT_EQ(Taken(), 202);
 
     // None without the length, one without the width: taken although its width differs.
