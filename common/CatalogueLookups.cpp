@@ -1,9 +1,9 @@
 #include "CatalogueLookups.h"
 
-#include <array>
 #include <optional>
 
 #include "CatalogueDbPassword.h"
+#include "DesignStreamHead.h"
 #include "TransValueStream.h"
 #include "platform/db/JetLike.h"
 #include "platform/db/Workspace.h"
@@ -12,10 +12,6 @@
 #include "platform/ui/UiService.h"
 
 namespace {
-
-constexpr std::array<const char*, 6> kDesignStreamTags = {
-    "BRMV1.00.000", "BRMV1.00.001", "BRMV1.00.002", "BRMV1.00.003", "BRMV1.00.004", "BRMV1.00.005"};
-constexpr int kCatalogueInHeadVersion = 5;
 
 void ShowMessage(const std::string& text) {
     Ui().MsgBox(text + "\r", MsgButtons::Ok, "", MsgIcon::None);
@@ -46,16 +42,6 @@ void FillFromRow(CatalogueInfo& record, const Recordset& rows) {
     record.SetVer(rows.Field("TIM_VER").AsText());
     record.TIM_CURRENCY = static_cast<std::int32_t>(rows.Field("TIM_CURRENCY").AsLong());
     record.TIM_ID = static_cast<std::int16_t>(rows.Field("TIM_ID").AsLong());
-}
-
-// The version of a design-stream tag, -1 for an unknown tag.
-int DesignStreamVersion(const std::string& tag) {
-    for (std::size_t v = 0; v < kDesignStreamTags.size(); ++v) {
-        if (tag == kDesignStreamTags[v]) {
-            return static_cast<int>(v);
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -143,25 +129,17 @@ std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record)
         Ui().MsgBox(kTransDamagedMessage, MsgButtons::Ok, "", MsgIcon::None);
         return "";
     }
-    const int version = DesignStreamVersion(tag);
-    if (version < 0) {
+    const std::optional<std::int16_t> version = DesignStreamVersion(tag);
+    if (!version) {
         Ui().MsgBox("Error: Wrong version " + tag, MsgButtons::Ok, "", MsgIcon::None);
         return "";
     }
-    if (version < kCatalogueInHeadVersion) {
+    if (*version < kCatalogueInHeadVersion) {
         return LoadPrev72DefaultCatalogue(record) == "OK" ? record.TIM_UID : "";
     }
-    const std::string name = ReadTransString();
-    const std::string ver = ReadTransString();
-    const std::string uid = ReadTransString();
-    const std::int32_t currency = ReadTransLong();
-    if (TransValueStream().ReadFailed) {
+    if (!ReadDesignHeadCatalogue(record)) {
         Ui().MsgBox(kTransDamagedMessage, MsgButtons::Ok, "", MsgIcon::None);
         return "";
     }
-    record.SetName(name);
-    record.SetVer(ver);
-    record.SetUid(uid);
-    record.TIM_CURRENCY = currency;
     return record.TIM_UID;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/bridge/TransferBuffer.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
@@ -101,25 +101,14 @@ bool IsNumericIoType(std::int16_t ioType) {
            ioType == IO_DOUBLE || ioType == IO_BYTE;
 }
 
-// The number a text spells: blanks around it are allowed, "," counts as "."; "" or blanks give 0.
+// The number a text spells; a text that spells none throws.
 double NumberOfText(std::string_view text) {
-    std::string number = Trim(text);
-    if (number.empty()) {
-        return 0;
-    }
-    std::replace(number.begin(), number.end(), ',', '.');
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (*first == '+') {
-        ++first;
-    }
-    double value = 0;
-    auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc() || end != last || first == last) {
+    std::optional<double> value = SpelledNumber(text);
+    if (!value) {
         throw std::invalid_argument("WriteTransItem: \"" + std::string(text) +
                                     "\" is not a number");
     }
-    return value;
+    return *value;
 }
 
 } // namespace

@@ -164,6 +164,26 @@ double ReadNumber(std::string_view text) {
     return value;
 }
 
+std::optional<double> SpelledNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return 0.0;
+    }
+    std::string number(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    std::replace(number.begin(), number.end(), ',', '.');
+    const char* begin = number.data();
+    const char* end = number.data() + number.size();
+    if (*begin == '+') {
+        ++begin;
+    }
+    double value = 0;
+    auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || begin == end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 double RoundHalfEven(double value) {
     double whole = std::floor(value);
     double fraction = value - whole;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -128,6 +129,30 @@ TEST_F(NumberTextTest, ReadsTheLeadingNumber) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_FALSE(std::signbit(ReadNumber("-0")));
+}
+
+TEST_F(NumberTextTest, ASpelledNumberIsTheWholeText) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {" 12 ", 12},
+        {"007", 7},
+        {"-3,5", -3.5},
+        {"+7", 7},
+        {"2E3", 2000},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"\t5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpelledNumber(c.text), c.value) << '"' << c.text << '"';
+    }
 }
 
 TEST_F(NumberTextTest, NumberTextsReadBackToTheirValue) {
