@@ -1,0 +1,27 @@
+#include "WardrobePlugin.h"
+
+#include "common/CatalogueLookups.h"
+#include "common/TransValueStream.h"
+
+namespace wardrobe {
+
+WardrobePlugin& WardrobePlugin::Root() {
+    static WardrobePlugin root;
+    return root;
+}
+
+WardrobePlugin::WardrobePlugin() {
+    InstallDesigner(&designer_);
+}
+
+WardrobePlugin::~WardrobePlugin() {
+    InstallDesigner(nullptr);
+}
+
+void WardrobePlugin::Reset() {
+    designer_ = DesignerState{};
+    ResetTransValueStream();
+    ResetCatalogueLookups();
+}
+
+} // namespace wardrobe
