@@ -131,7 +131,7 @@ struct LoadedDesign {
 
 void CheckRead(const std::string& what) {
     if (TransValueStream().ReadFailed) {
-        throw DamagedStream(what + " runs past the end of the data");
+        throw DamagedStream("the data ends inside " + what);
     }
 }
 
@@ -163,7 +163,7 @@ std::int32_t ReadCount(const std::string& what, std::int64_t recordBytes) {
     }
     if (count * recordBytes > left) {
         throw DamagedStream("the count of " + what + " (" + std::to_string(count) +
-                            ") runs past the end of the data");
+                            ") is more than the data holds");
     }
     return count;
 }
@@ -309,7 +309,7 @@ std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue) {
         return std::nullopt;
     }
     if (*version >= kCatalogueInHeadVersion && !ReadDesignHeadCatalogue(catalogue)) {
-        throw DamagedStream("the catalogue of the head runs past the end of the data");
+        throw DamagedStream("the data ends inside the catalogue of the head");
     }
     return version;
 }

@@ -1,0 +1,530 @@
+#include "wardrobe/model/DesignStream.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FreshDesigner.h"
+#include "HostTestFolder.h"
+#include "MiniWardrobe.h"
+#include "SourceTree.h"
+#include "common/CatalogueLookups.h"
+#include "common/TransValueStream.h"
+#include "platform/bridge/TransferBuffer.h"
+#include "platform/db/Database.h"
+#include "platform/text/CodePage.h"
+#include "wardrobe/model/DesignText.h"
+#include "wardrobe/model/GeneratedParts.h"
+#include "wardrobe/model/InnerFittings.h"
+
+using namespace wardrobe;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string kUid = "6F1C2A40-0001-4B7E-9C11-0000000000A1"; // catalogue 1 of the fixture
+const std::string kPrev72Uid = "6F1C2A40-0002-4B7E-9C11-0000000000B2";
+
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// A stream written by hand, item by item, as the format lays it out.
+class Stream {
+public:
+    Stream& I(std::int16_t value) { return Number(static_cast<std::uint16_t>(value), 2); }
+    Stream& L(std::int32_t value) { return Number(static_cast<std::uint32_t>(value), 4); }
+    Stream& F(float value) { return Number(std::bit_cast<std::uint32_t>(value), 4); }
+    Stream& B(std::uint8_t value) { return Number(value, 1); }
+    Stream& T(const std::string& utf8) {
+        const std::string bytes = Utf8ToCp1253(utf8);
+        I(static_cast<std::int16_t>(bytes.size()));
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    Stream& Sizes(float l, float w, float h) { return F(l).F(w).F(h).F(0); }
+    const Bytes& bytes() const { return bytes_; }
+
+private:
+    Stream& Number(std::uint32_t bits, int width) {
+        for (int i = 0; i < width; ++i) {
+            bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        }
+        return *this;
+    }
+    Bytes bytes_;
+};
+
+// The head of version 5 with the current catalogue of these tests.
+void Head5(Stream& s) {
+    s.T("BRMV1.00.005")
+        .T("ZOR 7.3" + std::string(23, ' '))
+        .T("2024.1" + std::string(14, ' '))
+        .T(kUid)
+        .L(978);
+}
+
+// One door leaf as a part record of a version, keyed `key`.
+void DoorRecord(Stream& s, int version, const std::string& key) {
+    s.T(key).B(255).B(0).I(1274).I(1).Sizes(1, 2, 3).B(255).Sizes(600, 18, 2273);
+    if (version >= 1) {
+        s.I(11);
+    }
+    s.B(1).I(30).F(1).I(5).I(0).F(11).F(600).F(96).I(1).I(0).I(4).I(4).Sizes(600, 18, 2273);
+    s.F(0).B(255).I(3);
+    if (version >= 2) {
+        s.I(1).T("σημείωση").T("MODEL_KAITIA=2;");
+    }
+    if (version >= 4) {
+        s.L(424).L(1174);
+    }
+}
+
+// The door leaf that DoorRecord stores, as a version loads it.
+BRMOBJ LoadedDoor(int version, const std::string& key) {
+    BRMOBJ part;
+    part.Key = key;
+    part.AllowLR = 255;
+    part.D3d = 1299; // stored as 1274
+    part.doortype = std::int16_t{1};
+    part.DrawDim = {1, 2, 3, 0};
+    part.FollowS32 = 255;
+    part.GenDim = {600, 18, 2273, 0};
+    if (version >= 1) {
+        part.Id = std::int16_t{11};
+    }
+    part.LRSet = 1;
+    part.MovRotCurVal = 30;
+    part.NoofObjs = 1;
+    part.ObjType = 5;
+    part.ParentId = std::int16_t{0};
+    part.Position = {11, 600, 96};
+    part.ProdInfo = {1, 0, 4, 4};
+    part.RealDim = {600, 18, 2273, 0};
+    part.System = 255;
+    part.tmModel = std::int16_t{3};
+    if (version >= 2) {
+        part.AreaKey = 1;
+        part.NotesSys = "σημείωση";
+        part.Tag = "MODEL_KAITIA=2;";
+    }
+    if (version >= 4) {
+        part.MinL = 424;
+        part.MaxL = 1174;
+    }
+    return part;
+}
+
+// What follows the parts: the areas, the section rows (from version 2), the parameters, the
+// doors flag (from 2) and the product set (from 3).
+void Tail(Stream& s, int version) {
+    s.L(1).F(0).F(121).F(600).F(2248);
+    if (version >= 2) {
+        s.L(2);
+        for (std::int16_t row = 1; row <= 2; ++row) {
+            s.I(3).I(3).I(160).I(0).I(row).I(80).I(row).I(1).I(0).I(3).I(3);
+        }
+    }
+    s.I(2).I(1).I(2500).I(1700);
+    s.F(2369).F(2369).F(0).F(1650).F(1650).F(160);
+    if (version >= 2) {
+        s.I(0);
+    }
+    if (version >= 3) {
+        s.I(1).I(0).I(2).I(2);
+    }
+}
+
+std::vector<SectionRow> TailRows() {
+    return {SectionRow{3, 3, 160, 0, 1, 80, 1, 1, 0, 3, 3},
+            SectionRow{3, 3, 160, 0, 2, 80, 2, 1, 0, 3, 3}};
+}
+
+// A whole stream of a version: one door keyed `key`, then the tail.
+Bytes WholeStream(int version, const std::string& key = "1") {
+    Stream s;
+    if (version == 5) {
+        Head5(s);
+    } else {
+        s.T("BRMV1.00.00" + std::to_string(version));
+    }
+    s.L(1);
+    DoorRecord(s, version, key);
+    Tail(s, version);
+    return s.bytes();
+}
+
+// The parts of the designer that a load may change, to see that a refused one changes nothing.
+struct DesignSnapshot {
+    BRMOBJECTS objects = DesignObjects();
+    AREAS areas = DesignAreas();
+    std::vector<SectionRow> rows = SectionRows();
+    DesignParameters params = DesignParams();
+    Variant showDoors = ShowDoorsFlag();
+    Prodset productSet = CurrentProductSet();
+    CatalogueInfo catalogue = BufferCatalogue();
+
+    bool operator==(const DesignSnapshot&) const = default;
+};
+
+class DesignStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CurrentCatalogue().SetName("ZOR 7.3");
+        CurrentCatalogue().SetVer("2024.1");
+        CurrentCatalogue().SetUid(kUid);
+        CurrentCatalogue().TIM_CURRENCY = 978;
+        CurrentCatalogue().TIM_ID = 1;
+    }
+
+    // The fixture's catalogue database, whose TIM_INFO row 2 is the default of older data.
+    void InstallCatalogue() {
+        Database db;
+        ASSERT_TRUE(db.Create(folder_.CatalogueFile().string()));
+        ASSERT_TRUE(db.RunScript(TestRegistry::ReadFile(FixtureFile("catalogue-tim-info.sql"))))
+            << db.LastError();
+    }
+
+    // A buffer holding exactly these bytes, made the current one.
+    static std::int32_t Buffer(const Bytes& bytes) {
+        const std::int32_t handle = InitTransBuffer(static_cast<std::int32_t>(bytes.size()));
+        std::int32_t position = 0;
+        Add2TransBuffer(static_cast<std::int32_t>(bytes.size()), position, bytes.data(), handle);
+        TransValueStream().TransBufferHandle = handle;
+        return handle;
+    }
+
+    static bool Load(const Bytes& bytes) {
+        Buffer(bytes);
+        return LoadDesignFromBuffer();
+    }
+
+    // Saves the current design; the stream's bytes.
+    static Bytes Saved() {
+        EXPECT_TRUE(SaveDesignToBuffer());
+        const TransValueStreamState& stream = TransValueStream();
+        EXPECT_EQ(stream.TransBufferPos, DesignStreamSize());
+        EXPECT_EQ(TransBufferLength(stream.TransBufferHandle), stream.TransBufferPos);
+        return TransBufferData(stream.TransBufferHandle);
+    }
+
+    HostTestFolder folder_;
+    FreshDesigner designer_;
+};
+
+TEST_F(DesignStreamTest, AnEmptyDesignIsItsHeadCountsParametersFlagAndProductSet) {
+    Stream expected;
+    Head5(expected);
+    expected.L(0).L(0).L(0);                // no parts, areas or section rows
+    expected.I(1).I(1).I(0).I(0);           // CarcassType, Param2 after InitDesignerData
+    expected.F(0).F(0).F(0).F(0).F(0).F(0); // the six sizes never set
+    expected.I(0);                          // ShowDoorsFlag
+    expected.I(1).I(0).I(4).I(4);           // CurrentProductSet
+    const Bytes bytes = Saved();
+    EXPECT_EQ(bytes.size(), 164u);
+    EXPECT_EQ(bytes, expected.bytes());
+    EXPECT_GE(TransBufferSize(TransValueStream().TransBufferHandle), kDesignBufferSize);
+    // The catalogue name of 7 characters fills its 30: the length, then 23 blanks after it.
+    EXPECT_EQ(bytes[14], 30);
+    EXPECT_EQ(std::string(bytes.begin() + 16 + 7, bytes.begin() + 46), std::string(23, ' '));
+    EXPECT_TRUE(folder_.Ui().Texts().empty());
+}
+
+TEST_F(DesignStreamTest, TheAnalysisReadsTheSameHead) {
+    BuildMiniWardrobe();
+    const std::int32_t handle = Buffer(Saved());
+    CatalogueInfo record;
+    record.TIM_ID = 99;
+    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid);
+    EXPECT_EQ(record.TIM_NAME, CurrentCatalogue().TIM_NAME);
+    EXPECT_EQ(record.TIM_VER, CurrentCatalogue().TIM_VER);
+    EXPECT_EQ(record.TIM_CURRENCY, 978);
+    EXPECT_EQ(TransValueStream().TransBufferPos, 110); // the design's part count follows
+    EXPECT_EQ(ReadTransLong(), DesignObjects().Count());
+
+    TransValueStream().TransBufferHandle = handle;
+    BufferCatalogue() = CatalogueInfo{};
+    EXPECT_EQ(ReadDesignHeader(), 5);
+    EXPECT_EQ(TransValueStream().TransBufferPos, 110);
+    EXPECT_EQ(BufferCatalogue(),
+              (CatalogueInfo{record.TIM_NAME, record.TIM_VER, record.TIM_UID, 978, 0, 0}));
+    EXPECT_TRUE(folder_.Ui().Texts().empty()); // no catalogue database was opened
+}
+
+TEST_F(DesignStreamTest, ADesignReadsBackAsItWasWritten) {
+    const MiniWardrobeKeys mini = BuildMiniWardrobe();
+    SectionRows().push_back(SectionRow{8, 5, 40, -1, 0, 0, 0, 1, 0, 4, 4});
+    BRMOBJ& door = DesignObjects().Item(mini.door);
+    door.LPNODEDATA = 12;
+    door.MovRotCurVal = 45;
+    door.DrawDim = door.RealDim;
+    const std::string label = AddLabel(10, 20, 30, "Ντουλάπα", "5"); // a key text as parent
+    DesignObjects().Item(mini.shelf).D3d = 1274;
+    DesignObjects().Item(mini.back).NotesSys = "Κινησιά Δ για πηχάκι";
+    DesignParams().HeightMm = "2400"; // a text spelling a number is written as that number
+    const DesignSnapshot written;
+    const Bytes bytes = Saved();
+
+    InitDesignerData();
+    SectionRows().clear();
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(TransValueStream().TransBufferPos, static_cast<std::int32_t>(bytes.size()));
+    const DesignSnapshot read;
+    ASSERT_EQ(read.objects.Count(), written.objects.Count());
+    for (std::int32_t i = 1; i <= read.objects.Count(); ++i) {
+        BRMOBJ expected = written.objects.Item(i);
+        expected.LPNODEDATA = 0; // no node and no label after a load
+        expected.LABEL = Variant();
+        if (expected.D3d == 1274) {
+            expected.D3d = 1299;
+        }
+        const BRMOBJ& part = read.objects.Item(i);
+        EXPECT_EQ(part, expected) << i;
+        EXPECT_EQ(read.objects.KeyAt(i), expected.Key);
+        for (const Variant* value : {&part.Id, &part.ParentId, &part.doortype, &part.tmModel}) {
+            EXPECT_EQ(value->GetKind(), Variant::Kind::Integer) << i;
+        }
+    }
+    EXPECT_EQ(read.objects.Item(label).ParentId, 5);
+    EXPECT_TRUE(read.objects.Item(label).LABEL.IsEmpty());
+    EXPECT_EQ(read.objects.Item(mini.shelf).D3d, 1299);
+    ASSERT_EQ(read.areas.Count(), written.areas.Count());
+    for (std::int32_t i = 1; i <= read.areas.Count(); ++i) {
+        EXPECT_EQ(read.areas.Item(i), written.areas.Item(i)) << i;
+        EXPECT_EQ(read.areas.KeyAt(i), ""); // loaded areas carry no key
+    }
+    EXPECT_EQ(read.rows, written.rows);
+    EXPECT_EQ(read.params, written.params);
+    EXPECT_EQ(read.params.HeightMm.GetKind(), Variant::Kind::Integer);
+    EXPECT_EQ(read.params.SectionsTotal.GetKind(), Variant::Kind::Single);
+    EXPECT_EQ(read.showDoors, 1);
+    EXPECT_EQ(read.productSet, written.productSet);
+    EXPECT_EQ(read.catalogue.TIM_UID, kUid);
+    EXPECT_TRUE(folder_.Ui().Texts().empty());
+}
+
+TEST_F(DesignStreamTest, OlderVersionsLoadWithTheirDefaults) {
+    InstallCatalogue();
+    for (int version = 0; version <= 5; ++version) {
+        InitDesignerData();
+        const std::vector<SectionRow> previousRows = {SectionRow{1, 1, 60, 0, 0, 0, 0, 2, 1, 7, 0}};
+        SectionRows() = previousRows;
+        folder_.Ui().Clear();
+        ASSERT_TRUE(Load(WholeStream(version, "007"))) << version;
+        ASSERT_EQ(DesignObjects().Count(), 1);
+        EXPECT_EQ(DesignObjects().KeyAt(1), "7") << version;
+        EXPECT_EQ(DesignObjects().Item("7"), LoadedDoor(version, "7")) << version;
+        EXPECT_EQ(DesignObjects().Item(1).Id.IsEmpty(), version == 0);
+        EXPECT_EQ(DesignAreas().Item(1), (AREA_DATA{0, 121, 600, 2248}));
+        EXPECT_EQ(SectionRows(), version >= 2 ? TailRows() : previousRows) << version;
+        EXPECT_EQ(DesignParams().LengthMm, 1700);
+        EXPECT_EQ(DesignParams().SectionsTotal, 160);
+        EXPECT_EQ(ShowDoorsFlag(), version >= 2 ? 0 : 1) << version;
+        EXPECT_EQ(CurrentProductSet(), (version >= 3 ? Prodset{1, 0, 2, 2} : Prodset{1, 0, 1, 1}))
+            << version;
+        EXPECT_EQ(BufferCatalogue().TIM_UID, version == 5 ? kUid : kPrev72Uid) << version;
+        EXPECT_TRUE(folder_.Ui().Texts().empty()) << version;
+    }
+}
+
+TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
+    const Bytes good = WholeStream(5);
+    auto cut = [&good](std::size_t size) { return Bytes(good.begin(), good.begin() + size); };
+    auto withKeys = [](std::vector<std::string> keys) {
+        Stream s;
+        Head5(s);
+        s.L(static_cast<std::int32_t>(keys.size()));
+        for (const std::string& key : keys) {
+            DoorRecord(s, 5, key);
+        }
+        Tail(s, 5);
+        return s.bytes();
+    };
+    auto withCount = [](std::int32_t parts) {
+        Stream s;
+        Head5(s);
+        s.L(parts);
+        return s.bytes();
+    };
+    auto withLongText = [](std::int16_t length, int which) {
+        Stream s;
+        Head5(s);
+        s.L(1).T("1");
+        s.B(255).B(0).I(10).I(1).Sizes(1, 2, 3).B(255).Sizes(1, 2, 3).I(11).B(1).I(0).F(1).I(5);
+        s.I(0).F(0).F(0).F(0).I(1).I(0).I(4).I(4).Sizes(1, 2, 3).F(0).B(255).I(3).I(1);
+        if (which == 1) {
+            s.T(std::string(static_cast<std::size_t>(length), 'n')).T("");
+        } else {
+            s.T("").T(std::string(static_cast<std::size_t>(length), 't'));
+        }
+        s.L(0).L(0);
+        Tail(s, 5);
+        return s.bytes();
+    };
+    const std::string damaged = "Error: Damaged design stream: ";
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no data", {}, damaged + "the data ends inside the version tag"},
+        {"a later version", Stream().T("BRMV1.00.006").L(0).bytes(),
+         "Error: Wrong version BRMV1.00.006"},
+        {"a foreign stream", Stream().T("VORD_ZORV2.00.000").bytes(),
+         "Error: Wrong version VORD_ZORV2.00.000"},
+        {"a head cut short", cut(60), damaged + "the data ends inside the catalogue of the head"},
+        {"no part count", cut(112), damaged + "the data ends inside the count of parts"},
+        {"a negative part count", withCount(-1), damaged + "the count of parts is -1"},
+        {"more parts than data", withCount(1000000),
+         damaged + "the count of parts (1000000) is more than the data holds"},
+        // The door record starts at 114 and takes 135 bytes, its tag text at 224 to 240.
+        {"a tag cut short", cut(114 + 120),
+         damaged + "the data ends inside the tag of part 1 of 1"},
+        {"a part cut short", cut(114 + 130), damaged + "the data ends inside part 1 of 1"},
+        {"a key over 1023 characters", withKeys({std::string(1024, '1')}),
+         damaged + "the key of part 1 of 1 is a text of 1024 characters, more than 1023"},
+        {"a note over 1023 characters", withLongText(2000, 1),
+         damaged + "the note of part 1 of 1 is a text of 2000 characters, more than 1023"},
+        {"a tag over 1023 characters", withLongText(1024, 2),
+         damaged + "the tag of part 1 of 1 is a text of 1024 characters, more than 1023"},
+        {"a key that is no number", withKeys({"1", "x2"}),
+         damaged + "the key \"x2\" of part 2 of 2 is no whole number"},
+        {"a key with a fraction", withKeys({"2.5"}),
+         damaged + "the key \"2.5\" of part 1 of 1 is no whole number"},
+        {"a key used twice", withKeys({"1", "01"}),
+         damaged + "the key \"1\" of part 2 of 2 is used twice"},
+        // The tail takes 110 bytes: 20 of areas, 48 of section rows, 42 of parameters.
+        {"areas cut short", cut(good.size() - 100),
+         damaged + "the count of areas (1) is more than the data holds"},
+        {"section rows cut short", cut(good.size() - 50),
+         damaged + "the count of section rows (2) is more than the data holds"},
+        {"the product set cut short", cut(good.size() - 1),
+         damaged + "the data ends inside the design parameters"},
+    };
+    for (const Case& c : cases) {
+        InitDesignerData();
+        BuildMiniWardrobe();
+        const DesignSnapshot before;
+        folder_.Ui().Clear();
+        EXPECT_FALSE(Load(c.bytes)) << c.what;
+        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+    }
+
+    folder_.Ui().Clear(); // a handle that names no buffer
+    TransValueStream().TransBufferHandle = 4711;
+    EXPECT_FALSE(LoadDesignFromBuffer());
+    EXPECT_EQ(folder_.Ui().Texts().size(), 1u);
+    EXPECT_FALSE(ReadDesignHeader());
+}
+
+TEST_F(DesignStreamTest, AWrongTagLeavesTheBufferCatalogueAsItWas) {
+    BufferCatalogue().SetName("kept");
+    const CatalogueInfo kept = BufferCatalogue();
+    Buffer(Stream().T("BRMV1.00.009").bytes());
+    EXPECT_FALSE(ReadDesignHeader());
+    EXPECT_EQ(BufferCatalogue(), kept);
+    EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{"Error: Wrong version BRMV1.00.009"});
+}
+
+TEST_F(DesignStreamTest, ADesignThatCannotBeWrittenIsNotStored) {
+    struct Case {
+        const char* what;
+        void (*spoil)(BRMOBJ&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a tag of 1024 characters", [](BRMOBJ& p) { p.Tag = std::string(1024, 'T'); },
+         "Error: IO_STRING too big"},
+        {"a note of 1024 Greek letters", [](BRMOBJ& p) { p.NotesSys = Repeat("Ω", 1024); },
+         "Error: IO_STRING too big"},
+        {"a door type that is no number", [](BRMOBJ& p) { p.doortype = "abc"; },
+         "Error: The design cannot be stored: part 5: WriteTransItem: \"abc\" is not a number"},
+        {"a parent beyond an Integer", [](BRMOBJ& p) { p.ParentId = Variant::Long(40000); },
+         "Error: The design cannot be stored: part 5: WriteTransItem: 40000.000000 does not fit "
+         "a value of kind Integer"},
+    };
+    for (const Case& c : cases) {
+        InitDesignerData();
+        const MiniWardrobeKeys mini = BuildMiniWardrobe();
+        c.spoil(DesignObjects().Item(mini.door));
+        folder_.Ui().Clear();
+        EXPECT_FALSE(SaveDesignToBuffer()) << c.what;
+        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(TransValueStream().TransBufferHandle, 0) << c.what;
+        EXPECT_EQ(TransBufferCount(), 0) << c.what;
+    }
+
+    InitDesignerData(); // 1023 characters still fit
+    const MiniWardrobeKeys mini = BuildMiniWardrobe();
+    DesignObjects().Item(mini.door).Tag = Repeat("Ω", 1023);
+    const Bytes bytes = Saved();
+    InitDesignerData();
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(DesignObjects().Item(mini.door).Tag, Repeat("Ω", 1023));
+}
+
+TEST_F(DesignStreamTest, ALargeDesignGetsABufferOfItsSize) {
+    for (int i = 0; i < 600; ++i) {
+        const std::string key = AddShelf(0, 0, 0, 1000, 570, 25, 0);
+        DesignObjects().Item(key).Tag = std::string(200, 'x');
+    }
+    const Bytes bytes = Saved();
+    EXPECT_GT(bytes.size(), static_cast<std::size_t>(kDesignBufferSize));
+    EXPECT_EQ(TransBufferSize(TransValueStream().TransBufferHandle),
+              static_cast<std::int32_t>(bytes.size()));
+    InitDesignerData();
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(DesignObjects().Count(), 600);
+    EXPECT_EQ(DesignObjects().Item("600").Tag, std::string(200, 'x'));
+}
+
+// The mini wardrobe's stream is kept as a fixture file (for the dump tool, the host and later
+// readers); MORVI_WRITE_FIXTURES=1 writes it anew.
+TEST_F(DesignStreamTest, TheMiniWardrobesStreamIsTheStoredFixture) {
+    BuildMiniWardrobe();
+    const Bytes bytes = Saved();
+    const std::filesystem::path file = FixtureFile("wardrobe/mini-wardrobe.brm");
+    if (std::getenv("MORVI_WRITE_FIXTURES") != nullptr) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    const Bytes stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, bytes);
+}
+
+TEST_F(DesignStreamTest, AStoredDesignReadsAsText) {
+    BuildMiniWardrobe();
+    const Bytes bytes = Saved();
+    InitDesignerData();
+    ASSERT_TRUE(Load(bytes));
+    const std::string text = DesignText();
+    for (const char* line :
+         {"Catalogue: \"ZOR 7.3\" version \"2024.1\" id \"" /* uid follows */, "Parts: 8\n",
+          "  5. key \"5\" ΠΟΡΤΑ (ObjType 5) Id 11 ParentId 0 NoofObjs 1\n",
+          "     RealDim 600 x 18 x 2273 st 0, GenDim 600 x 18 x 2273 st 0",
+          "Tag \"MODEL_KAITIA=2;TABLAS1=2;", "Areas: 1\n  1. X 0 Y 121 l 600 w 2248\n",
+          "Section rows: 1\n  1. DoorTypeId 1 MaterialCode 3 SectionLength 60",
+          "SectionsTotal 60\n", "ShowDoorsFlag 1, CurrentProductSet 1/0/4/4\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
+} // namespace
