@@ -326,6 +326,7 @@ std::int64_t DesignStreamSize() {
                         CatalogueInfo::kUidWidth + 4;
     size += 4;
     for (const BRMOBJ& part : DesignObjects()) {
+        // cppcheck-suppress useStlAlgorithm ; a loop reads plainer than an accumulate here
         size += kPartRecordBytes - 6 + TextBytes(part.Key) + TextBytes(part.NotesSys) +
                 TextBytes(part.Tag);
     }

@@ -112,12 +112,12 @@ protected:
         if (!key.empty() && Contains(key)) {
             throw std::invalid_argument("the key \"" + key + "\" is already in use");
         }
-        T& added = *item;
         entries_.push_back(Entry{key, std::move(item)});
+        T* added = entries_.back().item.get();
         if (!key.empty()) {
-            keys_.insert({std::move(key), &added});
+            keys_.insert({std::move(key), added});
         }
-        return added;
+        return *added;
     }
 
 private:

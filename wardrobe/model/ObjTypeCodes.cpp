@@ -76,6 +76,7 @@ constexpr std::array<ObjTypeEntry, kObjTypeCodeCount> kObjTypes = {{
 
 std::string ObjTypeName(std::int16_t code) {
     for (const ObjTypeEntry& entry : kObjTypes) {
+        // cppcheck-suppress useStlAlgorithm ; a plain search of a short table
         if (entry.code == code) {
             return entry.name;
         }

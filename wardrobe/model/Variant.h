@@ -16,12 +16,19 @@ class Variant {
 public:
     enum class Kind { Empty, Integer, Long, Single, Double, Text };
 
+    // Numbers and texts convert to a value implicitly, as they are stored into one.
     Variant() = default;
+    // cppcheck-suppress noExplicitConstructor
     Variant(int value); // an Integer when it fits 16 bits, else a Long
+    // cppcheck-suppress noExplicitConstructor
     Variant(std::int16_t value) : value_(value) {}
+    // cppcheck-suppress noExplicitConstructor
     Variant(float value) : value_(value) {}
+    // cppcheck-suppress noExplicitConstructor
     Variant(double value) : value_(value) {}
+    // cppcheck-suppress noExplicitConstructor
     Variant(const char* text) : value_(std::string(text)) {}
+    // cppcheck-suppress noExplicitConstructor
     Variant(std::string text) : value_(std::move(text)) {}
 
     static Variant Long(std::int32_t value) {

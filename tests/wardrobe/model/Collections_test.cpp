@@ -33,7 +33,8 @@ TEST(Variant, KeepsItsKindAndComparesByNumber) {
     EXPECT_EQ(Variant(7).GetKind(), Variant::Kind::Integer);
     EXPECT_EQ(Variant::Long(7).GetKind(), Variant::Kind::Long);
 
-    Variant copy = text; // a copy keeps the kind
+    // A copy keeps the kind.
+    const Variant copy = text; // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(copy.GetKind(), Variant::Kind::Text);
     EXPECT_EQ(copy.Text(), "5");
 

@@ -342,7 +342,7 @@ TEST_F(DesignStreamTest, OlderVersionsLoadWithTheirDefaults) {
 TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
     const Bytes good = WholeStream(5);
     auto cut = [&good](std::size_t size) { return Bytes(good.begin(), good.begin() + size); };
-    auto withKeys = [](std::vector<std::string> keys) {
+    auto withKeys = [](const std::vector<std::string>& keys) {
         Stream s;
         Head5(s);
         s.L(static_cast<std::int32_t>(keys.size()));
