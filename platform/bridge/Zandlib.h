@@ -1,6 +1,9 @@
 #pragma once
-// The host's bridge library as the plug-ins call it: host-command call, transfer buffers and the
-// current catalogue.
+// The host's bridge library as the plug-ins call it: host-command call, transfer buffers, the
+// current catalogue, 3D nodes and their construction parameters and materials. The scene calls
+// of the same library are in platform/scene (the one place that draws with OpenGL).
+#include "ConstructionParams.h"
 #include "CurrentCatalog.h"
 #include "HostCommandCall.h"
+#include "Node3D.h"
 #include "TransferBuffer.h"
