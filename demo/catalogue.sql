@@ -238,8 +238,10 @@ INSERT INTO TIMSMODEL_BP (TIM_ID, ID_TIMOBJ, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL) VA
     (1, 313, 2, 4, 1),
     (1, 313, 2, 4, 2);
 
--- Materials. Grouping: 6 groups equal pieces (type 1); 12 is packed into stock lengths of
--- 300 cm with 0.5 cm added per cut (type 2); 15 carries a grouping type but may not be grouped.
+-- Materials. Grouping: 6 groups equal pieces (type 1); 27 too, sold in rolls of 500 cm and
+-- priced per roll; 12 is packed into stock lengths of 300 cm with 0.5 cm added per cut (type 2);
+-- 15 carries a grouping type but may not be grouped. The edge tape 26 comes in colours that do
+-- not follow the models: a cabinet's specification is never among them, so it is asked.
 INSERT INTO YLIKO (ID_YLIKO, TIM_ID, PER_YLIKO, OMAD_ALLOW, OMAD_TYPE, OMAD_DIAST, PROSTH_MHKOS, ID_PROM, YL_SMODEL) VALUES
     (1, 1, 'ΜΕΛΑΜΙΝΗ 18mm', 0, 0, 0, 0, 1, 1),
     (2, 1, 'ΣΚΛΗΡΗ ΙΝΟΣΑΝΙΔΑ 3mm', 0, 0, 0, 0, 5, 3),
@@ -265,7 +267,9 @@ INSERT INTO YLIKO (ID_YLIKO, TIM_ID, PER_YLIKO, OMAD_ALLOW, OMAD_TYPE, OMAD_DIAS
     (22, 1, 'ΡΕΓΟΥΛΑΤΟΡΟΣ ΒΑΣΗΣ', 0, 0, 0, 0, 4, 3),
     (23, 1, 'ΣΠΟΤ LED', 0, 0, 0, 0, 4, 3),
     (24, 1, 'ΤΡΟΦΟΔΟΤΙΚΟ LED 12V', 0, 0, 0, 0, 4, 3),
-    (25, 1, 'ΚΑΡΦΙ ΠΛΑΤΗΣ', 0, 0, 0, 0, 4, 3);
+    (25, 1, 'ΚΑΡΦΙ ΠΛΑΤΗΣ', 0, 0, 0, 0, 4, 3),
+    (26, 1, 'ΤΑΙΝΙΑ ABS 1mm', 0, 0, 0, 0, 1, 0),
+    (27, 1, 'ΤΑΙΝΙΑ LED 5m', 1, 1, 500, 0, 4, 3);
 
 -- Own specifications of materials, with their price categories.
 INSERT INTO YL_SMODEL_BP (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, ID_SMD_PC) VALUES
@@ -278,7 +282,10 @@ INSERT INTO YL_SMODEL_BP (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, ID_
     (1, 6, 1, 1, 3, 2),
     (1, 20, 1, 1, 1, 1),
     (1, 20, 1, 1, 2, 1),
-    (1, 20, 1, 1, 3, 2);
+    (1, 20, 1, 1, 3, 2),
+    (1, 26, 0, 0, 1, 4),
+    (1, 26, 0, 0, 2, 4),
+    (1, 26, 0, 0, 3, 4);
 
 -- Prices in euros per price category and costing method: boards, backs and edge tape (1) per
 -- square metre or metre of the first print column; hardware (0, -1) per piece; the handle
@@ -316,7 +323,9 @@ INSERT INTO YL_PRICE (TIM_ID, ID_YLIKO, ID_PAR_PC, YL_PRICE_VAL, TROP_KOSTOL_YLI
     (1, 22, 4, 0.6, 0),
     (1, 23, 4, 12.5, 0),
     (1, 24, 4, 18.0, 0),
-    (1, 25, 4, 0.005, 2);
+    (1, 25, 4, 0.005, 2),
+    (1, 26, 4, 0.35, 1),
+    (1, 27, 4, 14.5, 0);
 
 -- Supplier codes per specification, in the firm's stock-keeping code form.
 INSERT INTO YL_CODE (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, YL_CODE_TXT) VALUES
@@ -343,7 +352,10 @@ INSERT INTO YL_CODE (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, YL_CODE_
     (1, 16, 0, 0, 0, '30.04.00.000500'),
     (1, 17, 0, 0, 0, '30.04.00.550500'),
     (1, 18, 1, 1, 1, '10.06.01.000125'),
-    (1, 20, 1, 1, 1, '10.07.01.000125');
+    (1, 20, 1, 1, 1, '10.07.01.000125'),
+    (1, 26, 0, 0, 1, '20.02.01.000101'),
+    (1, 26, 0, 0, 2, '20.02.02.000101'),
+    (1, 26, 0, 0, 3, '20.02.03.000101');
 
 -- Material lines. Quantity formula Null: the quantity of the link or item above.
 INSERT INTO VORD (ID_VORD, TIM_ID, ID_YLIKO, PER_VORD, NO_OF_ITEMS, COL1_HDR, COL2_HDR, COL3_HDR, COL4_HDR, COL5_HDR, COL1_FTR, COL2_FTR, COL3_FTR, COL4_FTR, COL5_FTR, COL1_FUN, COL2_FUN, COL3_FUN, COL4_FUN, COL5_FUN, TIMH_FUN, PRN_FL) VALUES
@@ -386,7 +398,9 @@ INSERT INTO VORD (ID_VORD, TIM_ID, ID_YLIKO, PER_VORD, NO_OF_ITEMS, COL1_HDR, CO
     (41, 1, 13, 'ΒΙΔΑ ΦΥΡΑΜΙΟΥ', NULL, '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000'),
     (42, 1, 22, 'ΡΕΓΟΥΛΑΤΟΡΟΣ ΒΑΣΗΣ', NULL, '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000'),
     (43, 1, 10, 'ΧΕΡΟΥΛΙ', NULL, '', '', '', '', '', '', '', '', '', '', 0, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000'),
-    (44, 1, 12, 'ΧΕΙΡΟΛΑΒΗ ΑΛΟΥΜΙΝΙΟΥ', NULL, 'Μήκ.', '', '', '', '', 'cm', '', '', '', '', 10, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000');
+    (44, 1, 12, 'ΧΕΙΡΟΛΑΒΗ ΑΛΟΥΜΙΝΙΟΥ', NULL, 'Μήκ.', '', '', '', '', 'cm', '', '', '', '', 10, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000'),
+    (45, 1, 26, 'ΤΑΙΝΙΑ ΚΟΥΤΙΟΥ', NULL, 'Μήκος', '', '', '', '', 'm', '', '', '', '', 23, 0, 0, 0, 0, 0, '10000000000000000000000000000000000000000000000000'),
+    (46, 1, 27, 'ΤΑΙΝΙΑ LED', NULL, 'Μήκ.', '', '', '', '', 'cm', '', '', '', '', 10, 0, 0, 0, 0, 0, '00100000000000000000000000000000000000000000000000');
 
 -- Sub-structures: 1 and 2 asked once per order, 3 and 5 take every item, 4 asked once for all
 -- orders, 6 asked at every door.
@@ -412,12 +426,14 @@ INSERT INTO SVORD_ITEM (ID_SVORD_ITEM, TIM_ID, ID_SVORD, SVORD_FUN_L, SVORD_FUN_
     (9, 1, 3, 0, 0, 0, 0, 1, 1, 5, 0, 'ΣΤΕΡΕΩΣΗ ΠΛΑΤΗΣ', NULL),
     (10, 1, 4, 0, 0, 0, 0, 1, 0, 24, 0, 'ΣΠΟΤ LED', NULL),
     (11, 1, 4, 0, 0, 0, 0, 1, 0, 25, 0, 'ΤΡΟΦΟΔΟΤΙΚΟ', NULL),
+    (15, 1, 4, 0, 0, 0, 0, 1, 0, 46, 0, 'ΤΑΙΝΙΑ LED', NULL),
     (12, 1, 5, 0, 0, 0, 0, 1, 0, 26, 0, 'ΚΑΡΦΙΑ', NULL),
     (13, 1, 6, 0, 0, 0, 0, 1, 2, 325, 0, 'ΧΕΡΟΥΛΙ', NULL),
     (14, 1, 6, 0, 0, 0, 0, 1, 2, 326, 0, 'ΧΕΙΡΟΛΑΒΗ ΑΛΟΥΜΙΝΙΟΥ', NULL);
 
 -- Structure links. Redirection: 0 a material line, 1 a sub-structure, 2 a register object.
--- A door's material depends on its model (TIMVORD_MD); the 60 cm wall cabinet's door opens upwards.
+-- A door's material depends on its model (TIMVORD_MD); the 60 cm wall cabinet's door opens upwards;
+-- the 60 cm base cabinet of white melamine (model 1, type 1, any colour) is edged with tape.
 INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ, TIMVORD_MD, TIMVORD_CT, TIMVORD_CL, TIMVORD_NO_OF_ITEMS, TIMVORD_FUN_L, TIMVORD_FUN_W, TIMVORD_FUN_H, TIMVORD_FUN_ST, TIMVORD_TYPE, ID_TIMVORD_REDIR, TIMVORD_HANDLE, PRN_FL) VALUES
     (1, 1, 101, 0, 0, 0, 2, 12, 11, 0, 0, 0, 1, 0, NULL),
     (2, 1, 101, 0, 0, 0, 1, 14, 15, 0, 0, 0, 2, 0, NULL),
@@ -551,7 +567,8 @@ INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ, TIMVORD_MD, TIMVORD_CT, TIMV
     (130, 1, 323, 0, 0, 0, 1, 0, 0, 0, 0, 0, 41, 0, NULL),
     (131, 1, 324, 0, 0, 0, 1, 0, 0, 0, 0, 0, 42, 0, NULL),
     (132, 1, 325, 0, 0, 0, 1, 0, 0, 0, 0, 0, 43, 0, NULL),
-    (133, 1, 326, 0, 0, 0, 1, 0, 0, 0, 0, 0, 44, 0, NULL);
+    (133, 1, 326, 0, 0, 0, 1, 0, 0, 0, 0, 0, 44, 0, NULL),
+    (134, 1, 104, 1, 1, 0, 1, 0, 0, 0, 0, 0, 45, 0, NULL);
 
 -- Wardrobe part kinds and the register objects that serve them.
 INSERT INTO XOBJ_DERAZAVA25_LINK (TYPEID, USEID, TIMOBJ_ID) VALUES

@@ -138,10 +138,10 @@ TEST_F(WorkItems, QuantityZeroDropsTheItem) {
     };
     for (const Case& c : cases) {
         List() = AnalyshCollection();
-        folder.Ui().Clear();
+        User().Clear();
         Design(60, 50, 70, 1.8F).fun_noofitems = 4;
         Child(kItemSubStructure, 1, 1).fun_noofitems = 0;
-        folder.Ui().AnswerDialog({"DParamDefineFrm", "", {{"Text1", "5"}}});
+        User().AnswerDialog({"DParamDefineFrm", "", {{"Text1", "5"}}});
         AddFrom(c.kind, 2, c.sql);
         EXPECT_EQ(List().Count(), 2) << int(c.kind);
         EXPECT_EQ(Engine().AnalItemCount, 2) << int(c.kind);
@@ -311,7 +311,7 @@ TEST_F(WorkItems, NoteOfASpecialConstruction) {
 TEST_F(WorkItems, UnknownKindAppendsNothing) {
     Design(60, 50, 70, 1.8F);
     for (std::uint8_t kind : {4, 5, 6, 10}) {
-        folder.Ui().Clear();
+        User().Clear();
         EXPECT_EQ(AddFrom(kind, 1, Vord(1)), 0);
         EXPECT_EQ(List().Count(), 1);
         EXPECT_EQ(Engine().AnalItemCount, 1);

@@ -59,7 +59,7 @@ TEST_F(FormulaFields, DefaultsValuesAndFailures) {
         {-1, 5, Kind::NoValue, -999999, "-999999", {}},
     };
     for (const Case& c : cases) {
-        folder.Ui().Clear();
+        User().Clear();
         const FormulaValue value = AnalEvalItemFun(c.field, c.formula);
         EXPECT_EQ(value.kind, c.kind) << c.field << " " << c.formula;
         EXPECT_EQ(value.number, c.number) << c.field << " " << c.formula;

@@ -128,7 +128,7 @@ TEST_F(Matching, AnswersOfTheRecipeChoice) {
     };
     for (const Case& c : cases) {
         List() = AnalyshCollection();
-        folder.Ui().Clear();
+        User().Clear();
         for (const std::string& tag : c.tags)
             Answer("VordItemNotFound", tag, {{"Text1", "Σημείωση :Γωνία"}});
         const AnalyshClass& design = Match(8);

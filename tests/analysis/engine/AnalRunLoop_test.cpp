@@ -171,7 +171,7 @@ INSERT INTO SVORD (ID_SVORD, TIM_ID, SVORD_TYPE, PER_SVORD) VALUES (1, 5, 1, 'Σ
         CloseCatalogueDb();
         std::filesystem::remove(folder.CatalogueFile());
         ASSERT_TRUE(Open(object + c.rows)) << c.name;
-        folder.Ui().Clear();
+        User().Clear();
         std::string line = kLine60;
         AddOriginalObject2Test(line);
         const std::vector<std::string> shown = Shown();

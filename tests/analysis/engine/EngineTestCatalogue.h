@@ -136,16 +136,19 @@ protected:
         return analysis::AnalAddItemFromRec(kind, rows);
     }
 
-    void Answer(const std::string& dialog, const std::string& tag,
-                std::map<std::string, std::string> values = {}) {
-        folder.Ui().AnswerDialog({dialog, tag, std::move(values)});
+    // The scripted user in place now (the test folder's, or that of a folder made later).
+    static ScriptedUi& User() { return dynamic_cast<ScriptedUi&>(Ui()); }
+
+    static void Answer(const std::string& dialog, const std::string& tag,
+                       std::map<std::string, std::string> values = {}) {
+        User().AnswerDialog({dialog, tag, std::move(values)});
     }
 
     // Every box and dialog shown so far, in order: a message box by its text, a dialog as
     // "[name]".
-    std::vector<std::string> Shown() const {
+    static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
-        for (const ScriptedBox& box : const_cast<EngineTest*>(this)->folder.Ui().Record())
+        for (const ScriptedBox& box : User().Record())
             shown.push_back(box.kind == ScriptedBoxKind::Dialog ? "[" + box.text + "]" : box.text);
         return shown;
     }
