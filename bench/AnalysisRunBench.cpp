@@ -1,0 +1,274 @@
+// A full analysis run over a generated solution: design objects that cycle through the cabinets
+// of the demo catalogue in several production specifications, every question answered by the
+// answers remembered for the catalogue. Reports objects per second, the heap the work list
+// holds and the process' peak memory, and the ratio of the run's time to the floor: the time
+// SQLite alone takes, in the same run, to read the same catalogue rows (each query the engine
+// makes is replayed on a connection of its own, stepping every row and reading every column).
+#include "analysis/engine/AnalAppendDesignObject.h"
+#include "analysis/engine/AnalRunLoop.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/foundation/AnalyshClass.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "analysis/foundation/FunVarStore.h"
+#include "analysis/foundation/ParamCodeTables.h"
+#include "analysis/foundation/RegistrySettings.h"
+#include "common/CatalogueLookups.h"
+#include "common/DataFolders.h"
+#include "platform/db/DbValue.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Cabinet {
+    std::int16_t codes[6];
+    float l, w, h, st;
+};
+
+struct Spec {
+    std::int16_t md, ct, cl;
+};
+
+// Specifications that every cabinet, door and material of the demo offers or settles alone.
+constexpr std::array<Spec, 6> kSpecs = {
+    {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {2, 2, 1}, {2, 2, 6}, {3, 3, 4}}};
+
+// The demo folder, laid out once, its catalogue 1 open, the answers kept for all orders.
+class Demo {
+public:
+    Demo() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("analysis-run-bench-" + std::to_string(getpid()));
+        const std::filesystem::path script =
+            std::filesystem::path(MORVI_SOURCE_DIR) / "scripts" / "make-demo-folder";
+        const std::string command =
+            "'" + script.string() + "' '" + folder_.string() + "' >/dev/null";
+        if (std::system(command.c_str()) != 0)
+            return;
+        setenv("MORVI_REGISTRY", (folder_ / "registry.reg").c_str(), 1);
+        SetDataFolders();
+        InitParamTables();
+        CurrentCatalogue().TIM_ID = 1;
+        if (!OpenCatalogueDb())
+            return;
+        KeepAnswers();
+        ReadCabinets();
+        const std::string file = (folder_ / "files" / "QuellDB2.mdb").string();
+        ready_ =
+            sqlite3_open_v2(file.c_str(), &floorDb_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            !cabinets_.empty();
+    }
+    ~Demo() {
+        for (sqlite3_stmt* statement : floorStatements_)
+            sqlite3_finalize(statement);
+        sqlite3_close_v2(floorDb_);
+        CloseCatalogueDb();
+        std::filesystem::remove_all(folder_);
+    }
+    Demo(const Demo&) = delete;
+    Demo& operator=(const Demo&) = delete;
+
+    bool Ready() const { return ready_; }
+
+    // A new work list of `count` design objects.
+    void MakeSolution(int count) const {
+        analysis::EngineState& engine = analysis::Engine();
+        engine.AnalCurrentIndex = 0;
+        engine.AnalItemCount = 0;
+        analysis::AnalyshWorkList() = AnalyshCollection();
+        for (int i = 0; i < count; ++i) {
+            const Cabinet& cabinet = cabinets_[static_cast<std::size_t>(i) % cabinets_.size()];
+            const Spec& spec = kSpecs[static_cast<std::size_t>(i / 7) % kSpecs.size()];
+            std::shared_ptr<AnalyshClass> design = analysis::AnalAppendDesignObject();
+            design->ca = cabinet.codes[0];
+            design->sc = cabinet.codes[1];
+            design->gr = cabinet.codes[2];
+            design->sg = cabinet.codes[3];
+            design->ass = cabinet.codes[4];
+            design->sa = cabinet.codes[5];
+            design->l = cabinet.l;
+            design->w = cabinet.w;
+            design->h = cabinet.h;
+            design->st = cabinet.st;
+            design->Md = spec.md;
+            design->CT = spec.ct;
+            design->cl = spec.cl;
+            design->handle = static_cast<std::int16_t>(i % 3);
+            design->colfun1 = SingleTextDot(cabinet.l + static_cast<float>(i % 2 == 0 ? 0 : 2));
+            design->colfun2 = SingleTextDot(cabinet.w);
+            design->colfun3 = SingleTextDot(cabinet.h);
+            design->colfun4 = SingleTextDot(cabinet.st);
+            design->fun_noofitems = 1;
+        }
+    }
+
+    // Reads the rows of the query as SQLite alone would: bind, step every row, read every
+    // column.
+    void Replay(analysis::EngineQueryId id, const DbParams& params) {
+        const auto index = static_cast<std::size_t>(id);
+        if (floorStatements_[index] == nullptr) {
+            const std::string_view sql = analysis::EngineQuerySql(id);
+            sqlite3_prepare_v3(floorDb_, sql.data(), static_cast<int>(sql.size()),
+                               SQLITE_PREPARE_PERSISTENT, &floorStatements_[index], nullptr);
+        }
+        sqlite3_stmt* statement = floorStatements_[index];
+        if (statement == nullptr)
+            return;
+        sqlite3_reset(statement);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const int at = static_cast<int>(i) + 1;
+            if (params[i].Type() == DbType::Double)
+                sqlite3_bind_double(statement, at, params[i].AsDouble());
+            else
+                sqlite3_bind_int64(statement, at, params[i].AsLong());
+        }
+        std::int64_t sink = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    sink += sqlite3_column_int64(statement, c);
+                    break;
+                case SQLITE_FLOAT:
+                    sink += static_cast<std::int64_t>(sqlite3_column_double(statement, c));
+                    break;
+                case SQLITE_TEXT:
+                    sink += sqlite3_column_bytes(statement, c) +
+                            (sqlite3_column_text(statement, c) != nullptr ? 1 : 0);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sink);
+    }
+
+private:
+    void KeepAnswers() {
+        const std::string uid = CurrentCatalogue().TIM_UID;
+        RegWriteString(CatalogueKey(uid, kVordSVord), "SVORD3RECID1QTYPE3-1", "101");
+        RegWriteString(CatalogueKey(uid, kVordSVord), "SVORD3RECID2QTYPE3-1", "10");
+        RegWriteString(CatalogueKey(uid, kVordSVord), "SVORD3RECID4QTYPE3-1", "111");
+        for (int cl = 1; cl <= 3; ++cl)
+            RegWriteString(CatalogueKey(uid, kVordSetQuest),
+                           "MD1CT1CL" + std::to_string(cl) + "YLRECID26QTYPE4-1",
+                           "MD0CT0CL" + std::to_string(cl));
+        WriteVordParamSettings(uid, {{"ΥΨΟΣ ΠΟΔΙΩΝ", "12"}});
+    }
+
+    // The kitchen cabinets of the register (the tall one asks its extra shelves every time; the
+    // retired 35 cm one is left out).
+    void ReadCabinets() {
+        std::optional<Recordset> rows = CatalogueDb().OpenRecordset(
+            "SELECT * FROM TIMOBJ WHERE TIM_ID=1 AND TOBJ_CA=1 AND TOBJ_ST=1 AND TOBJ_SC<3 "
+            "ORDER BY ID_TIMOBJ");
+        for (; rows && !rows->Eof(); rows->MoveNext()) {
+            Cabinet cabinet{};
+            const char* const columns[] = {"TOBJ_CA", "TOBJ_SC", "TOBJ_GR",
+                                           "TOBJ_SG", "TOBJ_AS", "TOBJ_SA"};
+            for (int i = 0; i < 6; ++i)
+                cabinet.codes[i] = static_cast<std::int16_t>(rows->Field(columns[i]).AsLong());
+            cabinet.l = rows->Field("TOBJ_L").AsSingle();
+            cabinet.w = rows->Field("TOBJ_W").AsSingle();
+            cabinet.h = rows->Field("TOBJ_H").AsSingle();
+            cabinet.st = rows->Field("TOBJ_STAU").AsSingle();
+            cabinets_.push_back(cabinet);
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::vector<Cabinet> cabinets_;
+    sqlite3* floorDb_ = nullptr;
+    std::array<sqlite3_stmt*, analysis::kEngineQueryCount> floorStatements_{};
+    bool ready_ = false;
+};
+
+double HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void AnalysisRun(benchmark::State& state) {
+    static Demo demo;
+    if (!demo.Ready()) {
+        state.SkipWithError("the demo folder could not be laid out");
+        return;
+    }
+    ScriptedUi user;
+    SetUi(&user);
+    const int objects = static_cast<int>(state.range(0));
+    double floorSeconds = 0;
+    double runSeconds = 0;
+    double heap = 0;
+    std::int32_t items = 0;
+    for (auto _ : state) {
+        const double before = HeapBytes();
+        demo.MakeSolution(objects);
+        FunResetVars();
+        FunOpenCatalogue();
+        double replay = 0;
+        analysis::Engine().Queries.observer = [&](analysis::EngineQueryId id,
+                                                  const DbParams& params) {
+            const Clock::time_point start = Clock::now();
+            demo.Replay(id, params);
+            replay += std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        const Clock::time_point start = Clock::now();
+        const std::int16_t result = analysis::AnalRunLoop();
+        const double total = std::chrono::duration<double>(Clock::now() - start).count();
+        analysis::Engine().Queries.observer = nullptr;
+        state.SetIterationTime(total - replay);
+        runSeconds += total - replay;
+        floorSeconds += replay;
+        heap = HeapBytes() - before;
+        items = analysis::AnalyshWorkList().Count();
+        if (result != 0 || !user.Record().empty()) {
+            state.SkipWithError("the run asked or stopped");
+            break;
+        }
+        FunResetVars();
+    }
+    SetUi(nullptr);
+    state.counters["objects_per_s"] =
+        benchmark::Counter(static_cast<double>(objects) * static_cast<double>(state.iterations()) /
+                           (runSeconds > 0 ? runSeconds : 1));
+    state.counters["floor_ratio"] = floorSeconds > 0 ? runSeconds / floorSeconds : 0;
+    state.counters["floor_ms"] = 1000 * floorSeconds / static_cast<double>(state.iterations());
+    state.counters["items"] = items;
+    state.counters["list_MB"] = heap / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+BENCHMARK(AnalysisRun)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
