@@ -279,7 +279,8 @@ bool SameClasses(const AnalyshClass& a, const AnalyshClass& b) {
 // The production specification of a kept catalogue object: the mark of a specification still to
 // be asked is handed on without asking below a design object, and below a link of the same
 // classification; otherwise the chooser settles it.
-std::int16_t SettleSpecification(AnalyshClass& item, const AnalyshClass& parent, Recordset& rows) {
+std::int16_t SettleSpecification(AnalyshClass& item, const AnalyshClass& parent,
+                                 const Recordset& rows) {
     const bool marked = parent.Md < 0;
     if (marked && (parent.ctype == kItemDesignObject ||
                    (parent.ctype == kItemStructureLink && SameClasses(item, parent)))) {
@@ -300,7 +301,7 @@ std::int16_t SettleSpecification(AnalyshClass& item, const AnalyshClass& parent,
 }
 
 // Takes the newest item out again.
-void Drop(AnalyshClass& item) {
+void Drop(const AnalyshClass& item) {
     EngineState& engine = Engine();
     GuardForget(item);
     AnalyshWorkList().Remove(engine.AnalItemCount);
@@ -331,7 +332,7 @@ std::string AnalMakeTimObjCode(std::string_view tobjCode, const AnalyshClass& it
     return LeftChars(code, kCodeMaxChars);
 }
 
-std::int16_t AnalAddItemFromRec(std::uint8_t kind, Recordset& rows) {
+std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows) {
     if (!KnownKind(kind)) {
         Ui().MsgBox("error type rec", MsgButtons::Ok, "");
         return 0;

@@ -32,7 +32,7 @@ std::string ObjectCaption(const AnalyshClass& item) {
 
 } // namespace
 
-std::int16_t AnalChooseTimObjProdSpec(Recordset& rows, std::int16_t& Md, std::int16_t& CT,
+std::int16_t AnalChooseTimObjProdSpec(const Recordset& rows, std::int16_t& Md, std::int16_t& CT,
                                       std::int16_t& cl) {
     const EngineState& engine = Engine();
     const AnalyshCollection& list = AnalyshWorkList();

@@ -75,7 +75,7 @@ std::string ItemFunText(const FormulaValue& value) {
 }
 
 FormulaValue AnalEvalItemFun(std::int16_t field, std::int32_t functionId) {
-    AnalyshCollection& list = AnalyshWorkList();
+    const AnalyshCollection& list = AnalyshWorkList();
     const std::shared_ptr<AnalyshClass> item = list.Item(list.Count());
     const std::shared_ptr<AnalyshClass> parent = item ? list.Item(item->Parent) : nullptr;
     if (!item || !parent || field < kFunQuantity || field > kFunPrice)

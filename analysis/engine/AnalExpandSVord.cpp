@@ -23,23 +23,19 @@ namespace {
 
 constexpr int kTakeAll = 1;
 
-struct Remembered {
-    std::string answer;
-    std::string key; // the store key that holds it
-};
-
-// This order in the store, then all orders in the store, then the registry (put into the store
-// at once as an answer for all orders).
-std::optional<Remembered> FindRemembered(const std::string& thisOrder,
+// The store key of a remembered answer: this order in the store, then all orders in the store,
+// then the registry (put into the store at once as an answer for all orders).
+std::optional<std::string> RememberedKey(const std::string& thisOrder,
                                          const std::string& allOrders) {
-    for (const std::string& key : {thisOrder, allOrders})
-        if (std::optional<std::string> answer = StoredAnswer(key))
-            return Remembered{*answer, key};
+    if (StoredAnswer(thisOrder))
+        return thisOrder;
+    if (StoredAnswer(allOrders))
+        return allOrders;
     std::optional<std::string> kept = KeptAnswer(kVordSVord, allOrders);
     if (!kept)
         return std::nullopt;
     FunSetVar(kSVordAnswerKind, *kept, kAskNextOrderSet, allOrders);
-    return Remembered{*kept, allOrders};
+    return allOrders;
 }
 
 // Appends the items whose character of the answer is "1".
@@ -87,17 +83,18 @@ std::int16_t AnalExpandSVord() {
     const std::string thisOrder = SVordThisOrderKey(sub->RECID, ClientIndex().CurrentClientSerial);
     const std::string allOrders = SVordAllOrdersKey(sub->RECID);
     std::string answer(count, '0');
-    if (std::optional<Remembered> remembered = FindRemembered(thisOrder, allOrders)) {
-        if (remembered->answer.size() > count) {
-            FunVarStore().Remove(remembered->key);
+    if (std::optional<std::string> key = RememberedKey(thisOrder, allOrders)) {
+        const std::string remembered = FunGetVar(*key, 0);
+        if (remembered.size() > count) {
+            FunVarStore().Remove(*key);
         } else {
-            const std::string type = FunGetVar(remembered->key, 1);
+            const std::string type = FunGetVar(*key, 1);
             if (type == std::to_string(kAskNextOrder) || type == std::to_string(kAskNextOrderSet)) {
-                AppendChosen(items, remembered->answer);
+                AppendChosen(items, remembered);
                 AnalRemoveCurItem();
                 return 0;
             }
-            answer = remembered->answer;
+            answer = remembered;
         }
     }
 

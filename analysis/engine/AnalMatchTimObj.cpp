@@ -23,8 +23,7 @@ Recordset Candidates(EngineQueryId query, const AnalyshClass& design,
                      const std::vector<float>& sizes) {
     DbParams params = {CatalogueIdValue(), design.ca,  design.sc, design.gr,
                        design.sg,          design.ass, design.sa};
-    for (float size : sizes)
-        params.emplace_back(size);
+    params.insert(params.end(), sizes.begin(), sizes.end());
     return OpenEngineQuery(query, params);
 }
 
@@ -34,7 +33,7 @@ long AnswerNumber(const std::string& tag) {
         .value_or(-1);
 }
 
-std::uint8_t TakeCandidate(Recordset& rows) {
+std::uint8_t TakeCandidate(const Recordset& rows) {
     AnalAddItemFromRec(kItemCatalogueObject, rows);
     return kChoiceTaken;
 }

@@ -56,7 +56,7 @@ double Cost(const AnalyshClass& line, double p) {
 
 // Adds the line's cost to every ancestor, up to the design object. Parents stand before their
 // children; a position that does not is a damaged list and ends the walk.
-void RollUp(AnalyshCollection& list, std::int32_t position, const AnalyshClass& line) {
+void RollUp(const AnalyshCollection& list, std::int32_t position, const AnalyshClass& line) {
     const double cost = ReadNumber(line.TimhFun);
     std::int32_t child = position;
     for (std::int32_t a = line.Parent; a != 0 && a < child;) {
@@ -72,7 +72,7 @@ void RollUp(AnalyshCollection& list, std::int32_t position, const AnalyshClass& 
 } // namespace
 
 void AnalPriceYliko() {
-    AnalyshCollection& list = AnalyshWorkList();
+    const AnalyshCollection& list = AnalyshWorkList();
     const std::int32_t position = list.Count();
     const std::shared_ptr<AnalyshClass> line = list.Item(position);
     if (!line)

@@ -24,7 +24,7 @@ std::int16_t DoneOrStop(std::int16_t answer) {
 
 std::int16_t AnalProcessItem() {
     const EngineState& engine = Engine();
-    AnalyshCollection& list = AnalyshWorkList();
+    const AnalyshCollection& list = AnalyshWorkList();
     AnalSetStatusText("Επεξεργάστηκαν " + std::to_string(engine.AnalCurrentIndex) + " από " +
                       std::to_string(list.Count()));
     const std::shared_ptr<AnalyshClass> item = list.Item(engine.AnalCurrentIndex);

@@ -92,8 +92,7 @@ Recordset OpenEngineQuery(EngineQueryId id, const DbParams& params) {
 }
 
 void ReleaseEngineQueries() {
-    for (PreparedQuery& query : Engine().Queries.prepared)
-        query = PreparedQuery();
+    Engine().Queries.prepared = {};
 }
 
 } // namespace analysis
