@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,130 +63,147 @@ std::string CharacterAt(const std::string& text, std::size_t p) {
 
 // ---------------------------------------------------------------------------------------------
 // Bracketing
+//
+// Pass 1 puts "(" and ")" around the two operands of every "*" and "/", pass 2 around those of
+// every "-" between two operands, so that the evaluator, which splits a text at the first
+// operator from the left, computes "+", "-", "*" and "/" as arithmetic does. For the operator
+// at i:
+// - The left operand ends at i. Walking left, it begins after the first operator met, after the
+//   start of the text, or after the "(" or "{" that holds it or the "}" of an IF branch before
+//   it: each of these starts an operand as the start of the text does, and "(" is inserted
+//   there. A "+" or "-" right after "(", "{" or "}" is the operand's sign and is passed over.
+//   When "(", "{" or "}" stands directly before the operator, the operator is itself a sign
+//   ((-3), 2*(-3), IF(-1){...}) and nothing is inserted on either side.
+// - A group directly before the operator is one operand together with the head before it
+//   (SIN, ROUND, MM2IN, IF, ??, ...) and a sign before that: ROUND(2.4)*2 is (ROUND(2.4)*2).
+// - The right operand is closed by ")" before the next operator, before a ")" or "}" that ends
+//   it, or at the end of the text. A group directly after the operator is the operand with
+//   what follows it up to the next operator; a group further on is closed before, so a
+//   function on the right of "*", "/" or "-" needs parentheses of its own: 2*SIN(30) becomes
+//   (2*SIN)(30) and fails, 2*(SIN(30)) gives 0.999540205286204.
+// - An operator right after the operator, or a ")" right after it, or a group without its
+//   other parenthesis fails the bracketing, and so does an operator of a pass in the first
+//   position of the text (-5+3 fails, 0-5+3 gives -2).
+// Comparisons, "&" and "|" are not bracketed: 5+1>3*2 gives 5+(1>6) = 5, and comparisons joined
+// by "&" or "|" need their own parentheses.
 
-struct LeftSide {
-    bool opened = false;      // "(" inserted before the left operand
-    std::size_t bound = npos; // the "(" or "{" that bounds the left operand, when one does
-};
+// Characters that start an operand the way the start of the text does.
+bool StartsOperand(char c) {
+    return c == '(' || c == '{' || c == '}';
+}
 
-// The left operand of the operator at i. False when the bracketing fails.
-bool BracketLeft(std::string& t, std::size_t& i, LeftSide& left) {
+// True when the "+" or "-" at k is the sign of the operand after it.
+bool IsSignAt(const std::string& t, std::size_t k) {
+    return (t[k] == '+' || t[k] == '-') && k > 0 && StartsOperand(t[k - 1]);
+}
+
+// The position after the head and sign of the group whose ")" is at k, where "(" goes in;
+// npos when the group has no "(".
+std::size_t GroupOperandStart(const std::string& t, std::size_t k) {
+    long depth = 1;
+    for (std::size_t w = k; w-- > 0;) {
+        char d = t[w];
+        if (d == ')') {
+            ++depth;
+        } else if (d == '(') {
+            if (--depth < 0)
+                return w + 1;
+        } else if (depth == 0 && !IsFunctionLetter(d) && !IsSignAt(t, w)) {
+            return w + 1;
+        }
+    }
+    return depth > 0 ? npos : 0;
+}
+
+// The left operand of the operator at i. False when the bracketing fails; `opened` is the
+// position of the "(" put in before the operand, npos when none went in.
+bool BracketLeft(std::string& t, std::size_t& i, std::size_t& opened) {
+    opened = npos;
     if (i == 0)
         return false;
+    std::size_t insertAt = 0;
     for (std::size_t k = i; k-- > 0;) {
         char c = t[k];
+        if (IsSignAt(t, k) && k + 1 < i)
+            continue;
         if (IsBracketOperator(c)) {
-            t.insert(k + 1, 1, '(');
-            ++i;
-            left.opened = true;
-            return true;
+            insertAt = k + 1;
+            break;
         }
-        if (c == '(' || c == '{') {
-            left.bound = k;
-            return true;
+        if (StartsOperand(c)) {
+            if (k + 1 == i)
+                return true; // the operator is a sign
+            insertAt = k + 1;
+            break;
         }
         if (c == ')') {
             if (k + 1 < i)
-                return true; // bounded by a group further left
-            // The group right before the operator, with the function name before it.
-            long depth = 1;
-            std::size_t insertAt = 0;
-            for (std::size_t w = k; w-- > 0;) {
-                char d = t[w];
-                if (d == ')') {
-                    ++depth;
-                } else if (d == '(') {
-                    if (--depth < 0) {
-                        insertAt = w + 1;
-                        break;
-                    }
-                } else if (!IsFunctionLetter(d) && depth == 0) {
-                    insertAt = w + 1;
-                    break;
-                }
-            }
-            if (depth > 0)
+                return true; // a group further left bounds the operand
+            insertAt = GroupOperandStart(t, k);
+            if (insertAt == npos)
                 return false;
-            t.insert(insertAt, 1, '(');
-            ++i;
-            left.opened = true;
-            return true;
+            break;
         }
     }
-    t.insert(0, 1, '(');
+    t.insert(insertAt, 1, '(');
     ++i;
-    left.opened = true;
+    opened = insertAt;
     return true;
 }
 
-// The right operand of the operator at i. False when the bracketing fails.
-bool BracketRight(std::string& t, std::size_t& i, const LeftSide& left) {
-    bool inserted = false;
-    std::size_t closingBrace = npos;
-    for (std::size_t m = i + 1; m < t.size(); ++m) {
-        char c = t[m];
-        if (IsBracketOperator(c)) {
-            if (m == i + 1)
-                return false;
-            if (left.opened) {
-                t.insert(m, 1, ')');
-                ++i;
-                inserted = true;
-            } else if (left.bound != npos) {
-                // A bounded left operand is closed before the next operator too.
-                t.insert(m, 1, ')');
-                t.insert(left.bound + 1, 1, '(');
-                i += 2;
-                inserted = true;
-            }
-            break;
-        }
-        if (c == ')') {
-            if (m == i + 1)
-                return false;
-            if (left.opened) {
-                t.insert(m, 1, ')');
-                ++i;
-                inserted = true;
-            }
-            break;
-        }
-        if (c == '(') {
-            if (!left.opened)
+// The end of the group that opens at m, with what follows it up to the next operator: the
+// position where ")" goes in, npos when the group is not closed.
+std::size_t GroupOperandEnd(const std::string& t, std::size_t m) {
+    long depth = 1;
+    std::size_t w = m + 1;
+    for (; w < t.size(); ++w) {
+        char d = t[w];
+        if (d == '(') {
+            ++depth;
+        } else if (d == ')') {
+            if (--depth < 0)
                 break;
-            std::size_t closeAt = m;
-            if (m == i + 1) {
-                long depth = 1;
-                closeAt = m + 1;
-                for (; closeAt < t.size(); ++closeAt) {
-                    char d = t[closeAt];
-                    if (d == '(') {
-                        ++depth;
-                    } else if (d == ')') {
-                        if (--depth < 0)
-                            break;
-                    } else if ((IsBracketOperator(d) || d == '}' || d == '{') && depth == 0) {
-                        break;
-                    }
-                }
-                if (depth > 0)
-                    return false;
-            }
-            t.insert(closeAt, 1, ')');
-            ++i;
-            inserted = true;
-            break;
-        }
-        if (c == '}') {
-            closingBrace = m;
+        } else if ((IsBracketOperator(d) || d == '}' || d == '{') && depth == 0) {
             break;
         }
     }
-    if (!inserted && left.opened) {
-        if (closingBrace != npos)
-            t.insert(closingBrace, 1, ')');
-        else
-            t.push_back(')');
+    return depth > 0 ? npos : w;
+}
+
+// The right operand of the operator at i, whose left operand was opened at `opened` or not
+// (npos). False when the bracketing fails.
+bool BracketRight(std::string& t, std::size_t& i, std::size_t opened) {
+    std::size_t closeAt = t.size();
+    for (std::size_t m = i + 1; m < t.size(); ++m) {
+        char c = t[m];
+        if (IsBracketOperator(c) || c == ')') {
+            if (m == i + 1)
+                return false;
+            closeAt = m;
+            break;
+        }
+        if (c == '(') {
+            closeAt = m;
+            if (m == i + 1 && opened != npos) {
+                closeAt = GroupOperandEnd(t, m);
+                if (closeAt == npos)
+                    return false;
+            }
+            break;
+        }
+        if (c == '}') {
+            closeAt = m;
+            break;
+        }
+    }
+    if (opened == npos)
+        return true;
+    if (closeAt < t.size() && t[closeAt] == ')' && opened > 0 && t[opened - 1] == '(') {
+        // The two operands already fill a pair of parentheses: (3*2) stays as it is.
+        t.erase(opened, 1);
+        --i;
+    } else {
+        t.insert(closeAt, 1, ')');
         ++i;
     }
     return true;
@@ -196,8 +215,8 @@ bool BracketPass(std::string& t, bool multiplicative) {
         bool ofPass = multiplicative ? (c == '*' || c == '/') : c == '-';
         if (!ofPass)
             continue;
-        LeftSide left;
-        if (!BracketLeft(t, i, left) || !BracketRight(t, i, left))
+        std::size_t opened = npos;
+        if (!BracketLeft(t, i, opened) || !BracketRight(t, i, opened))
             return false;
     }
     return true;
@@ -229,11 +248,26 @@ constexpr std::array<HeadText, 12> kHeads{{{Head::If, "IF("},
 
 enum class Conversion { None, MmToIn, CmToIn, InToMm };
 
-// The head at p, when at least two characters follow it.
-const HeadText* HeadAt(const std::string& t, std::size_t p) {
+// True when at least two characters (not bytes) stand from byte `from` on.
+bool TwoCharactersFrom(const std::string& t, std::size_t from) {
+    int characters = 0;
+    for (std::size_t b = from; b < t.size() && characters < 2; ++b) {
+        if ((static_cast<unsigned char>(t[b]) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters == 2;
+}
+
+// The head at p, when at least two characters follow it. "ELSE(" is a head only where the
+// rest of an IF construct begins; anywhere else its "E" is a character that is not allowed.
+const HeadText* HeadAt(const std::string& t, std::size_t p, bool elseAllowed) {
     for (const HeadText& head : kHeads) {
-        if (p + head.text.size() + 1 < t.size() && t.compare(p, head.text.size(), head.text) == 0)
+        if (t.compare(p, head.text.size(), head.text) == 0 &&
+            TwoCharactersFrom(t, p + head.text.size())) {
+            if (head.head == Head::Else && !elseAllowed)
+                return nullptr;
             return &head;
+        }
     }
     return nullptr;
 }
@@ -261,23 +295,70 @@ bool NumberValue(double value, std::string& text) {
     return true;
 }
 
+// Each group, function argument, operand and IF branch is evaluated one level deeper than the
+// text that holds it. A formula deeper than this fails, so that no catalogue text, however long
+// or nested, can exhaust the stack; catalogue formulas stay within a few dozen levels.
+constexpr int kMaxEvaluationDepth = 512;
+
+bool Evaluate(std::string t, std::string& result, int depth, bool ifRest);
+
+// Operators at which the evaluator splits a text in two.
+bool IsSplitOperator(char c) {
+    return IsBracketOperator(c) || c == '&' || c == '|';
+}
+
+// A lower bound of the depth that evaluating the text reaches, found in one walk: a group, a
+// function's argument or a braced text is evaluated one level deeper than the text it stands
+// in, and each operator after an operand before it one level deeper again. A text beyond
+// kMaxEvaluationDepth is refused by this before any of its work is done.
+int EvaluationDepthAtLeast(const std::string& t) {
+    struct Level {
+        int depth;
+        int splits;
+    };
+    std::vector<Level> levels{{0, 0}};
+    int deepest = 0;
+    char previous = 0;
+    for (char c : t) {
+        if (c == '(' || c == '{') {
+            const Level& outer = levels.back();
+            levels.push_back({outer.depth + outer.splits + 1, 0});
+            deepest = std::max(deepest, levels.back().depth);
+        } else if ((c == ')' || c == '}') && levels.size() > 1) {
+            levels.pop_back();
+        } else if (IsSplitOperator(c) &&
+                   (IsDigit(previous) || previous == '.' || previous == ')')) {
+            Level& level = levels.back();
+            ++level.splits;
+            deepest = std::max(deepest, level.depth + level.splits - 1);
+        }
+        previous = c;
+    }
+    return deepest;
+}
+
+// The value of an inner text, one level deeper.
+bool EvaluateInner(std::string text, std::string& value, int depth) {
+    return Evaluate(std::move(text), value, depth + 1, false);
+}
+
 // The number of an operand: a plain number directly, anything else evaluated.
-bool SideNumber(const std::string& side, double& number) {
+bool SideNumber(const std::string& side, double& number, int depth) {
     if (FunIsPlainNumber(side)) {
         number = FormulaTextNumber(side);
         return true;
     }
     std::string value;
-    if (!FunEvaluate(side, value))
+    if (!EvaluateInner(side, value, depth))
         return false;
     number = FormulaTextNumber(value);
     return true;
 }
 
-bool ArithmeticSplit(std::string& t, std::size_t p) {
+bool ArithmeticSplit(std::string& t, std::size_t p, int depth) {
     double a = 0;
     double b = 0;
-    if (!SideNumber(t.substr(0, p), a) || !SideNumber(t.substr(p + 1), b))
+    if (!SideNumber(t.substr(0, p), a, depth) || !SideNumber(t.substr(p + 1), b, depth))
         return false;
     double result = 0;
     switch (t[p]) {
@@ -301,7 +382,7 @@ bool ArithmeticSplit(std::string& t, std::size_t p) {
 
 enum class Comparison { Greater, Less, Equal, AtLeast, AtMost, NotEqual, And, Or };
 
-bool ComparisonSplit(std::string& t, std::size_t p) {
+bool ComparisonSplit(std::string& t, std::size_t p, int depth) {
     char c = t[p];
     std::string left = t.substr(0, p);
     std::string right = t.substr(p + 1);
@@ -329,7 +410,7 @@ bool ComparisonSplit(std::string& t, std::size_t p) {
     }
     double a = 0;
     double b = 0;
-    if (!SideNumber(left, a) || !SideNumber(right, b))
+    if (!SideNumber(left, a, depth) || !SideNumber(right, b, depth))
         return false;
     bool holds = false;
     switch (op) {
@@ -381,25 +462,25 @@ bool AskNumber(const std::string& prompt, std::string& answer) {
 
 // The IF construct whose condition closes at j: T becomes the value of the braced text or of
 // the rest. False when it fails.
-bool ReplaceIf(std::string& t, std::size_t& p, std::size_t j, double condition) {
+bool ReplaceIf(std::string& t, std::size_t& p, std::size_t j, double condition, int depth) {
     if (j + 1 >= t.size() || t[j + 1] != '{')
         return false;
-    long depth = 0;
+    long braces = 0;
     std::size_t k = j + 1;
     for (; k < t.size(); ++k) {
         if (t[k] == '{')
-            ++depth;
-        else if (t[k] == '}' && --depth == 0)
+            ++braces;
+        else if (t[k] == '}' && --braces == 0)
             break;
     }
-    if (depth != 0)
+    if (braces != 0)
         return false;
     std::string value;
     if (condition > 0) {
-        if (!FunEvaluate(t.substr(j + 2, k - j - 2), value))
+        if (!EvaluateInner(t.substr(j + 2, k - j - 2), value, depth))
             return false;
         p = 0;
-    } else if (!FunEvaluate(t.substr(k + 1), value)) {
+    } else if (!Evaluate(t.substr(k + 1), value, depth + 1, true)) {
         return false;
     }
     t = value;
@@ -408,7 +489,7 @@ bool ReplaceIf(std::string& t, std::size_t& p, std::size_t j, double condition) 
 
 // Replaces the construct of a head from p to its ")" at j. False when it fails.
 bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::size_t j,
-                 std::string& result, Conversion& pending) {
+                 std::string& result, Conversion& pending, int depth) {
     std::string inner = t.substr(q + 1, j - q - 1);
     std::string value;
     if (head == Head::Question) {
@@ -418,7 +499,7 @@ bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::
         t.replace(p, j - p + 1, value);
         return true;
     }
-    if (!FunEvaluate(inner, value))
+    if (!EvaluateInner(inner, value, depth))
         return false;
     double x = FormulaTextNumber(value);
     constexpr double kPi = 3.14;
@@ -460,7 +541,7 @@ bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::
         t = value;
         return true;
     case Head::If:
-        return ReplaceIf(t, p, j, x);
+        return ReplaceIf(t, p, j, x, depth);
     case Head::Question:
         break;
     }
@@ -524,6 +605,61 @@ std::string PlainNumberText(double value, int digits) {
     return negative ? "-" + out : out;
 }
 
+bool Evaluate(std::string t, std::string& result, int depth, bool ifRest) {
+    if (depth > kMaxEvaluationDepth)
+        return false;
+    std::size_t p = 0;
+    Conversion pending = Conversion::None;
+    bool success = true;
+    for (;;) {
+        if (const HeadText* head = HeadAt(t, p, ifRest && p == 0)) {
+            std::size_t q = p + head->text.size() - 1;
+            std::size_t j = ClosingParenthesis(t, q + 1);
+            if (j == npos) {
+                Message(kMsgNoParenthesis);
+                success = false;
+            } else if (!ReplaceHead(head->head, t, p, q, j, result, pending, depth)) {
+                return false;
+            }
+        }
+        if (p < t.size()) {
+            char c = t[p];
+            if (c == '(') {
+                std::size_t j = ClosingParenthesis(t, p + 1);
+                if (j == npos) {
+                    Message(kMsgNoParenthesis);
+                    return false;
+                }
+                std::string value;
+                if (!EvaluateInner(t.substr(p + 1, j - p - 1), value, depth))
+                    return false;
+                t.replace(p, j - p + 1, value);
+                continue; // look at p again
+            }
+            bool first = p == 0;
+            if (c == '*' || c == '/') {
+                if (!ArithmeticSplit(t, p, depth))
+                    return false;
+            } else if (c == '+' || c == '-') {
+                if (!first && !ArithmeticSplit(t, p, depth))
+                    return false;
+            } else if (c == '>' || c == '<' || c == '&' || c == '|' || c == '=') {
+                if (!first && !ComparisonSplit(t, p, depth))
+                    return false;
+            } else if (c != ',' && c != '.' && !IsDigit(c)) {
+                Message(CharNotAllowedMessage(CharacterAt(t, p)));
+                return false;
+            }
+        }
+        if (++p >= t.size())
+            break;
+    }
+    result = t;
+    if (!Convert(pending, result))
+        return false;
+    return success;
+}
+
 } // namespace
 
 double FormulaValue::AsNumber() const {
@@ -583,63 +719,20 @@ bool FunIsPlainNumber(std::string_view text) {
     return digits > 0 && separators <= 1;
 }
 
+bool FunEvaluate(std::string text, std::string& result) {
+    if (EvaluationDepthAtLeast(text) > kMaxEvaluationDepth)
+        return false;
+    return Evaluate(std::move(text), result, 0, false);
+}
+
 std::int16_t FunBracketPrecedence(std::string& text) {
+    // Bracketing nests chains of "*", "/" and "-"; a text that would evaluate far too deep is
+    // refused before its work, which grows with the number of operators times the length.
+    if (EvaluationDepthAtLeast(text) > 4 * kMaxEvaluationDepth)
+        return -1;
     if (!BracketPass(text, true) || !BracketPass(text, false))
         return -1;
     return 0;
-}
-
-bool FunEvaluate(std::string t, std::string& result) {
-    std::size_t p = 0;
-    Conversion pending = Conversion::None;
-    bool success = true;
-    for (;;) {
-        if (const HeadText* head = HeadAt(t, p)) {
-            std::size_t q = p + head->text.size() - 1;
-            std::size_t j = ClosingParenthesis(t, q + 1);
-            if (j == npos) {
-                Message(kMsgNoParenthesis);
-                success = false;
-            } else if (!ReplaceHead(head->head, t, p, q, j, result, pending)) {
-                return false;
-            }
-        }
-        if (p < t.size()) {
-            char c = t[p];
-            if (c == '(') {
-                std::size_t j = ClosingParenthesis(t, p + 1);
-                if (j == npos) {
-                    Message(kMsgNoParenthesis);
-                    return false;
-                }
-                std::string value;
-                if (!FunEvaluate(t.substr(p + 1, j - p - 1), value))
-                    return false;
-                t.replace(p, j - p + 1, value);
-                continue; // look at p again
-            }
-            bool first = p == 0;
-            if (c == '*' || c == '/') {
-                if (!ArithmeticSplit(t, p))
-                    return false;
-            } else if (c == '+' || c == '-') {
-                if (!first && !ArithmeticSplit(t, p))
-                    return false;
-            } else if (c == '>' || c == '<' || c == '&' || c == '|' || c == '=') {
-                if (!first && !ComparisonSplit(t, p))
-                    return false;
-            } else if (c != ',' && c != '.' && !IsDigit(c)) {
-                Message(CharNotAllowedMessage(CharacterAt(t, p)));
-                return false;
-            }
-        }
-        if (++p >= t.size())
-            break;
-    }
-    result = t;
-    if (!Convert(pending, result))
-        return false;
-    return success;
 }
 
 std::string FormulaNumberText(double value) {

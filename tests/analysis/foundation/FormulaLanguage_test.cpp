@@ -137,8 +137,8 @@ const std::vector<Case>& Cases() {
         {"\"A\"", kFailed, {"Char not allowed {\"}", kAborted}, {}},
         {"{1}", kFailed, {"Char not allowed {{}", kAborted}, {}},
         {"Ω", kFailed, {"Char not allowed {Ω}", kAborted}, {}},
-        // mended: an operand that a "(" or an IF branch bounds is closed before the next
-        // operator
+        // mended: a "(", "{" or "}" further left than directly before an operator starts its
+        // left operand as the start of the text does, whatever follows the right one
         {"(2*3-4*5)", Num(-14), {}, {}},
         {"ROUND(5*2+10)", Num(20), {}, {}},
         {"(3*4+2)", Num(14), {}, {}},
@@ -148,6 +148,23 @@ const std::vector<Case>& Cases() {
         {"IF(1){2*3+1}", Num(7), {}, {}},
         {"IF([A]-[B]>0){1}ELSE(2)", Num(2), {}, {}, {{"A", "3"}, {"B", "5"}}},
         {"ROUND([A]*2+10)", Num(20), {}, {}, {{"A", "5"}}},
+        {"([L]-2*[S]-1)/2", Num(33.7), {}, {}, {{"L", "72"}, {"S", "1,8"}}},
+        {"IF([L]-2*[S]>70){1}ELSE(2)", Num(2), {}, {}, {{"L", "72"}, {"S", "1,8"}}},
+        {"ROUND([L]-2*[S]+0.4)", Num(69), {}, {}, {{"L", "72"}, {"S", "1,8"}}},
+        {"(8-2/2-1)", Num(6), {}, {}},
+        {"(10-2*3+1)", Num(5), {}, {}},
+        {"(72-3.6-1)/2", Num(33.7), {}, {}},
+        {"IF(0){1}5-2-1", Num(2), {}, {}},
+        {"IF(0){1}2*3-1", Num(5), {}, {}},
+        // a sign right after "(", "{" or "}" belongs to its operand
+        {"(-3)", Num(-3), {}, {}},
+        {"IF(-1){1}ELSE(2)", Num(2), {}, {}},
+        {"(-1-2)", Num(-3), {}, {}},
+        {"(-2*3-1)", Num(-7), {}, {}},
+        {"(-ROUND(2.5)-1)", Num(-4), {}, {}},
+        {"IF(1){-2-1}", Num(-3), {}, {}},
+        {"IF(0){1}-2-1", Num(-3), {}, {}},
+        {"2+-3*4", Num(-10), {}, {}},
         // mended: a group with any function head before it is one operand
         {"ROUND(2.4)*2", Num(4), {}, {}},
         {"1+ROUND(2.6)*2-1", Num(6), {}, {}},
@@ -157,6 +174,15 @@ const std::vector<Case>& Cases() {
         {"[A]-2", Num(-5), {}, {}, {{"A", "-3"}}},
         {"2*[A]", Num(-6), {}, {}, {{"A", "-3"}}},
         {"[A]*[A]", Num(9), {}, {}, {{"A", "-3"}}},
+        // mended: ELSE( only where the rest of an IF construct begins
+        {"ELSE(3)*2", kFailed, {"Char not allowed {E}", kAborted}, {}},
+        {"ELSE(3)", kFailed, {"Char not allowed {E}", kAborted}, {}},
+        {"1+ELSE(3)", kFailed, {"Char not allowed {E}", kAborted}, {}},
+        {"IF(0){1}ELSE(3)*2", kFailed, {"Char not allowed {E}", kAborted}, {}},
+        {"IF(0){1}ELSE(3)", Num(3), {}, {}},
+        // mended: the characters after a head are counted as characters, not bytes
+        {"SIN(Α", kFailed, {"Char not allowed {S}", kAborted}, {}},
+        {"SIN(ΑΒ", kFailed, {kNoParen, "Char not allowed {S}", kAborted}, {}},
         // mended: a "[" without "]"
         {"[A+1", kFailed, {"Char not allowed {[}", kAborted}, {}, {{"A", "1"}}},
         // mended: a variable naming itself, directly or through another
@@ -219,7 +245,13 @@ TEST_F(FormulaLanguage, BracketingRewritesTheText) {
         {"2+-3", "2+(-3)"},
         {"(5+1)>(3*2)", "(5+1)>(3*2)"},
         {"IF(2>3){10}ELSE(20)", "IF(2>3){10}ELSE(20)"},
-        {"(2*3-4*5)", "(((2*3)-(4*5)))"},
+        {"(2*3-4*5)", "((2*3)-(4*5))"},
+        {"(3*2)", "(3*2)"},
+        {"(8-2/2-1)", "((8-(2/2))-1)"},
+        {"(10-2*3+1)", "((10-(2*3))+1)"},
+        {"(-1-2)", "(-1-2)"},
+        {"IF(0){1}5-2-1", "IF(0){1}((5-2)-1)"},
+        {"IF(1>0){-3}", "IF(1>0){-3}"},
         {"ROUND(5*2+10)", "ROUND((5*2)+10)"},
         {"ROUND(2.4)*2", "(ROUND(2.4)*2)"},
         {"3+?\?(X)*2", "3+(?\?(X)*2)"},
