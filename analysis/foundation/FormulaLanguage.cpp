@@ -445,6 +445,19 @@ bool ComparisonSplit(std::string& t, std::size_t p, int depth) {
     return true;
 }
 
+// Puts the value of a group or function, which spans t[p..j], in its place. Behind the sign
+// that opens the text, a negative value takes that sign into its own: -(-3) is 3.
+void PutValue(std::string& t, std::size_t& p, std::size_t j, const std::string& value) {
+    t.replace(p, j - p + 1, value);
+    if (p == 1 && (t[0] == '-' || t[0] == '+') && !value.empty() && value[0] == '-') {
+        if (t[0] == '-')
+            t.erase(0, 2);
+        else
+            t.erase(0, 1);
+        p = 0;
+    }
+}
+
 // The question ??(prompt): asks until a number is typed.
 bool AskNumber(const std::string& prompt, std::string& answer) {
     const std::string title(kQuestionTitle);
@@ -496,7 +509,7 @@ bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::
         if (!AskNumber(inner, value))
             return false;
         result = value;
-        t.replace(p, j - p + 1, value);
+        PutValue(t, p, j, value);
         return true;
     }
     if (!EvaluateInner(inner, value, depth))
@@ -545,7 +558,7 @@ bool ReplaceHead(Head head, std::string& t, std::size_t& p, std::size_t q, std::
     case Head::Question:
         break;
     }
-    t.replace(p, j - p + 1, value);
+    PutValue(t, p, j, value);
     return true;
 }
 
@@ -633,7 +646,7 @@ bool Evaluate(std::string t, std::string& result, int depth, bool ifRest) {
                 std::string value;
                 if (!EvaluateInner(t.substr(p + 1, j - p - 1), value, depth))
                     return false;
-                t.replace(p, j - p + 1, value);
+                PutValue(t, p, j, value);
                 continue; // look at p again
             }
             bool first = p == 0;
