@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -108,12 +110,33 @@ std::string LeadingNumber(std::string_view text) {
     return number;
 }
 
-// The value with its binary noise removed: rounded to 15 significant digits.
-double FifteenDigits(double value) {
-    std::string text = PlainText(value, 15);
-    double clean = value;
-    std::from_chars(text.data(), text.data() + text.size(), clean);
-    return clean;
+// The largest magnitude that a 15-digit number text stands for: the text of the largest double.
+constexpr long double kLargestText = 1.79769313486232e308L;
+
+// A number beyond the range of a double read from its text: the texts written for the largest
+// doubles (which round above the largest double) read as the largest double, smaller ones as
+// their nearest double; anything larger reads 0.
+double OutOfRangeNumber(const std::string& number) {
+    long double wide = std::strtold(number.c_str(), nullptr);
+    if (!std::isfinite(wide) || std::fabs(wide) > kLargestText)
+        return 0;
+    if (std::fabs(wide) > std::numeric_limits<double>::max())
+        return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(wide));
+    return static_cast<double>(wide);
+}
+
+// Adds one to the decimal digits (no sign, maybe a point), carrying: "1.299" -> "1.300".
+std::string AddOneUnit(std::string digits) {
+    for (std::size_t k = digits.size(); k-- > 0;) {
+        if (digits[k] == '.')
+            continue;
+        if (digits[k] != '9') {
+            ++digits[k];
+            return digits;
+        }
+        digits[k] = '0';
+    }
+    return "1" + digits;
 }
 
 template <typename Integer> std::optional<Integer> ToInteger(double value) {
@@ -159,9 +182,11 @@ double ReadNumber(std::string_view text) {
     std::string number = LeadingNumber(text);
     double value = 0;
     auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || value == 0)
-        return 0; // also beyond the range of a double; never -0
-    return value;
+    if (result.ec == std::errc::result_out_of_range)
+        value = OutOfRangeNumber(number);
+    else if (result.ec != std::errc())
+        return 0;
+    return value == 0 ? 0 : value; // never -0
 }
 
 std::optional<double> SpelledNumber(std::string_view text) {
@@ -195,10 +220,28 @@ double RoundHalfEven(double value) {
 }
 
 double RoundHalfUp3(double value) {
-    double thousands = value * 1000;
-    if (!std::isfinite(thousands) || std::fabs(thousands) >= 1e15)
+    if (!std::isfinite(value))
         return value;
-    return std::floor(FifteenDigits(thousands) + 0.5) / 1000;
+    // The shortest decimal text that reads back as the value, rounded as written.
+    char buffer[400];
+    auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    std::size_t point = text.find('.');
+    if (point == std::string::npos || text.size() - point - 1 <= 3)
+        return value;
+    std::string kept = text.substr(0, point + 4);
+    std::string_view rest = std::string_view(text).substr(point + 4);
+    // Half up: a positive value goes away from 0 from the half on, a negative one only beyond
+    // the half (-0.0625 -> -0.062, -0.0626 -> -0.063).
+    bool beyondHalf = rest[0] > '5' ||
+                      (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+    bool away = value > 0 ? rest[0] >= '5' : beyondHalf;
+    if (away)
+        kept = AddOneUnit(kept);
+    double rounded = 0;
+    std::from_chars(kept.data(), kept.data() + kept.size(), rounded);
+    return value < 0 && rounded != 0 ? -rounded : rounded;
 }
 
 double FloorHalf(double value) {

@@ -12,7 +12,9 @@
 // between the characters of the number alike; then an optional sign, digits with at most one
 // ".", and an optional exponent ("E" or "e", optional sign, digits) are read; reading stops at
 // the first other character. A text without a leading number reads as 0: "12abc" 12, "abc" 0,
-// " 3 " 3, "1,5" 1.5, "1 2" 12, "-.5" -0.5.
+// " 3 " 3, "1,5" 1.5, "1 2" 12, "-.5" -0.5. The texts of the largest doubles
+// ("1.79769313486232E+308", above the largest double once rounded) read as the largest
+// double; a number further beyond the range of a double reads as 0.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,9 +43,10 @@ std::optional<double> SpelledNumber(std::string_view text);
 
 // To the nearest whole number, halves to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 double RoundHalfEven(double value);
-// Half up to three decimals, floor(x * 1000 + 0.5) / 1000: 0.0625 -> 0.063, -0.0625 -> -0.062.
-// Values whose decimal text ends in a 5 at the fourth decimal round up even when their binary
-// form lies just below it (1.0005 -> 1.001).
+// Half up to three decimals, floor(x * 1000 + 0.5) / 1000, on the number as it is written in
+// decimal (its shortest text that reads back as the same double), for every magnitude:
+// 0.0625 -> 0.063, -0.0625 -> -0.062, 1.0005 -> 1.001 although its binary form lies just below,
+// 12345678901.23449 -> 12345678901.234.
 double RoundHalfUp3(double value);
 // floor(x + 0.5): 2.5 -> 3, -2.5 -> -2.
 double FloorHalf(double value);

@@ -165,6 +165,15 @@ const std::vector<Case>& Cases() {
         {"IF(1){-2-1}", Num(-3), {}, {}},
         {"IF(0){1}-2-1", Num(-3), {}, {}},
         {"2+-3*4", Num(-10), {}, {}},
+        // mended: a negative value after the opening sign takes that sign in
+        {"(-[N])", Num(3), {}, {}, {{"N", "-3"}}},
+        {"IF(1){-(2-5)}", Num(3), {}, {}},
+        {"(-ROUND(-2.4))", Num(2), {}, {}},
+        {"(+(0-2))", Num(-2), {}, {}},
+        // mended: EINT rounds the number as it is written
+        {"EINT(16.1775)", Num(16.178), {}, {}},
+        {"EINT(259.6595)", Num(259.66), {}, {}},
+        {"EINT(12345678901.23449)", Num(12345678901.234), {}, {}},
         // mended: a group with any function head before it is one operand
         {"ROUND(2.4)*2", Num(4), {}, {}},
         {"1+ROUND(2.6)*2-1", Num(6), {}, {}},

@@ -162,6 +162,17 @@ TEST_F(NumberTextTest, NumberTextsReadBackToTheirValue) {
     }
 }
 
+TEST_F(NumberTextTest, TextsOfTheLargestDoublesReadBack) {
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(DoubleTextDot(-largest), "-1.79769313486232E+308");
+    for (double v : {largest, -largest, smallest, -smallest})
+        EXPECT_EQ(ReadNumber(DoubleText(v)), v) << v;
+    EXPECT_EQ(ReadNumber("-1.79769313486232E+308"), -largest);
+    EXPECT_EQ(ReadNumber("1.8E+308"), 0);
+    EXPECT_EQ(ReadNumber("1E999"), 0);
+}
+
 TEST(NumberRounding, TheThreeRules) {
     struct Case {
         double value;
@@ -186,6 +197,14 @@ TEST(NumberRounding, TheThreeRules) {
         {1.0004999, 1, 1, 1},
         {-1.0005, -1, -1, -1},
         {123456.7895, 123457, 123456.79, 123457},
+        {16.1775, 16, 16.178, 16},
+        {259.6595, 260, 259.66, 260},
+        {-16.1775, -16, -16.177, -16},
+        {-16.17751, -16, -16.178, -16},
+        {12345678901.23449, 12345678901, 12345678901.234, 12345678901},
+        {12345678901.2345, 12345678901, 12345678901.235, 12345678901},
+        {0.9995, 1, 1, 1},
+        {-0.0004, 0, 0, 0},
         {1e300, 1e300, 1e300, 1e300},
     };
     for (const Case& c : cases) {
