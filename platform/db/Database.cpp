@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "DbConnection.h"
 #include "DbStatement.h"
@@ -61,17 +63,87 @@ bool HasStatement(std::string_view sql) {
     return !sql.empty();
 }
 
-// BEGIN, COMMIT, END or ROLLBACK (not ROLLBACK TO a savepoint).
-bool IsTransactionControl(std::string_view statement) {
+// The words of a statement in upper case, up to its ";"; a quoted name ("a b", `a b`, [a b])
+// is one word, without its quotes.
+std::vector<std::string> StatementWords(std::string_view statement) {
     std::string_view text = SkipBlanksAndComments(statement);
-    std::size_t end = text.find_first_of(" \t\r\n;");
-    std::string first(text.substr(0, end));
-    if (EqualsNoCase(first, "BEGIN") || EqualsNoCase(first, "COMMIT") || EqualsNoCase(first, "END"))
-        return true;
-    if (!EqualsNoCase(first, "ROLLBACK"))
-        return false;
-    std::string rest = FoldCase(text.substr(end == std::string_view::npos ? text.size() : end));
-    return rest.find(" TO ") == std::string::npos;
+    std::vector<std::string> words;
+    for (;;) {
+        std::size_t start = text.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos || text[start] == ';')
+            return words;
+        text.remove_prefix(start);
+        char open = text.front();
+        std::size_t end = 0;
+        if (open == '"' || open == '`' || open == '[') {
+            std::size_t close = text.find(open == '[' ? ']' : open, 1);
+            end = close == std::string_view::npos ? text.size() : close + 1;
+            words.push_back(FoldCase(text.substr(1, std::min(close, text.size()) - 1)));
+        } else {
+            end = std::min(text.find_first_of(" \t\r\n;"), text.size());
+            words.push_back(FoldCase(text.substr(0, end)));
+        }
+        text.remove_prefix(end);
+    }
+}
+
+enum class ScriptStep { Run, Skip, Refuse };
+
+// What a statement of a script does to the script's transaction. BEGIN, COMMIT, END and
+// ROLLBACK are skipped: the whole script is one transaction already. The script's own
+// savepoints work as usual, but RELEASE or ROLLBACK TO may only name one that the script
+// opened itself (`opened`, in order), so that no statement of it ends its transaction early.
+ScriptStep ScriptStatementStep(std::string_view statement, std::vector<std::string>& opened) {
+    std::vector<std::string> words = StatementWords(statement);
+    if (words.empty())
+        return ScriptStep::Run;
+    std::erase(words, "TRANSACTION");
+    const std::string first = words.front();
+    if (first == "BEGIN" || first == "COMMIT" || first == "END")
+        return ScriptStep::Skip;
+    if (first == "SAVEPOINT" && words.size() == 2) {
+        opened.push_back(words[1]);
+        return ScriptStep::Run;
+    }
+    bool release = first == "RELEASE";
+    bool rollbackTo = first == "ROLLBACK" && words.size() > 1 && words[1] == "TO";
+    if (first == "ROLLBACK" && !rollbackTo)
+        return ScriptStep::Skip;
+    if (!release && !rollbackTo)
+        return ScriptStep::Run;
+    std::erase(words, "SAVEPOINT");
+    std::string name = words.back();
+    auto found = std::find(opened.rbegin(), opened.rend(), name);
+    if (words.size() != (release ? 2U : 3U) || found == opened.rend())
+        return ScriptStep::Refuse;
+    // RELEASE ends that savepoint and those opened after it; ROLLBACK TO keeps it.
+    opened.erase(release ? std::prev(found.base()) : found.base(), opened.end());
+    return ScriptStep::Run;
+}
+
+bool Exec(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Undoes the work of the savepoint and ends it; the outermost one ends the transaction.
+bool RollbackSavepoint(sqlite3* db, const std::string& name, bool outermost) {
+    if (outermost)
+        return Exec(db, "ROLLBACK") || sqlite3_get_autocommit(db) != 0;
+    return Exec(db, "ROLLBACK TO " + name) && Exec(db, "RELEASE " + name);
+}
+
+// Ends the savepoint, keeping its work: in the transaction around it, or in the database file
+// when it is the outermost one. When that is refused (another process holds a lock past the
+// busy timeout) the savepoint's work is rolled back and, for the outermost one, the
+// transaction ends: the connection is never left in a transaction that nobody will end. ""
+// or the failure in words.
+std::string ReleaseSavepoint(sqlite3* db, const std::string& name, bool outermost) {
+    const std::string release = "RELEASE " + name;
+    if (Exec(db, release))
+        return {};
+    std::string error = SqlFailure(db, release);
+    RollbackSavepoint(db, name, outermost);
+    return "Nothing was stored, the work was rolled back: " + error;
 }
 
 // Prepares one statement with its parameters bound; "" or the failure in words.
@@ -229,8 +301,11 @@ bool Database::RunScript(std::string_view sqlText) {
     if (!RequireOpen())
         return false;
     sqlite3* db = connection_->Handle();
-    if (sqlite3_exec(db, "SAVEPOINT morvi_script", nullptr, nullptr, nullptr) != SQLITE_OK)
+    const std::string savepoint = "morvi_script";
+    const bool outermost = sqlite3_get_autocommit(db) != 0;
+    if (!Exec(db, "SAVEPOINT " + savepoint))
         return Fail(sqlite3_errmsg(db));
+    std::vector<std::string> opened;
     const char* next = sqlText.data();
     const char* end = sqlText.data() + sqlText.size();
     std::string error;
@@ -245,21 +320,29 @@ bool Database::RunScript(std::string_view sqlText) {
         }
         std::string_view statement(next, static_cast<std::size_t>(tail - next));
         next = tail;
-        if (st.stmt == nullptr || IsTransactionControl(statement))
+        if (st.stmt == nullptr)
             continue;
+        ScriptStep step = ScriptStatementStep(statement, opened);
+        if (step == ScriptStep::Skip)
+            continue;
+        if (step == ScriptStep::Refuse) {
+            error =
+                "A script can only end a savepoint it opened itself (in: " + Shorten(statement) +
+                ")";
+            break;
+        }
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
             error = SqlFailure(db, statement);
     }
-    if (!error.empty()) {
-        sqlite3_exec(db, "ROLLBACK TO morvi_script", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "RELEASE morvi_script", nullptr, nullptr, nullptr);
+    if (error.empty())
+        error = ReleaseSavepoint(db, savepoint, outermost);
+    else
+        RollbackSavepoint(db, savepoint, outermost);
+    if (!error.empty())
         return Fail(error);
-    }
-    if (sqlite3_exec(db, "RELEASE morvi_script", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Fail(sqlite3_errmsg(db));
     lastError_.clear();
     return true;
 }
@@ -302,10 +385,10 @@ bool Database::CommitTrans() {
         connection_->transactionDepth = 0;
         return Fail("The transaction was rolled back after a failure; nothing was committed.");
     }
-    std::string sql = "RELEASE morvi_trans" + std::to_string(depth);
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Fail(SqlFailure(db, sql));
     connection_->transactionDepth = depth - 1;
+    std::string error = ReleaseSavepoint(db, "morvi_trans" + std::to_string(depth), depth == 1);
+    if (!error.empty())
+        return Fail(error);
     lastError_.clear();
     return true;
 }
@@ -324,13 +407,15 @@ bool Database::Rollback() {
         return true;
     }
     std::string name = "morvi_trans" + std::to_string(depth);
-    std::string rollback = "ROLLBACK TO " + name;
-    std::string release = "RELEASE " + name;
-    if (sqlite3_exec(db, rollback.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, release.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Fail(SqlFailure(db, rollback));
+    if (!RollbackSavepoint(db, name, depth == 1))
+        return Fail(SqlFailure(db, "ROLLBACK TO " + name));
     lastError_.clear();
     return true;
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+    if (IsOpen())
+        sqlite3_busy_timeout(connection_->Handle(), milliseconds);
 }
 
 int Database::TransactionDepth() const {

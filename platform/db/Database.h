@@ -54,7 +54,9 @@ public:
     long long Execute(std::string_view sql, const DbParams& params = {});
     // Runs the statements of a script (a schema file) in order, as one transaction: on
     // failure nothing of it stays. BEGIN/COMMIT/END/ROLLBACK statements in the script are
-    // skipped (the whole script is one transaction already); no parameters.
+    // skipped (the whole script is one transaction already); its own SAVEPOINTs work, and a
+    // RELEASE or ROLLBACK TO naming a savepoint it did not open fails the script. No
+    // parameters.
     bool RunScript(std::string_view sqlText);
     // RunScript on the text of a file (UTF-8); an unreadable file is a failure too.
     bool RunScriptFile(const std::string& scriptPath);
@@ -62,11 +64,16 @@ public:
     std::int64_t LastInsertId() const;
 
     // Transactions, nested as in the original engine: every BeginTrans is ended by one
-    // CommitTrans or Rollback; a Rollback undoes what was done since its BeginTrans.
+    // CommitTrans or Rollback; a Rollback undoes what was done since its BeginTrans. A commit
+    // that the engine refuses (another process reading past the busy timeout) fails and rolls
+    // its work back: the transaction has ended and the connection is ready for the next.
     bool BeginTrans();
     bool CommitTrans();
     bool Rollback();
     int TransactionDepth() const;
+    // How long a statement waits for a lock that another connection holds before it fails;
+    // 5 seconds unless set.
+    void SetBusyTimeout(int milliseconds);
 
     // Whether a table or view of that name exists (letter case ignored).
     bool TableExists(std::string_view name);

@@ -13,9 +13,18 @@ struct SetMatch {
     std::size_t end = 0; // position after the "]"
 };
 
+// The member of a set at pattern[i], taken as it is after the escape character; i moves past
+// it.
+char32_t SetMember(const std::u32string& pattern, std::size_t& i, char32_t escape) {
+    if (escape != 0 && pattern[i] == escape && i + 1 < pattern.size())
+        ++i;
+    return pattern[i++];
+}
+
 // Reads the set that begins at pattern[start] == '[' and tests c against it. No value when
 // the set has no closing "]".
-std::optional<SetMatch> MatchSet(const std::u32string& pattern, std::size_t start, char32_t c) {
+std::optional<SetMatch> MatchSet(const std::u32string& pattern, std::size_t start, char32_t c,
+                                 char32_t escape) {
     std::size_t i = start + 1;
     bool negate = false;
     if (i < pattern.size() && pattern[i] == U'^') {
@@ -26,21 +35,20 @@ std::optional<SetMatch> MatchSet(const std::u32string& pattern, std::size_t star
     bool found = false;
     bool first = true;
     while (i < pattern.size()) {
-        char32_t p = pattern[i];
-        if (p == U']' && !first)
+        if (pattern[i] == U']' && !first)
             return SetMatch{found != negate, i + 1};
         first = false;
-        if (i + 2 < pattern.size() && pattern[i + 1] == U'-' && pattern[i + 2] != U']') {
-            char32_t low = FoldCaseChar(p);
-            char32_t high = FoldCaseChar(pattern[i + 2]);
-            if ((folded >= low && folded <= high) || (c >= p && c <= pattern[i + 2]))
+        char32_t low = SetMember(pattern, i, escape);
+        if (i + 1 < pattern.size() && pattern[i] == U'-' && pattern[i + 1] != U']') {
+            ++i;
+            char32_t high = SetMember(pattern, i, escape);
+            if ((folded >= FoldCaseChar(low) && folded <= FoldCaseChar(high)) ||
+                (c >= low && c <= high))
                 found = true;
-            i += 3;
             continue;
         }
-        if (FoldCaseChar(p) == folded)
+        if (FoldCaseChar(low) == folded)
             found = true;
-        ++i;
     }
     return std::nullopt;
 }
@@ -67,7 +75,7 @@ std::vector<Token> Tokenize(const std::u32string& pattern, char32_t escape) {
         } else if (c == U'_') {
             tokens.push_back({Token::AnyOne, 0, 0});
             ++p;
-        } else if (auto set = c == U'[' ? MatchSet(pattern, p, 0) : std::nullopt) {
+        } else if (auto set = c == U'[' ? MatchSet(pattern, p, 0, escape) : std::nullopt) {
             tokens.push_back({Token::Set, 0, p});
             p = set->end;
         } else {
@@ -78,12 +86,12 @@ std::vector<Token> Tokenize(const std::u32string& pattern, char32_t escape) {
     return tokens;
 }
 
-bool MatchesOne(const Token& token, const std::u32string& pattern, char32_t c) {
+bool MatchesOne(const Token& token, const std::u32string& pattern, char32_t c, char32_t escape) {
     switch (token.kind) {
     case Token::AnyOne:
         return true;
     case Token::Set:
-        return MatchSet(pattern, token.setStart, c)->matched;
+        return MatchSet(pattern, token.setStart, c, escape)->matched;
     case Token::Literal:
         return FoldCaseChar(token.literal) == FoldCaseChar(c);
     case Token::AnyRun:
@@ -95,7 +103,7 @@ bool MatchesOne(const Token& token, const std::u32string& pattern, char32_t c) {
 // Every token but a run takes exactly one character, so on a mismatch it is enough to let the
 // last run take one character more (no deep backtracking).
 bool MatchTokens(const std::vector<Token>& tokens, const std::u32string& pattern,
-                 const std::u32string& text) {
+                 const std::u32string& text, char32_t escape) {
     std::size_t k = 0;
     std::size_t t = 0;
     std::size_t runToken = std::string::npos;
@@ -104,7 +112,7 @@ bool MatchTokens(const std::vector<Token>& tokens, const std::u32string& pattern
         if (k < tokens.size() && tokens[k].kind == Token::AnyRun) {
             runToken = k++;
             runText = t;
-        } else if (k < tokens.size() && MatchesOne(tokens[k], pattern, text[t])) {
+        } else if (k < tokens.size() && MatchesOne(tokens[k], pattern, text[t], escape)) {
             ++k;
             ++t;
         } else if (runToken != std::string::npos) {
@@ -136,18 +144,16 @@ std::optional<std::size_t> CopyJetSet(const std::u32string& jet, std::size_t sta
         body.erase(0, 1);
     if (body.empty())
         return std::nullopt;
-    // A leading "^" is an ordinary member in the original syntax but negation in ours: move it
-    // to the end, where it is a member again.
-    if (body[0] == U'^' && body.size() > 1)
-        body = body.substr(1) + U"^";
-    if (body == U"^" && !negate) {
-        out.push_back(U'^');
-        return close + 1;
-    }
     out.push_back(U'[');
     if (negate)
         out.push_back(U'^');
-    out += body;
+    // Only "!" negates a set of the original syntax: a leading "^" is a member (or the low end
+    // of a range, as in [^-a]) and is escaped, and so is a backslash.
+    for (std::size_t k = 0; k < body.size(); ++k) {
+        if (body[k] == U'\\' || (k == 0 && body[k] == U'^'))
+            out.push_back(U'\\');
+        out.push_back(body[k]);
+    }
     out.push_back(U']');
     return close + 1;
 }
@@ -156,7 +162,7 @@ std::optional<std::size_t> CopyJetSet(const std::u32string& jet, std::size_t sta
 
 bool LikeMatch(std::string_view pattern, std::string_view text, char32_t escape) {
     std::u32string points = Utf8ToCodePoints(pattern);
-    return MatchTokens(Tokenize(points, escape), points, Utf8ToCodePoints(text));
+    return MatchTokens(Tokenize(points, escape), points, Utf8ToCodePoints(text), escape);
 }
 
 std::string JetPatternToLike(std::string_view jetPattern) {

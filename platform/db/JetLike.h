@@ -8,7 +8,8 @@
 //   _        exactly one character
 //   [abc]    one character of the set; ranges "a-z"; "[^...]" any character not in the set;
 //            a "[" without a closing "]" is an ordinary character
-//   \        the escape character: the next character is taken as it is ("\%" a percent sign).
+//   \        the escape character: the next character is taken as it is ("\%" a percent sign),
+//            inside a set too ("[\^a]" the set of "^" and "a", "[\]]" a closing bracket).
 //            "ESCAPE 'c'" in the statement names another one.
 // Letters compare without regard to case, in ranges too.
 #include <string>
@@ -19,7 +20,8 @@ bool LikeMatch(std::string_view pattern, std::string_view text, char32_t escape 
 
 // The pattern above that means what a pattern of the original engine meant:
 //   *  any run        ?  one character     #  one digit
-//   [abc], [a-z], [!a-z]  a set, its ranges and its negation ("[*]" a literal star)
+//   [abc], [a-z], [!a-z]  a set, its ranges and its negation ("[*]" a literal star; "^" is
+//                         a member like any other: [^^] is the set of "^" alone)
 // and every other character literally: a "%", "_", "\" or "^" typed by a user stays itself.
 // Bind the result as a parameter:  "... WHERE TOBJ_CODE LIKE ?", {JetPatternToLike(filter + "*")}.
 std::string JetPatternToLike(std::string_view jetPattern);

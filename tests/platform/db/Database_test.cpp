@@ -285,6 +285,78 @@ TEST_F(DatabaseTest, FailedTransactionLeavesTheTableAsItWas) {
     EXPECT_EQ(Count(again, "SELECT * FROM TIMOBJ"), 7);
 }
 
+TEST_F(DatabaseTest, CommitRefusedWhileAnotherReadsRollsBackAndTheConnectionGoesOn) {
+    const std::string sql = "INSERT INTO TIMOBJ (ID_TIMOBJ, TOBJ_CODE) VALUES (?, ?)";
+    Database writer = OpenDb();
+    writer.SetBusyTimeout(20);
+    Database reader = OpenDb();
+    // The reader keeps its read lock while its transaction lasts.
+    ASSERT_TRUE(reader.BeginTrans());
+    EXPECT_EQ(Count(reader, "SELECT * FROM TIMOBJ"), 5);
+
+    // A commit, a nested one, one through DbTransaction and a script: each refused.
+    ASSERT_TRUE(writer.BeginTrans());
+    EXPECT_EQ(writer.Execute(sql, {50, "lost"}), 1);
+    EXPECT_FALSE(writer.CommitTrans());
+    EXPECT_NE(writer.LastError().find("locked"), std::string::npos) << writer.LastError();
+    EXPECT_EQ(writer.TransactionDepth(), 0);
+
+    ASSERT_TRUE(writer.BeginTrans());
+    ASSERT_TRUE(writer.BeginTrans());
+    EXPECT_EQ(writer.Execute(sql, {51, "lost"}), 1);
+    EXPECT_TRUE(writer.CommitTrans()); // into the outer transaction
+    EXPECT_FALSE(writer.CommitTrans());
+    EXPECT_EQ(writer.TransactionDepth(), 0);
+
+    {
+        DbTransaction trans(writer);
+        EXPECT_EQ(writer.Execute(sql, {52, "lost"}), 1);
+        EXPECT_FALSE(trans.Commit());
+    }
+    EXPECT_FALSE(writer.RunScript("INSERT INTO TIMOBJ (ID_TIMOBJ) VALUES (53);"));
+    EXPECT_EQ(writer.TransactionDepth(), 0);
+
+    // Once the reader is done, the connection stores the next write at once.
+    EXPECT_TRUE(reader.Rollback());
+    EXPECT_EQ(writer.Execute(sql, {54, "kept"}), 1);
+    EXPECT_TRUE(writer.RunScript("INSERT INTO TIMOBJ (ID_TIMOBJ, TOBJ_CODE) VALUES (55, 'kept');"));
+    writer.Close(); // nothing is pending that a close could drop
+    Database other = OpenDb();
+    EXPECT_EQ(Column(other, "SELECT TOBJ_CODE FROM TIMOBJ WHERE ID_TIMOBJ >= 50"),
+              (std::vector<std::string>{"kept", "kept"}));
+}
+
+TEST_F(DatabaseTest, ScriptKeepsItsOwnSavepointsButCannotEndItsTransaction) {
+    Database db = OpenDb();
+    EXPECT_TRUE(db.RunScript("CREATE TABLE b (x); SAVEPOINT s1; INSERT INTO b VALUES (1); "
+                             "ROLLBACK TO s1; INSERT INTO b VALUES (2); RELEASE s1; "
+                             "SAVEPOINT \"s 2\"; INSERT INTO b VALUES (3); "
+                             "RELEASE SAVEPOINT \"s 2\";"))
+        << db.LastError();
+    EXPECT_EQ(Column(db, "SELECT x FROM b ORDER BY x"), (std::vector<std::string>{"2", "3"}));
+
+    const char* const refused[] = {
+        "INSERT INTO b VALUES (4); RELEASE morvi_script; INSERT INTO b VALUES (5);",
+        "INSERT INTO b VALUES (4); RELEASE SAVEPOINT MORVI_SCRIPT;",
+        "INSERT INTO b VALUES (4); ROLLBACK TO morvi_script;",
+        "SAVEPOINT a; INSERT INTO b VALUES (4); RELEASE b;",
+        "SAVEPOINT a; SAVEPOINT c; RELEASE a; INSERT INTO b VALUES (4); RELEASE c;",
+    };
+    for (const char* script : refused) {
+        SCOPED_TRACE(script);
+        EXPECT_FALSE(db.RunScript(script));
+        EXPECT_NE(db.LastError().find("savepoint"), std::string::npos) << db.LastError();
+        EXPECT_EQ(Count(db, "SELECT * FROM b"), 2);
+    }
+    // Within a transaction of the caller's, the script cannot end that one either.
+    ASSERT_TRUE(db.BeginTrans());
+    EXPECT_FALSE(db.RunScript("INSERT INTO b VALUES (6); RELEASE morvi_trans1;"));
+    EXPECT_TRUE(db.RunScript("INSERT INTO b VALUES (7); COMMIT; INSERT INTO b VALUES (8);"));
+    EXPECT_EQ(db.TransactionDepth(), 1);
+    EXPECT_TRUE(db.Rollback());
+    EXPECT_EQ(Count(db, "SELECT * FROM b"), 2);
+}
+
 TEST_F(DatabaseTest, ScriptThatFailsLeavesNothingBehind) {
     Database db = OpenDb();
     EXPECT_FALSE(db.RunScript("CREATE TABLE prn1 (descr TEXT);\n"

@@ -30,7 +30,10 @@ TEST(JetLikeTest, LikeMatchIgnoresCaseGreekIncluded) {
         {"[^0-9]a", "5a", false},
         {"[^0-9]a", "ba", true},
         {"[%]", "%", true},
-        {"[ab", "[ab", true}, // no closing bracket: ordinary characters
+        {"[ab", "[ab", true},  // no closing bracket: ordinary characters
+        {"[\\^a]", "^", true}, // the escape works inside a set too
+        {"[\\^a]", "b", false},
+        {"[\\]]", "]", true},
         {"100\\%", "100%", true},
         {"100\\%", "1000", false},
         {"a\\_b", "a_b", true},
@@ -65,7 +68,13 @@ TEST(JetLikeTest, JetPatternsKeepTheirMeaning) {
         {"[a-c]*", "[a-c]%", "beta", "delta"},
         {"[!a-c]*", "[^a-c]%", "delta", "beta"},
         {"[*]*", "[*]%", "*star", "star"},
-        {"[^a]", "[a^]", "^", "b"},
+        {"[^a]", "[\\^a]", "^", "b"},
+        {"A[^^]*", "A[\\^^]%", "a^^x", "ab"},
+        {"A[^^]*", "A[\\^^]%", "A^", "A"},
+        {"[^-a]", "[\\^-a]", "_", "b"},
+        {"[^-a]", "[\\^-a]", "`", "]"},
+        {"[!^]", "[^\\^]", "b", "^"},
+        {"[\\]", "[\\\\]", "\\", "a"},
         {"100%", "100\\%", "100%", "1000"},
         {"a_b", "a\\_b", "A_B", "axb"},
         {"c:\\x", "c:\\\\x", "C:\\X", "c:/x"},
