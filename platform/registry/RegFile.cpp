@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -223,17 +224,15 @@ std::optional<RegFileValue> ParseData(std::string_view data, std::string& proble
 struct Parser {
     RegFileContents contents;
     int current = -1; // index of the key that value lines go to; -1 before any key
+    std::unordered_map<std::string, int> index; // folded key path -> index in contents.keys
 
     void Problem(int line, std::string what) {
         contents.problems.push_back({line, std::move(what)});
     }
 
     int FindKey(std::string_view path) const {
-        std::string folded = FoldCase(path);
-        for (std::size_t i = 0; i < contents.keys.size(); ++i)
-            if (FoldCase(contents.keys[i].path) == folded)
-                return static_cast<int>(i);
-        return -1;
+        auto found = index.find(FoldCase(path));
+        return found == index.end() ? -1 : found->second;
     }
 
     void RemoveKey(std::string_view path) {
@@ -243,6 +242,9 @@ struct Parser {
             std::string k = FoldCase(key.path);
             return k == folded || k.starts_with(below);
         });
+        index.clear();
+        for (std::size_t i = 0; i < contents.keys.size(); ++i)
+            index.emplace(FoldCase(contents.keys[i].path), static_cast<int>(i));
         current = -1;
     }
 
@@ -262,8 +264,9 @@ struct Parser {
         }
         current = FindKey(path);
         if (current < 0) {
+            current = static_cast<int>(contents.keys.size());
+            index.emplace(FoldCase(path), current);
             contents.keys.push_back({path, {}});
-            current = static_cast<int>(contents.keys.size()) - 1;
         }
     }
 
@@ -405,7 +408,8 @@ std::string FormatRegFile(const std::vector<RegFileKey>& keys) {
     std::string out(kHeader);
     out += "\n\n";
     for (const auto& key : keys) {
-        out += "[" + key.path + "]\n";
+        // A key whose name begins with "-" goes out as "[\-...]": "[-...]" would remove it.
+        out += key.path.starts_with('-') ? "[\\" + key.path + "]\n" : "[" + key.path + "]\n";
         for (const auto& value : key.values) {
             out += value.name.empty() ? std::string("@") : Quoted(value.name);
             out += '=';

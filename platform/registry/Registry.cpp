@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,6 +33,9 @@ struct RegistryState {
     std::filesystem::path file;
     FileSight seen;
     std::vector<RegFileKey> keys;
+    // Folded key path -> position in keys; rebuilt on the next lookup after keys change.
+    std::unordered_map<std::string, std::size_t> index;
+    bool indexed = false;
     bool unreadable = false; // the file exists but could not be read: never write over it
     bool damaged = false;    // damaged lines were skipped: back the file up before writing
     std::map<RegKey, std::string> handles; // handle -> full key path
@@ -98,6 +102,7 @@ void Load(RegistryState& s, const std::filesystem::path& file, FileSight sight) 
     s.file = file;
     s.seen = std::move(sight);
     s.keys.clear();
+    s.indexed = false;
     s.unreadable = !s.seen.readable;
     s.damaged = false;
     s.loaded = true;
@@ -107,6 +112,7 @@ void Load(RegistryState& s, const std::filesystem::path& file, FileSight sight) 
     }
     RegFileContents contents = ParseRegFile(s.seen.text);
     s.keys = std::move(contents.keys);
+    s.indexed = false;
     if (contents.problems.empty())
         return;
     s.damaged = true;
@@ -210,15 +216,19 @@ bool IsAtOrBelow(const std::string& foldedPath, const std::string& foldedKey) {
 }
 
 RegFileKey* FindKey(RegistryState& s, std::string_view path) {
-    std::string folded = FoldCase(path);
-    auto found = std::find_if(s.keys.begin(), s.keys.end(),
-                              [&](const RegFileKey& key) { return FoldCase(key.path) == folded; });
-    return found == s.keys.end() ? nullptr : &*found;
+    if (!s.indexed) {
+        s.index.clear();
+        for (std::size_t i = 0; i < s.keys.size(); ++i)
+            s.index.emplace(FoldCase(s.keys[i].path), i);
+        s.indexed = true;
+    }
+    auto found = s.index.find(FoldCase(path));
+    return found == s.index.end() ? nullptr : &s.keys[found->second];
 }
 
 // A key exists when it has a section of its own or a key below it has one; a hive always does.
-bool KeyExists(const RegistryState& s, std::string_view path) {
-    if (path.find('\\') == std::string_view::npos)
+bool KeyExists(RegistryState& s, std::string_view path) {
+    if (path.find('\\') == std::string_view::npos || FindKey(s, path) != nullptr)
         return true;
     std::string folded = FoldCase(path);
     return std::any_of(s.keys.begin(), s.keys.end(), [&](const RegFileKey& key) {
@@ -270,8 +280,10 @@ void MakeKey(RegistryState& s, const std::string& path) {
     std::vector<std::string> parts = SplitPath(StoredSpelling(s, path));
     for (std::size_t n = 2; n <= parts.size(); ++n) {
         std::string prefix = JoinParts(parts, n);
-        if (FindKey(s, prefix) == nullptr)
+        if (FindKey(s, prefix) == nullptr) {
+            s.index.emplace(FoldCase(prefix), s.keys.size());
             s.keys.push_back({prefix, {}});
+        }
     }
 }
 
@@ -450,6 +462,7 @@ bool RegDeleteKey(RegHive hive, std::string_view subkey) {
     std::string folded = FoldCase(path);
     auto removed = std::erase_if(
         s.keys, [&](const RegFileKey& key) { return IsAtOrBelow(FoldCase(key.path), folded); });
+    s.indexed = false;
     return removed > 0 && Commit(s);
 }
 
@@ -514,6 +527,7 @@ void ResetRegistry() {
     s.file.clear();
     s.seen = {};
     s.keys.clear();
+    s.indexed = false;
     s.unreadable = false;
     s.damaged = false;
     s.handles.clear();

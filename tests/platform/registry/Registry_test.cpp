@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "platform/registry/RegFile.h"
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
@@ -330,4 +331,31 @@ TEST(Registry, OpenKeysAreCounted) {
     RegCloseKey(a);
     RegCloseKey(c);
     EXPECT_EQ(RegOpenKeyCount(), 0);
+}
+
+TEST(RegFile, KeysAreFoundByNameAcrossRemovalsAndADashKeyReadsBackAsAKey) {
+    RegFileContents contents = ParseRegFile("Windows Registry Editor Version 5.00\n"
+                                            "[HKCU\\a]\n\"v\"=\"1\"\n"
+                                            "[HKCU\\b]\n"
+                                            "[\\-a]\n\"dash\"=\"1\"\n"
+                                            "[-HKCU\\A]\n"
+                                            "[hkcu\\B]\n\"w\"=\"2\"\n"
+                                            "[HKCU\\A]\n\"v\"=\"3\"\n"
+                                            "[\\-A]\n\"dash\"=\"2\"\n");
+    EXPECT_TRUE(contents.problems.empty());
+    ASSERT_EQ(contents.keys.size(), 3U);
+    EXPECT_EQ(contents.keys[0].path, "HKEY_CURRENT_USER\\b");
+    EXPECT_EQ(contents.keys[0].values.at(0).text, "2");
+    EXPECT_EQ(contents.keys[1].path, "-a");
+    EXPECT_EQ(contents.keys[1].values.at(0).text, "2");
+    EXPECT_EQ(contents.keys[2].path, "HKEY_CURRENT_USER\\A");
+    EXPECT_EQ(contents.keys[2].values.at(0).text, "3");
+
+    // Written out and read again, the key "-a" is still a key, never a removal.
+    std::string text = FormatRegFile(contents.keys);
+    EXPECT_NE(text.find("[\\-a]\n"), std::string::npos) << text;
+    RegFileContents again = ParseRegFile(text);
+    ASSERT_EQ(again.keys.size(), 3U);
+    EXPECT_EQ(again.keys[1].path, "-a");
+    EXPECT_EQ(again.keys[1].values.at(0).text, "2");
 }
