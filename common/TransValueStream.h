@@ -53,7 +53,8 @@ void WriteTransItem(double value, std::int16_t ioType);
 // length and its code-page bytes (no bytes after the length when it is empty); a longer text
 // brings the message "Error: IO_STRING too big" and nothing is written, not its length either.
 // A numeric IO type takes the number the text spells ("" or blanks give 0, "," counts as ".");
-// a text that spells no number throws std::invalid_argument and nothing is written.
+// a text that spells no number ("abc", "12abc", "inf", "nan", "+-5") throws
+// std::invalid_argument and nothing is written.
 void WriteTransItem(std::string_view text, std::int16_t ioType);
 
 // A Boolean as an Integer: True -1, False 0.

@@ -198,12 +198,16 @@ std::optional<double> SpelledNumber(std::string_view text) {
     std::replace(number.begin(), number.end(), ',', '.');
     const char* begin = number.data();
     const char* end = number.data() + number.size();
+    // Spelled with digits: one sign, then a digit or the point ("inf", "nan" and "+-5" are no
+    // numbers).
+    const char* digits = *begin == '+' || *begin == '-' ? begin + 1 : begin;
+    const bool spelled = digits != end && (IsDigit(*digits) || *digits == '.');
     if (*begin == '+') {
         ++begin;
     }
     double value = 0;
     auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || begin == end) {
+    if (!spelled || error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return value;

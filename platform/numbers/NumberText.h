@@ -38,7 +38,7 @@ double ReadNumber(std::string_view text);
 
 // The number a whole text spells: blanks (spaces) around it are allowed, "," counts as ".", an
 // optional sign, digits with at most one ".", an optional exponent; "" or blanks give 0.
-// Nothing when the text holds anything else ("12abc", "1 2", "abc").
+// Nothing when the text holds anything else ("12abc", "1 2", "abc", "inf", "nan", "+-5").
 std::optional<double> SpelledNumber(std::string_view text);
 
 // To the nearest whole number, halves to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.

@@ -133,6 +133,11 @@ TEST_F(TransValueStreamTest, ValuesThatCannotBeWrittenLeaveTheStreamAsItWas) {
     EXPECT_THROW(WriteTransItem("abc", IO_LONG), std::invalid_argument);
     EXPECT_THROW(WriteTransItem("12abc", IO_INTEGER), std::invalid_argument);
     EXPECT_THROW(WriteTransItem(12, IO_STRING), std::invalid_argument);
+    // Only digits spell a number.
+    for (const char* text : {"inf", "-inf", "infinity", "nan", "NaN", "+-5", "+ 5", "-", "."}) {
+        EXPECT_THROW(WriteTransItem(text, IO_DOUBLE), std::invalid_argument) << text;
+        EXPECT_THROW(WriteTransItem(text, IO_SINGLE), std::invalid_argument) << text;
+    }
 
     EXPECT_EQ(Written(), (Bytes{7}));
     EXPECT_EQ(TransValueStream().TransBufferPos, 1);
