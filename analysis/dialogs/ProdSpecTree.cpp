@@ -1,5 +1,7 @@
 #include "ProdSpecTree.h"
 
+#include <algorithm>
+
 #include "analysis/foundation/ParamCodeTables.h"
 #include "analysis/foundation/ParamLists.h"
 #include "platform/db/Recordset.h"
@@ -29,6 +31,11 @@ std::string ProdSpecColourKey(int md, int ct, int cl, long row) {
 
 bool IsProdSpecColourKey(std::string_view key) {
     return key.find("CL") != std::string_view::npos;
+}
+
+bool HasProdSpecColourLeaf(const std::vector<ProdSpecNode>& nodes) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [](const ProdSpecNode& node) { return IsProdSpecColourKey(node.key); });
 }
 
 std::optional<long> ProdSpecRowOfKey(std::string_view key) {

@@ -54,3 +54,6 @@ std::vector<ProdSpecRow> ProdSpecRows(Recordset& offered);
 // key once (a key already present is passed over). Texts are the captions of the parameter
 // lists 6, 7 and 8 (GetParamText), or the "<Χωρίς ...>" texts for code 0.
 std::vector<ProdSpecNode> ProdSpecTreeNodes(const std::vector<ProdSpecRow>& rows);
+
+// Whether the nodes hold a colour leaf, the only node that can be chosen.
+bool HasProdSpecColourLeaf(const std::vector<ProdSpecNode>& nodes);

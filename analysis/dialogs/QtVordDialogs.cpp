@@ -25,6 +25,8 @@ WorkItemChain CurrentChain(std::int32_t currentIndex) {
 } // namespace
 
 std::optional<ProdPathAnswer> QtVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
+    if (!HasProdSpecColourLeaf(question.nodes))
+        return ProdPathAnswer{}; // nothing to choose: the form could not be left
     VordChooseNewProdPath form(CurrentChain(question.currentIndex).root, DialogOwner());
     if (question.disableNextOrderSet)
         form.Frame1->Option(kAskNextOrderSet)->setEnabled(false);

@@ -47,6 +47,8 @@ void ScriptedVordDialogs::Refuse(const std::string& dialog, const std::string& w
 std::optional<ProdPathAnswer>
 ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
     const std::string dialog = "VordChooseNewProdPath";
+    if (!HasProdSpecColourLeaf(question.nodes))
+        return ProdPathAnswer{}; // never shown, as on the Qt side
     const WorkItemChain chain = WorkItemAndRoot(Analysis().AnalyshWorkList, question.currentIndex);
     std::vector<std::string> nodeLines(question.nodes.size());
     std::transform(question.nodes.begin(), question.nodes.end(), nodeLines.begin(),

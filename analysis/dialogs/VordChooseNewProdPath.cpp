@@ -118,6 +118,14 @@ void VordChooseNewProdPath::Tree1_NodeClick(QTreeWidgetItem* node) {
     Command1->setEnabled(IsProdSpecColourKey(NodeKey(node).toStdString()));
 }
 
+void VordChooseNewProdPath::reject() {
+    for (QTreeWidgetItemIterator it(Tree1); *it != nullptr; ++it) {
+        if (IsProdSpecColourKey(NodeKey(*it).toStdString()))
+            return;
+    }
+    QDialog::reject();
+}
+
 void VordChooseNewProdPath::Command1_Click() {
     tag_ = QStringLiteral("OK");
     accept(); // hides the form and ends its modal show

@@ -6,7 +6,9 @@
 // the form modally and, when Tag() is "OK", reads SelectedKey() and Frequency().
 //
 // "Επιλογή" (Command1) is enabled only while a colour node is selected and is the only way out;
-// "Διακοπή εργασίας" (Command2) stays disabled, so the form never answers "CANCEL".
+// "Διακοπή εργασίας" (Command2) stays disabled, so the form never answers "CANCEL". Only a tree
+// without any colour leaf, which the dialog service never shows, can be closed with Esc: Tag()
+// stays "" then, no choice.
 #include "ProdSpecTree.h"
 
 #include <QDialog>
@@ -57,8 +59,8 @@ public:
     QPushButton* Command2;
 
 public slots:
-    // No control box: Esc does nothing.
-    void reject() override {}
+    // No control box: Esc does nothing, unless the tree holds no colour leaf to choose.
+    void reject() override;
 
 private:
     void Tree1_NodeClick(QTreeWidgetItem* node);

@@ -26,8 +26,10 @@ struct ProdPathQuestion {
     bool disableNextOrderSet = false; // Option1(4) disabled
     bool askEveryTime = false;        // Option1(2) chosen and all three disabled
 };
+// Tag "" and no key is no choice: the tree offered no colour leaf (the form is then never
+// shown) or the form was closed without one. The chooser answers then as for no offered row.
 struct ProdPathAnswer {
-    std::string tag;         // "OK"
+    std::string tag;         // "OK", or "" for no choice
     std::string selectedKey; // key of the selected node (a colour key)
     int frequency = 0;       // QuestionFrequency
 };

@@ -76,11 +76,13 @@ ProdSpecOutcome ChooseProdSpec(const ProdSpecSource& source, ProdSpecCodes& code
     if (exact.RecordCount() > 0)
         return ProdSpecOutcome::Stands;
     Recordset offered = OpenEngineQuery(source.offeredQuery, {source.filterId, catalogue});
-    if (offered.RecordCount() == 0) {
+    const auto noOfferedRow = [&] {
         if (source.material)
             codes = ProdSpecCodes{};
         return ProdSpecOutcome::Settled;
-    }
+    };
+    if (offered.RecordCount() == 0)
+        return noOfferedRow();
     if (offered.RecordCount() == 1) {
         codes = RowCodes(offered);
         return ProdSpecOutcome::Settled;
@@ -93,6 +95,8 @@ ProdSpecOutcome ChooseProdSpec(const ProdSpecSource& source, ProdSpecCodes& code
     ProdPathQuestion question;
     question.currentIndex = Engine().AnalCurrentIndex;
     question.nodes = ProdSpecTreeNodes(ProdSpecRows(offered));
+    if (!HasProdSpecColourLeaf(question.nodes))
+        return noOfferedRow(); // the question could not be left without a colour to choose
     question.subObject = source.subObject;
     question.disableNextOrderSet = !source.material;
     question.askEveryTime = !source.material && codes.md < 0;

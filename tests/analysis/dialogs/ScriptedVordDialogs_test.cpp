@@ -32,6 +32,19 @@ protected:
     ScriptedVordDialogs dialogs_;
 };
 
+TEST_F(ScriptedQuestions, ChooserWithoutAColourLeafIsNeverShownAndAnswersNoChoice) {
+    Ui().AnswerDialog(Answer("VordChooseNewProdPath", "OK", {{"Tree1", "MD1CT1CL1IDX0"}}));
+    ProdPathQuestion question = Question();
+    std::erase_if(question.nodes,
+                  [](const ProdSpecNode& node) { return IsProdSpecColourKey(node.key); });
+    const std::optional<ProdPathAnswer> answer = dialogs_.ChooseNewProdPath(question);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->tag, "");
+    EXPECT_EQ(answer->selectedKey, "");
+    EXPECT_TRUE(dialogs_.Record().empty());
+    EXPECT_EQ(Ui().Pending(), 1U); // the queued answer waits for a question that is shown
+}
+
 TEST_F(ScriptedQuestions, ChooserRecordsItsTreeAndAnswersTheKeyAndFrequency) {
     Ui().AnswerDialog(Answer("VordChooseNewProdPath", "OK", {{"Tree1", "MD3CT0CL12IDX1"}}));
     Ui().AnswerDialog(

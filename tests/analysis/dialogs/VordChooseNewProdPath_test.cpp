@@ -1,9 +1,11 @@
 #include "analysis/dialogs/VordChooseNewProdPath.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <array>
 #include <gtest/gtest.h>
@@ -173,6 +175,35 @@ TEST_F(ChooseNewProdPathForm, KeyboardMovesAreTestedToo) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->tag, "OK");
     EXPECT_EQ(answer->selectedKey, "MD1CT1CL2IDX2");
+}
+
+TEST_F(ChooseNewProdPathForm, WithoutAColourLeafItIsNeverShownAndCanBeClosed) {
+    ProdPathQuestion question = Question();
+    std::erase_if(question.nodes,
+                  [](const ProdSpecNode& node) { return IsProdSpecColourKey(node.key); });
+    bool shown = false;
+    QTimer::singleShot(1000, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = true;
+            modal->close();
+        }
+    });
+    const std::optional<ProdPathAnswer> answer = dialogs_.ChooseNewProdPath(question);
+    EXPECT_FALSE(shown);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->tag, "");
+    EXPECT_EQ(answer->selectedKey, "");
+
+    // Reached all the same, the form closes with Esc and answers no choice.
+    VordChooseNewProdPath form(nullptr);
+    form.AddNodes(question.nodes);
+    ModalDriver driver;
+    driver.NextNamed("VordChooseNewProdPath",
+                     [](QWidget* shownForm) { QTest::keyClick(shownForm, Qt::Key_Escape); });
+    form.exec();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.Tag(), QString());
 }
 
 TEST_F(ChooseNewProdPathForm, FrequencyOptionsAsTheCallerLeavesThem) {
