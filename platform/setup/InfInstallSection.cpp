@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 
 namespace morvi {
@@ -110,6 +111,19 @@ private:
         return true;
     }
 
+    // The line's fields with their tokens replaced, in order, into the texts given; a line with
+    // more fields than that is refused.
+    bool Fields(const InfLine& line, std::initializer_list<std::string*> texts) {
+        if (!AtMostFields(line, texts.size()))
+            return false;
+        std::size_t i = 0;
+        for (std::string* text : texts) {
+            if (!Field(line, i++, *text))
+                return false;
+        }
+        return true;
+    }
+
     bool RequireKey(const InfLine& line, bool key) {
         if (line.hasKey == key)
             return true;
@@ -189,10 +203,10 @@ private:
         for (const InfLine& line : Lines("SourceDisksNames")) {
             InfSourceMedia media;
             std::string folder;
+            std::string unused;
             std::optional<std::uint32_t> id = ReadNumber(line.key);
-            if (!RequireKey(line, true) || !AtMostFields(line, 4) ||
-                !Field(line, 0, media.description) || !Field(line, 1, media.tagFile) ||
-                !Field(line, 3, folder))
+            if (!RequireKey(line, true) ||
+                !Fields(line, {&media.description, &media.tagFile, &unused, &folder}))
                 return false;
             if (!id || *id > 0x7fffffff)
                 return Fail(line.number, "ο αριθμός δίσκου " + Quoted(line.key) + " δεν ισχύει");
@@ -229,8 +243,7 @@ private:
         for (const InfLine& line : Lines("SourceDisksFiles")) {
             DiskFile file;
             std::string disk;
-            if (!RequireKey(line, true) || !AtMostFields(line, 2) || !Field(line, 0, disk) ||
-                !Field(line, 1, file.subfolder))
+            if (!RequireKey(line, true) || !Fields(line, {&disk, &file.subfolder}))
                 return false;
             if (!IsPlainName(line.key))
                 return Fail(line.number, Quoted(line.key) + " δεν είναι σκέτο όνομα αρχείου");
@@ -253,8 +266,7 @@ private:
         for (const InfLine& line : Lines("DestinationDirs")) {
             std::string id;
             std::string subfolder;
-            if (!RequireKey(line, true) || !AtMostFields(line, 2) || !Field(line, 0, id) ||
-                !Field(line, 1, subfolder))
+            if (!RequireKey(line, true) || !Fields(line, {&id, &subfolder}))
                 return false;
             const bool isDefault = EqualsNoCase(line.key, "DefaultDestDir");
             const InfSection* list = inf_.FindSection(line.key);
@@ -305,8 +317,7 @@ private:
         for (const InfLine& line : list.lines) {
             InfFileCopy copy;
             std::string targetName;
-            if (!RequireKey(line, false) || !AtMostFields(line, 2) || !Field(line, 0, targetName) ||
-                !Field(line, 1, copy.sourceName))
+            if (!RequireKey(line, false) || !Fields(line, {&targetName, &copy.sourceName}))
                 return false;
             if (copy.sourceName.empty())
                 copy.sourceName = targetName;
@@ -336,9 +347,9 @@ private:
         for (const InfLine& line : list.lines) {
             InfIniEntry entry;
             std::string flags;
-            if (!RequireKey(line, false) || !AtMostFields(line, 5) || !Field(line, 0, entry.file) ||
-                !Field(line, 1, entry.section) || !Field(line, 2, entry.oldEntry) ||
-                !Field(line, 3, entry.newEntry) || !Field(line, 4, flags))
+            if (!RequireKey(line, false) ||
+                !Fields(line,
+                        {&entry.file, &entry.section, &entry.oldEntry, &entry.newEntry, &flags}))
                 return false;
             if (entry.file.empty() || entry.section.empty())
                 return Fail(line.number, "λείπει το αρχείο ή η ενότητα του ini");
@@ -362,9 +373,8 @@ private:
             std::string root;
             std::string flagsText;
             std::string value;
-            if (!RequireKey(line, false) || !AtMostFields(line, 5) || !Field(line, 0, root) ||
-                !Field(line, 1, entry.subkey) || !Field(line, 2, entry.name) ||
-                !Field(line, 3, flagsText) || !Field(line, 4, value))
+            if (!RequireKey(line, false) ||
+                !Fields(line, {&root, &entry.subkey, &entry.name, &flagsText, &value}))
                 return false;
             std::optional<RegHive> hive = HiveOf(root);
             if (!hive)

@@ -10,18 +10,6 @@ namespace morvi {
 
 namespace {
 
-std::string HiveName(RegHive hive) {
-    switch (hive) {
-    case RegHive::ClassesRoot:
-        return "HKEY_CLASSES_ROOT";
-    case RegHive::CurrentUser:
-        return "HKEY_CURRENT_USER";
-    case RegHive::LocalMachine:
-        return "HKEY_LOCAL_MACHINE";
-    }
-    return {};
-}
-
 bool HasValue(RegKey key, const std::string& name) {
     const std::vector<std::string> names = RegValueNames(key);
     return std::any_of(names.begin(), names.end(),
@@ -47,7 +35,7 @@ bool ApplyRegEntry(const InfRegEntry& entry, SetupFailure& failure) {
     RegCloseKey(key);
     if (written)
         return true;
-    failure = SetupFailure{HiveName(entry.hive) + "\\" + entry.subkey, 0,
+    failure = SetupFailure{std::string(RegHiveName(entry.hive)) + "\\" + entry.subkey, 0,
                            "η τιμή «" + entry.name + "» δεν γράφεται: " + RegLastError()};
     return false;
 }

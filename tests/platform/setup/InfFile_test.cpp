@@ -108,7 +108,7 @@ TEST(InfFile, RefusesDamagedAndForeignScriptsNamingTheLine) {
         {"[A]\nx\n", 0, "$Chicago$"},
         {"[Version]\nSignature = \"$Unknown$\"\n", 1, "$Chicago$"},
         {"", 0, "$Chicago$"},
-        {"\xFF\xFE[\0V\0", 1, "UTF-8"}, // UTF-16
+        {std::string("\xFF\xFE[\0V\0", 6), 1, "UTF-8"}, // UTF-16
     };
     for (const Case& c : cases) {
         SetupFailure failure;
