@@ -20,7 +20,7 @@ TEST(IniFile, UpdatesOneSectionAndLeavesTheRest) {
         const char* section;
         const char* oldEntry;
         const char* newEntry;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
         // a new entry replaces its own key
@@ -34,9 +34,9 @@ TEST(IniFile, UpdatesOneSectionAndLeavesTheRest) {
          "; settings\n[Setup]\nGroup = Old\nRenamed=2\n\n[More]\nGroup=elsewhere\n"},
         // an old entry alone is removed
         {"Setup", "GROUP", "", "; settings\n[Setup]\nOther=1\n\n[More]\nGroup=elsewhere\n"},
-        {"Missing", "Group", "", text.c_str()},
+        {"Missing", "Group", "", text},
         // a missing section is added at the end
-        {"Νέα", "", "Κλειδί=τιμή", (text + "\n[Νέα]\nΚλειδί=τιμή\n").c_str()},
+        {"Νέα", "", "Κλειδί=τιμή", text + "\n[Νέα]\nΚλειδί=τιμή\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpdateIniText(text, c.section, c.oldEntry, c.newEntry), c.expected)
