@@ -1,4 +1,4 @@
-#include "CheckDiskAndDisplay.h"
+#include "installer/CheckDiskAndDisplay.h"
 
 #include "platform/paths/WindowsPath.h"
 

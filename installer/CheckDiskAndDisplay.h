@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "SystemProbes.h"
+#include "installer/SystemProbes.h"
 
 namespace installer {
 

@@ -1,4 +1,4 @@
-#include "GradientBackground.h"
+#include "installer/GradientBackground.h"
 
 namespace installer {
 

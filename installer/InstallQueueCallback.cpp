@@ -1,4 +1,4 @@
-#include "InstallQueueCallback.h"
+#include "installer/InstallQueueCallback.h"
 
 #include "platform/paths/WindowsPath.h"
 #include "platform/registry/Registry.h"

@@ -1,4 +1,4 @@
-#include "ProgramStarter.h"
+#include "installer/ProgramStarter.h"
 
 #include <QProcess>
 #include <QStandardPaths>

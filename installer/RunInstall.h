@@ -15,8 +15,8 @@
 // written). Files copied before a failure stay. Boxes go through the ui service (Ui()).
 #include <string>
 
-#include "ProgramStarter.h"
-#include "SystemProbes.h"
+#include "installer/ProgramStarter.h"
+#include "installer/SystemProbes.h"
 
 namespace installer {
 

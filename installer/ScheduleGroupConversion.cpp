@@ -1,4 +1,4 @@
-#include "ScheduleGroupConversion.h"
+#include "installer/ScheduleGroupConversion.h"
 
 #include "platform/registry/Registry.h"
 

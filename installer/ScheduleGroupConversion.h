@@ -4,7 +4,7 @@
 // "runonce" when that key has a subkey "Setup", and "GrpConv" = "grpconv -o"; then
 // "runonce -r" is started. Nothing at all happens when the RunOnce key is missing; a value that
 // cannot be written and a program that does not start are passed over in silence.
-#include "ProgramStarter.h"
+#include "installer/ProgramStarter.h"
 
 namespace installer {
 

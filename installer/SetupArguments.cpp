@@ -1,4 +1,4 @@
-#include "SetupArguments.h"
+#include "installer/SetupArguments.h"
 
 namespace installer {
 

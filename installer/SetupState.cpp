@@ -1,4 +1,4 @@
-#include "SetupState.h"
+#include "installer/SetupState.h"
 
 #include "platform/registry/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "SystemProbes.h"
+#include "installer/SystemProbes.h"
 
 #include <system_error>
 

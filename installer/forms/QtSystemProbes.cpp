@@ -1,4 +1,4 @@
-#include "QtSystemProbes.h"
+#include "installer/forms/QtSystemProbes.h"
 
 #include <QGuiApplication>
 #include <QScreen>

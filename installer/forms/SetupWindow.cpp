@@ -1,4 +1,4 @@
-#include "SetupWindow.h"
+#include "installer/forms/SetupWindow.h"
 
 #include "installer/GradientBackground.h"
 

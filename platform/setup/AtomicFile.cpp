@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "platform/setup/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "DefaultQueueCallback.h"
+#include "platform/setup/DefaultQueueCallback.h"
 
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"

@@ -7,7 +7,7 @@
 //   installed file, so an unattended run keeps it;
 // - every other notification: DoIt, without a box.
 // No progress window is shown.
-#include "FileQueue.h"
+#include "platform/setup/FileQueue.h"
 
 namespace morvi {
 

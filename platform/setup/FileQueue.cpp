@@ -1,7 +1,7 @@
-#include "FileQueue.h"
+#include "platform/setup/FileQueue.h"
 
-#include "AtomicFile.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/setup/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "InfInstallSection.h"
-#include "SetupFailure.h"
+#include "platform/setup/InfInstallSection.h"
+#include "platform/setup/SetupFailure.h"
 
 namespace morvi {
 

@@ -1,6 +1,6 @@
-#include "InfFile.h"
+#include "platform/setup/InfFile.h"
 
-#include "TrimBlanks.h"
+#include "platform/setup/TrimBlanks.h"
 #include "platform/text/Utf8.h"
 
 #include <QByteArrayView>

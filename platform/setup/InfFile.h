@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SetupFailure.h"
+#include "platform/setup/SetupFailure.h"
 
 namespace morvi {
 

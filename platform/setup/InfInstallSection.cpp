@@ -1,4 +1,4 @@
-#include "InfInstallSection.h"
+#include "platform/setup/InfInstallSection.h"
 
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Utf8.h"

@@ -27,9 +27,9 @@
 #include <string_view>
 #include <vector>
 
-#include "InfFile.h"
-#include "SetupFailure.h"
 #include "platform/registry/Registry.h"
+#include "platform/setup/InfFile.h"
+#include "platform/setup/SetupFailure.h"
 
 namespace morvi {
 

@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "platform/setup/IniFile.h"
 
-#include "AtomicFile.h"
-#include "TrimBlanks.h"
+#include "platform/setup/AtomicFile.h"
+#include "platform/setup/TrimBlanks.h"
 #include "platform/text/Utf8.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "InstallFromInfSection.h"
+#include "platform/setup/InstallFromInfSection.h"
 
-#include "IniFile.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/setup/IniFile.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>

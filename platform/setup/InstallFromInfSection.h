@@ -2,8 +2,8 @@
 // The ini-file and registry parts of an install section (read with ReadInstallSection), as the
 // setup library applies them after the files are in place: the ini entries first, then the
 // registry entries, each in the script's order.
-#include "InfInstallSection.h"
-#include "SetupFailure.h"
+#include "platform/setup/InfInstallSection.h"
+#include "platform/setup/SetupFailure.h"
 
 namespace morvi {
 

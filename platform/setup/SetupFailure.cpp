@@ -1,4 +1,4 @@
-#include "SetupFailure.h"
+#include "platform/setup/SetupFailure.h"
 
 namespace morvi {
 

@@ -1,4 +1,4 @@
-#include "TrimBlanks.h"
+#include "platform/setup/TrimBlanks.h"
 
 namespace morvi {
 
