@@ -48,20 +48,8 @@ RegistryState& State() {
     return state;
 }
 
-std::string_view HiveName(RegHive hive) {
-    switch (hive) {
-    case RegHive::ClassesRoot:
-        return "HKEY_CLASSES_ROOT";
-    case RegHive::CurrentUser:
-        return "HKEY_CURRENT_USER";
-    case RegHive::LocalMachine:
-        return "HKEY_LOCAL_MACHINE";
-    }
-    return "HKEY_CLASSES_ROOT";
-}
-
 std::string FullPath(RegHive hive, std::string_view subkey) {
-    std::string path(HiveName(hive));
+    std::string path(RegHiveName(hive));
     path += '\\';
     path += subkey;
     return NormaliseKeyPath(path);
@@ -351,6 +339,18 @@ bool SetValue(RegistryState& s, RegKey key, std::string_view name, RegFileValue 
 }
 
 } // namespace
+
+std::string_view RegHiveName(RegHive hive) {
+    switch (hive) {
+    case RegHive::ClassesRoot:
+        return "HKEY_CLASSES_ROOT";
+    case RegHive::CurrentUser:
+        return "HKEY_CURRENT_USER";
+    case RegHive::LocalMachine:
+        return "HKEY_LOCAL_MACHINE";
+    }
+    return "HKEY_CLASSES_ROOT";
+}
 
 std::filesystem::path RegistryFilePath() {
     const char* file = std::getenv("MORVI_REGISTRY");

@@ -31,6 +31,9 @@
 
 enum class RegHive { ClassesRoot, CurrentUser, LocalMachine };
 
+// The hive's full name: "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE".
+std::string_view RegHiveName(RegHive hive);
+
 // Handle of an open key; 0 is no key.
 using RegKey = std::uint32_t;
 

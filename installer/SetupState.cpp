@@ -1,0 +1,27 @@
+#include "installer/SetupState.h"
+
+#include "platform/registry/Registry.h"
+
+namespace installer {
+
+namespace {
+
+constexpr const char* kDirectoriesKey = "Software\\Quellmar\\Morvi7\\Directories";
+// The value is read into 260 bytes with its closing NUL.
+constexpr std::size_t kTargetCapacity = 259;
+
+} // namespace
+
+std::string ReadTargetFolder() {
+    std::string target = kDefaultTargetFolder;
+    RegKey key = 0;
+    if (RegOpenKey(RegHive::ClassesRoot, kDirectoriesKey, key)) {
+        std::string value;
+        if (RegQueryString(key, "Main", value, kTargetCapacity) == RegRead::Ok)
+            target = value;
+        RegCloseKey(key);
+    }
+    return target;
+}
+
+} // namespace installer

@@ -1,0 +1,29 @@
+#pragma once
+// Ini files as an install section changes them:
+//
+//     [Setup]
+//     Group=Quellmar
+//
+// Section names and keys compare without regard to letter case. Every other line (comments,
+// blank lines, other sections) stays as it was, and so do the file's line ends.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace morvi {
+
+// The ini text after one change in a section:
+// - a new entry "key=value" replaces the line of the old entry's key when that is there, else
+//   the line of its own key, else it is added at the end of the section (the section is added
+//   at the end of the text when missing);
+// - an old entry ("key" or "key=value", only the key counts) without a new entry removes every
+//   line of that key in the section.
+std::string UpdateIniText(std::string_view text, std::string_view section,
+                          std::string_view oldEntry, std::string_view newEntry);
+
+// The same change made to a file (a missing file counts as empty), written whole or not at all.
+// False, with the reason, when the file cannot be read or written.
+bool UpdateIniFile(const std::filesystem::path& file, std::string_view section,
+                   std::string_view oldEntry, std::string_view newEntry, std::string& error);
+
+} // namespace morvi
