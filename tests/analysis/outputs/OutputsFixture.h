@@ -55,12 +55,12 @@ protected:
         ResetAll();
     }
 
+    std::filesystem::path Main() const { return host_.Main(); }
     std::filesystem::path PrintDb() const { return host_.Main() / "files" / "prndb.mdb"; }
     std::filesystem::path Library() const { return host_.Main() / "lib"; }
     std::filesystem::path Current() const { return host_.Main() / "current"; }
     TestUi& Ui() { return host_.Ui(); }
-    HostTestFolder& Host() { return host_; }
-    ScriptedOutputDialogs& Dialogs() { return dialogs_; }
+    const ScriptedOutputDialogs& Dialogs() const { return dialogs_; }
 
     // Adds a prn1 row: its path (parentkey, parentkey1, ...), its texts, kind and des3.
     void AddRow(std::initializer_list<int> path, PrintTexts texts, int key = 8, double des3 = 0) {
