@@ -53,8 +53,8 @@ std::vector<ReportColumn> Columns(VordReportKind kind) {
     const ReportColumn model{"Μοντέλο/Τύπος", 5, ReportAlign::Left};
     const ReportColumn description{"Περιγραφή", 7, ReportAlign::Left};
     const ReportColumn dimensions{"Διαστάσεις", 6, ReportAlign::Left};
-    const ReportColumn quantity{"Ποσότητα", 2, ReportAlign::Right};
-    const ReportColumn price{"Τιμή", 2, ReportAlign::Right};
+    const ReportColumn quantity{"Ποσότητα", 3, ReportAlign::Right};
+    const ReportColumn price{"Τιμή", 3, ReportAlign::Right};
     switch (kind) {
     case VordReportKind::Report01:
         return {model, description, dimensions, quantity};

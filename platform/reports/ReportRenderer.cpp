@@ -36,6 +36,12 @@ double MmToDevice(double mm, const QPagedPaintDevice& device) {
     return mm * device.logicalDpiY() / 25.4;
 }
 
+// Sizes of pictures inside the text document are given at the screen's 96 dots per inch; the
+// layout scales them to the device.
+double MmToDocumentPicture(double mm) {
+    return mm * 96 / 25.4;
+}
+
 // A picture file, or a null image when it is missing or unreadable.
 QImage LoadPicture(const std::string& path) {
     if (path.empty())
@@ -78,12 +84,9 @@ void InsertLetterhead(QTextCursor& cursor, const ReportLetterhead& letterhead, d
     cursor.movePosition(QTextCursor::End);
 }
 
-void InsertParagraph(QTextCursor& cursor, const std::string& text, const QTextCharFormat& format,
-                     bool pageBreak = false) {
+void InsertParagraph(QTextCursor& cursor, const std::string& text, const QTextCharFormat& format) {
     QTextBlockFormat block;
     block.setTopMargin(4);
-    if (pageBreak)
-        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor.insertBlock(block, format);
     cursor.insertText(Q(text), format);
 }
@@ -111,7 +114,7 @@ struct ColumnTable {
 
     int ColumnCount() const { return static_cast<int>(report.columns.size()); }
 
-    QTextTableFormat Format(bool pageBreak) const {
+    QTextTableFormat Format() const {
         QTextTableFormat format;
         format.setBorder(0);
         format.setBorderCollapse(true);
@@ -126,8 +129,6 @@ struct ColumnTable {
             widths.append(QTextLength(QTextLength::PercentageLength,
                                       100.0 * std::max(1, column.width) / total));
         format.setColumnWidthConstraints(widths);
-        if (pageBreak)
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         return format;
     }
 
@@ -154,11 +155,11 @@ struct ColumnTable {
     }
 
     // One table holding the column titles and the rows of groups [first, last).
-    void Insert(QTextCursor& cursor, std::size_t first, std::size_t last, bool pageBreak) const {
+    void Insert(QTextCursor& cursor, std::size_t first, std::size_t last) const {
         int rows = 1;
         for (std::size_t g = first; g < last; ++g)
             rows += static_cast<int>(report.groups[g].rows.size());
-        QTextTable* table = cursor.insertTable(rows, ColumnCount(), Format(pageBreak));
+        QTextTable* table = cursor.insertTable(rows, ColumnCount(), Format());
         for (int c = 0; c < ColumnCount(); ++c)
             SetCell(table, 0, c, report.columns[static_cast<std::size_t>(c)].title, true, 0, true);
         int row = 1;
@@ -191,19 +192,18 @@ void InsertGroups(QTextCursor& cursor, const ReportDocument& report, QPagedPaint
         std::size_t last = first + 1;
         while (last < report.groups.size() && !OpensTable(report.groups[last]))
             ++last;
-        bool pageBreak = first < report.groups.size() && report.groups[first].newPage;
-        if (first < report.groups.size() && !report.groups[first].picture.empty()) {
-            const QImage picture = LoadPicture(report.groups[first].picture);
-            QTextBlockFormat block;
-            if (pageBreak)
-                block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            cursor.insertBlock(block);
-            if (!picture.isNull())
-                InsertPicture(cursor, picture, QStringLiteral("report://picture%1").arg(first),
-                              MmToDevice(kPictureHeightMm, device));
-            pageBreak = false;
-        }
-        tables.Insert(cursor, first, std::min(last, report.groups.size()), pageBreak);
+        // The block before the table carries the page break (a break on the table itself leaves
+        // its top edge on the page before) and the group's picture.
+        QTextBlockFormat block;
+        if (first < report.groups.size() && report.groups[first].newPage)
+            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(block);
+        const QImage picture =
+            first < report.groups.size() ? LoadPicture(report.groups[first].picture) : QImage();
+        if (!picture.isNull())
+            InsertPicture(cursor, picture, QStringLiteral("report://picture%1").arg(first),
+                          MmToDocumentPicture(kPictureHeightMm));
+        tables.Insert(cursor, first, std::min(last, report.groups.size()));
         first = last;
     } while (first < report.groups.size());
 }
@@ -268,7 +268,7 @@ std::unique_ptr<QTextDocument> BuildReportText(const ReportDocument& report,
 
     QTextCursor cursor(text.get());
     if (!report.letterhead.everyPage)
-        InsertLetterhead(cursor, report.letterhead, MmToDevice(kLetterheadHeightMm, device));
+        InsertLetterhead(cursor, report.letterhead, MmToDocumentPicture(kLetterheadHeightMm));
     InsertParagraph(cursor, report.title, TextFormat(kTitlePointSize, true));
     InsertHeaderFields(cursor, report.header);
     InsertGroups(cursor, report, device);
@@ -295,7 +295,8 @@ bool PaintReport(const ReportDocument& report, QPagedPaintDevice& device) {
         painter.save();
         const QRectF slice(0, page * body.height(), body.width(), body.height());
         painter.translate(0, top - slice.top());
-        painter.setClipRect(slice);
+        // A line lying on the edge between two pages belongs to the lower one only.
+        painter.setClipRect(slice.adjusted(0, 0, 0, -1));
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = slice;
         context.palette.setColor(QPalette::Text, Qt::black);
