@@ -9,6 +9,7 @@
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -29,9 +30,10 @@ QueryValues(Database& db, std::string_view sql, const DbParams& params, std::str
     }
     std::vector<std::vector<DbValue>> rows;
     for (; !rs->Eof(); rs->MoveNext()) {
-        std::vector<DbValue>& values = rows.emplace_back();
-        for (int i = 0; i < rs->FieldCount(); ++i)
-            values.push_back(rs->Field(i));
+        std::vector<DbValue> values(static_cast<std::size_t>(rs->FieldCount()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = rs->Field(static_cast<int>(i));
+        rows.push_back(std::move(values));
     }
     return rows;
 }
@@ -69,10 +71,12 @@ public:
                             {model[0]}, error_);
             if (!pairs)
                 return false;
-            for (const std::vector<DbValue>& pair : *pairs) {
-                if (!Export(model[0].AsText(), {pair[0].AsText(), pair[1].AsText()}))
-                    return false;
-            }
+            const bool exported =
+                std::all_of(pairs->begin(), pairs->end(), [&](const std::vector<DbValue>& pair) {
+                    return Export(model[0].AsText(), {pair[0].AsText(), pair[1].AsText()});
+                });
+            if (!exported)
+                return false;
         }
         return true;
     }

@@ -7,6 +7,8 @@
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
 
+#include <algorithm>
+
 std::string OrderItemLine(const std::string& orderName, const PrintRow& row) {
     return CsvText(orderName) + "," + CsvText(Text(row.code)) + "," + CsvText(Text(row.descr)) +
            "," + CsvNumber(ReadNumber(Text(row.d1))) + "," + CsvNumber(ReadNumber(Text(row.d2))) +
@@ -25,8 +27,8 @@ void OrderItemExport() {
     const std::optional<WriteMode> mode = AskWriteMode(path, file);
     if (!mode)
         return;
-    std::vector<std::string> lines;
-    for (const PrintRow& row : *rows)
-        lines.push_back(OrderItemLine(OrderName(), row));
+    std::vector<std::string> lines(rows->size());
+    std::transform(rows->begin(), rows->end(), lines.begin(),
+                   [](const PrintRow& row) { return OrderItemLine(OrderName(), row); });
     WriteExportFile(path, file, Cp1253Lines(lines), *mode);
 }

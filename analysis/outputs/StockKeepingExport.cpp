@@ -11,6 +11,8 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kNoValueCode = "00.00.00.000000";
@@ -84,9 +86,9 @@ std::optional<std::string> LookUpChoice(const Choice& choice, const std::string&
     if (values.size() == 1) {
         taken = values.front();
     } else if (values.size() > 1) {
-        std::vector<std::string> texts;
-        for (const DbValue& value : values)
-            texts.push_back(value.AsText());
+        std::vector<std::string> texts(values.size());
+        std::transform(values.begin(), values.end(), texts.begin(),
+                       [](const DbValue& value) { return value.AsText(); });
         const std::string prompt = "Το υλικό " + code + " - " + description + " έχει " +
                                    std::to_string(values.size()) + choice.promptEnd;
         const std::optional<int> chosen =

@@ -9,6 +9,7 @@
 #include "platform/text/Utf8.h"
 
 #include <fstream>
+#include <numeric>
 
 namespace {
 
@@ -115,11 +116,10 @@ std::vector<ReportGroup> Groups(VordReportKind kind, bool newPage,
 }
 
 std::string Total(const std::vector<PrintRow>& rows) {
-    double sum = 0;
-    for (const PrintRow& row : rows) {
-        if (row.key == 8)
-            sum += ReadNumber(Text(row.price));
-    }
+    const double sum =
+        std::accumulate(rows.begin(), rows.end(), 0.0, [](double total, const PrintRow& row) {
+            return row.key == 8 ? total + ReadNumber(Text(row.price)) : total;
+        });
     return DoubleText(RoundHalfUp3(sum));
 }
 

@@ -1,6 +1,8 @@
 #include "ReportDocument.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -21,19 +23,19 @@ std::vector<std::string> ReportTextLines(const ReportDocument& report) {
     if (!report.letterhead.text.empty())
         lines.push_back(report.letterhead.text);
     lines.push_back(report.title);
-    for (const ReportField& field : report.header)
-        lines.push_back(field.label + ": " + field.value);
-    std::vector<std::string> titles;
-    for (const ReportColumn& column : report.columns)
-        titles.push_back(column.title);
+    std::transform(report.header.begin(), report.header.end(), std::back_inserter(lines),
+                   [](const ReportField& field) { return field.label + ": " + field.value; });
+    std::vector<std::string> titles(report.columns.size());
+    std::transform(report.columns.begin(), report.columns.end(), titles.begin(),
+                   [](const ReportColumn& column) { return column.title; });
     lines.push_back(JoinCells(titles));
     for (const ReportGroup& group : report.groups) {
         if (group.newPage)
             lines.push_back("----");
         if (!group.picture.empty())
             lines.push_back("[" + std::filesystem::path(group.picture).filename().string() + "]");
-        for (const ReportRow& row : group.rows)
-            lines.push_back(JoinCells(row.cells));
+        std::transform(group.rows.begin(), group.rows.end(), std::back_inserter(lines),
+                       [](const ReportRow& row) { return JoinCells(row.cells); });
     }
     if (!report.closing.empty())
         lines.push_back(report.closing);

@@ -183,7 +183,8 @@ bool OpensTable(const ReportGroup& group) {
     return group.newPage || !group.picture.empty();
 }
 
-void InsertGroups(QTextCursor& cursor, const ReportDocument& report, QPagedPaintDevice& device) {
+void InsertGroups(QTextCursor& cursor, const ReportDocument& report,
+                  const QPagedPaintDevice& device) {
     if (report.columns.empty())
         return;
     const ColumnTable tables{report, MmToDevice(kIndentMm, device)};
