@@ -2,6 +2,7 @@
 
 #include "RegFile.h"
 #include "XdgFolders.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -140,20 +141,6 @@ bool BackUp(RegistryState& s) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
 // Writes the keys to a temporary file beside the store and renames it over the store.
 bool Save(RegistryState& s) {
     if (s.unreadable) {
@@ -166,20 +153,9 @@ bool Save(RegistryState& s) {
     std::filesystem::path folder = s.file.parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);
-    std::string pattern = s.file.string() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        s.lastError = "registry file " + s.file.string() + " cannot be written: " + SystemError();
-        return false;
-    }
     std::string text = FormatRegFile(s.keys);
-    bool written = WriteAll(fd, text);
-    std::string writeError = written ? std::string() : SystemError();
-    ::close(fd);
-    if (!written || ::rename(pattern.c_str(), s.file.c_str()) != 0) {
-        if (written)
-            writeError = SystemError();
-        ::unlink(pattern.c_str());
+    std::string writeError;
+    if (!WriteFileWhole(s.file, text, writeError, FileAccess::Private)) {
         s.lastError = "registry file " + s.file.string() + " cannot be written: " + writeError;
         return false;
     }

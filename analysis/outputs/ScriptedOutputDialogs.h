@@ -1,0 +1,43 @@
+#pragma once
+// The output windows answered from the dialog queue of the current ScriptedUi (UiService.h), for
+// tests and the headless mode. What each window showed is recorded here, in order.
+//
+// Answers (ScriptedDialogAnswer: tag and values by control name):
+//   StockValueChooser    tag: the item data of the entry chosen ("1" to the number of values),
+//                        or "CANCEL" for a window closed without a choice.
+//   OutputFolderChooser  tag "CANCEL", or any other tag with value "Label2", the folder
+//                        confirmed (default: the folder it opened on).
+//   VordReport01..04     no answer: the viewer is recorded (and written as a PDF file into the
+//                        PDF folder when one is set), then closed.
+// An answer the window could not give (an item data out of range) is refused: it gets nothing,
+// with a failure text in Failures().
+#include "OutputDialogs.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+
+#include <string>
+#include <vector>
+
+class ScriptedOutputDialogs : public OutputDialogs {
+public:
+    std::optional<int> StockValueChooser(const std::string& caption, const std::string& prompt,
+                                         const std::vector<std::string>& values) override;
+    std::optional<std::string> OutputFolderChooser(const std::string& folder) override;
+    void ShowReport(const std::string& viewer, const std::string& caption,
+                    const ReportDocument& report) override;
+
+    // Reports shown from now on are also written as PDF files into this local folder, named
+    // after their viewer ("VordReport02.pdf"); "" writes none.
+    void SetPdfFolder(const std::string& folder) { pdfFolder_ = folder; }
+
+    // What each window showed, by control: StockValueChooser "Caption", "Label1" and "List1"
+    // (one line per value); OutputFolderChooser "Label2"; a viewer "Caption" and "Report" (its
+    // text lines, see ReportTextLines) and, once written, "Pdf" (the file's path).
+    const std::vector<ShownDialog>& Record() const { return record_; }
+    const std::vector<std::string>& Failures() const { return failures_; }
+    void Clear();
+
+private:
+    std::vector<ShownDialog> record_;
+    std::vector<std::string> failures_;
+    std::string pdfFolder_;
+};

@@ -1,0 +1,69 @@
+#include "OutputFolderChooser.h"
+
+#include "analysis/foundation/SetFormFonts.h"
+#include "platform/paths/WindowsPath.h"
+
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+OutputFolderChooser::OutputFolderChooser(QWidget* owner)
+    : QDialog(owner), Label2(new QLabel(this)), Dir1(new QTreeView(this)),
+      Text1(new QLineEdit(this)), Command1(new QPushButton(QStringLiteral("OK"), this)),
+      Command2(new QPushButton(QStringLiteral("Άκυρο"), this)),
+      folders_(new QFileSystemModel(this)) {
+    setObjectName(QStringLiteral("OutputFolderChooser"));
+    setWindowTitle(QStringLiteral("Φάκελος αρχείων εξόδου"));
+    setModal(true);
+    resize(480, 400);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setDefault(true);
+
+    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    folders_->setRootPath(QStringLiteral("/"));
+    Dir1->setModel(folders_);
+    for (int column = 1; column < folders_->columnCount(); ++column)
+        Dir1->hideColumn(column);
+    Dir1->header()->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(Dir1);
+    layout->addWidget(Text1);
+    layout->addLayout(buttons);
+    SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
+
+    connect(Dir1, &QTreeView::clicked, this,
+            [this](const QModelIndex& folder) { Label2->setText(folders_->filePath(folder)); });
+    connect(Text1, &QLineEdit::textEdited, Label2, &QLabel::setText);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        tag_ = QStringLiteral("OK");
+        accept();
+    });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OutputFolderChooser::SetFolder(const QString& folder) {
+    Label2->setText(folder);
+    if (folder.isEmpty())
+        return;
+    const QModelIndex index =
+        folders_->index(QString::fromStdString(ToLocalPath(folder.toStdString()).string()));
+    if (index.isValid()) {
+        Dir1->setCurrentIndex(index);
+        Dir1->scrollTo(index);
+    }
+}

@@ -1,0 +1,40 @@
+#include "QtOutputDialogs.h"
+
+#include "OutputFolderChooser.h"
+#include "StockValueChooser.h"
+#include "VordReportViewer.h"
+#include "platform/ui/QtUi.h"
+
+#include <QLabel>
+
+std::optional<int> QtOutputDialogs::StockValueChooser(const std::string& caption,
+                                                      const std::string& prompt,
+                                                      const std::vector<std::string>& values) {
+    ::StockValueChooser form(DialogOwner());
+    form.setWindowTitle(QString::fromStdString(caption));
+    form.Label1->setText(QString::fromStdString(prompt));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        form.AddEntry(QString::fromStdString(values[i]), static_cast<int>(i + 1));
+    form.exec();
+    bool whole = false;
+    const int chosen = form.Tag().toInt(&whole);
+    if (!whole || chosen < 1 || chosen > static_cast<int>(values.size()))
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<std::string> QtOutputDialogs::OutputFolderChooser(const std::string& folder) {
+    ::OutputFolderChooser form(DialogOwner());
+    form.SetFolder(QString::fromStdString(folder));
+    form.exec();
+    if (form.Tag() == QStringLiteral("CANCEL"))
+        return std::nullopt;
+    return form.Label2->text().toStdString();
+}
+
+void QtOutputDialogs::ShowReport(const std::string& viewer, const std::string& caption,
+                                 const ReportDocument& report) {
+    VordReportViewer form(QString::fromStdString(viewer), QString::fromStdString(caption), report,
+                          DialogOwner());
+    form.exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The viewer window of a report: the report's pages in CRViewer1 (a print preview), with a
+// button to print them (Command1, "Εκτύπωση") and one to close the window (Command2,
+// "Κλείσιμο"). The window is named after its report (VordReport01 to VordReport04), carries the
+// caption it is given and opens maximised.
+#include <QDialog>
+
+#include "platform/reports/ReportDocument.h"
+
+class QPrintPreviewWidget;
+class QPushButton;
+
+class VordReportViewer : public QDialog {
+    Q_OBJECT
+public:
+    VordReportViewer(const QString& name, const QString& caption, ReportDocument report,
+                     QWidget* owner = nullptr);
+
+    QPrintPreviewWidget* CRViewer1;
+    QPushButton* Command1; // "Εκτύπωση"
+    QPushButton* Command2; // "Κλείσιμο"
+
+private:
+    void Print();
+
+    ReportDocument report_;
+};

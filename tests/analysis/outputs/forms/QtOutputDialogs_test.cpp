@@ -1,0 +1,102 @@
+// With a window, the output windows are the real forms, answered here as a person would.
+#include "analysis/outputs/forms/QtOutputDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "TempDir.h"
+#include "analysis/outputs/forms/OutputFolderChooser.h"
+#include "analysis/outputs/forms/StockValueChooser.h"
+#include "analysis/outputs/forms/VordReportViewer.h"
+
+namespace {
+
+TEST(QtOutputDialogs, StockValueChooserGivesTheItemDataOfTheEntryChosen) {
+    QtOutputDialogs dialogs;
+    QStringList shown;
+    QString caption, prompt;
+    ModalDriver driver;
+    driver.NextNamed("StockValueChooser", [&](QWidget* widget) {
+        auto* form = qobject_cast<StockValueChooser*>(widget);
+        caption = form->windowTitle();
+        prompt = form->Label1->text();
+        for (int i = 0; i < form->List1->count(); ++i)
+            shown << form->List1->item(i)->text();
+        form->List1->setCurrentRow(1);
+        ModalDriver::Click(form, "Command1");
+    });
+    EXPECT_EQ(dialogs.StockValueChooser("Επιλογή μονάδας μέτρησης", "Το υλικό 1 - Χ έχει 2",
+                                        {"Α1", "Β2"}),
+              2);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(caption, "Επιλογή μονάδας μέτρησης");
+    EXPECT_EQ(prompt, "Το υλικό 1 - Χ έχει 2");
+    EXPECT_EQ(shown, (QStringList{"Α1", "Β2"}));
+
+    driver.NextNamed("StockValueChooser",
+                     [](QWidget* form) { ModalDriver::Click(form, "Command2"); });
+    EXPECT_EQ(dialogs.StockValueChooser("c", "p", {"Α1", "Β2"}), std::nullopt);
+    driver.NextNamed("StockValueChooser", [](QWidget* form) {
+        auto* list = form->findChild<QListWidget*>("List1");
+        emit list->itemDoubleClicked(list->item(0)); // a double-click on the first entry
+    });
+    EXPECT_EQ(dialogs.StockValueChooser("c", "p", {"Α1", "Β2"}), 1);
+    EXPECT_TRUE(driver.Done());
+}
+
+TEST(QtOutputDialogs, OutputFolderChooserGivesTheFolderConfirmed) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "saw");
+    const std::string start = (dir / "saw").string();
+    QtOutputDialogs dialogs;
+    QString opened;
+    ModalDriver driver;
+    driver.NextNamed("OutputFolderChooser", [&](QWidget* widget) {
+        auto* form = qobject_cast<OutputFolderChooser*>(widget);
+        opened = form->Label2->text();
+        EXPECT_EQ(form->Dir1->currentIndex().data().toString(), "saw");
+        QTest::keyClicks(form->Text1, QString::fromStdString(dir.Path().string()));
+        ModalDriver::Click(form, "Command1");
+    });
+    EXPECT_EQ(dialogs.OutputFolderChooser(start), dir.Path().string());
+    EXPECT_EQ(opened.toStdString(), start);
+
+    driver.NextNamed("OutputFolderChooser",
+                     [](QWidget* form) { ModalDriver::Click(form, "Command2"); });
+    EXPECT_EQ(dialogs.OutputFolderChooser(start), std::nullopt);
+    driver.NextNamed("OutputFolderChooser",
+                     [](QWidget* form) { ModalDriver::Click(form, "Command1"); });
+    EXPECT_EQ(dialogs.OutputFolderChooser(""), ""); // confirmed as it opened
+    EXPECT_TRUE(driver.Done());
+}
+
+TEST(QtOutputDialogs, AReportIsShownMaximisedInItsViewerUntilClosed) {
+    ReportDocument report;
+    report.title = "ΛΕΖΑΝΤΑ";
+    report.columns = {{"Περιγραφή", 1, ReportAlign::Left}};
+    for (int i = 0; i < 3; ++i)
+        report.groups.push_back({{{{"ΓΡΑΜΜΗ " + std::to_string(i)}}}, i > 0, ""});
+    QtOutputDialogs dialogs;
+    int pages = 0;
+    ModalDriver driver;
+    driver.NextNamed("VordReport03", [&](QWidget* widget) {
+        auto* viewer = qobject_cast<VordReportViewer*>(widget);
+        EXPECT_EQ(viewer->windowTitle(), "Περιγραφή, Τιμή");
+        EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+        pages = viewer->CRViewer1->pageCount();
+        EXPECT_EQ(viewer->Command1->text(), "Εκτύπωση");
+        ModalDriver::Click(viewer, "Command2");
+    });
+    dialogs.ShowReport("VordReport03", "Περιγραφή, Τιμή", report);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(pages, 3); // a page per group that starts a new page
+}
+
+} // namespace

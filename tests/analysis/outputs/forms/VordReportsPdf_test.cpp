@@ -1,0 +1,221 @@
+#include "analysis/outputs/VordReports.h"
+
+#include "platform/reports/ReportRenderer.h"
+#include "platform/text/CodePage.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The standard output of a command.
+std::string Run(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe)
+        return output;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        output.append(buffer.data(), n);
+    return output;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The text of each page of a PDF file, as pdftotext reads it.
+std::vector<std::string> PdfPages(const std::filesystem::path& pdf) {
+    const std::string text = Run("pdftotext -layout -enc UTF-8 " + Quoted(pdf) + " -");
+    std::vector<std::string> pages;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\f', at)) != std::string::npos; at = end + 1)
+        pages.push_back(text.substr(at, end - at));
+    return pages;
+}
+
+// How many pictures a PDF file holds (pdfimages -list: two lines of head, one per picture).
+int PdfPictures(const std::filesystem::path& pdf) {
+    const std::string list = Run("pdfimages -list " + Quoted(pdf));
+    return static_cast<int>(std::count(list.begin(), list.end(), '\n')) - 2;
+}
+
+void WritePicture(const std::filesystem::path& file, QColor colour) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "BMP"));
+}
+
+class VordReportsPdfTest : public OutputsTest {
+protected:
+    VordReportsPdfTest() {
+        std::filesystem::create_directories(Main() / "pic3d");
+        ReportHeader().SurName = "O'Neil";
+        ReportHeader().TotalKind = "Γενικό Σύνολο";
+    }
+    std::filesystem::path Files() const { return Main() / "files"; }
+    std::filesystem::path Pdf() const { return Main() / "report.pdf"; }
+
+    void AddAssets() {
+        WritePicture(Files() / "label0.bmp", Qt::blue);
+        WriteBytes(Files() / "logod.txt", Utf8ToCp1253("ΕΠΙΠΛΑ ΜΟΡΒΗ Α.Ε.\r\nΔΕΥΤΕΡΗ ΓΡΑΜΜΗ\r\n"));
+        WriteBytes(Files() / "dfooter.txt", Utf8ToCp1253("ΤΕΛΟΣ ΑΝΑΦΟΡΑΣ\r\n"));
+        WritePicture(Main() / "pic3d" / "007.bmp", Qt::red);
+    }
+    // Two top groups of two models, each an object with material rows below it.
+    void AddTwoGroups() {
+        AddRow({4, 1},
+               {{"model", "ΜΟΝΤΕΛΟ Α"},
+                {"descr", "ΝΤΟΥΛΑΠΑ"},
+                {"posot", "     1"},
+                {"d1", "60"},
+                {"d2h", "x"},
+                {"d2", "45,5"}},
+               1, 7);
+        AddRow({4, 1, 2}, {{"model", "ΜΟΝΤΕΛΟ Α"},
+                           {"descr", "ΡΑΦΙ"},
+                           {"posot", "     2"},
+                           {"price", "    10.5 "}});
+        AddRow({4, 1, 3}, {{"model", "ΜΟΝΤΕΛΟ Α"},
+                           {"descr", "<b>ΠΛΑΤΗ</b> & co"},
+                           {"posot", "     1"},
+                           {"price", "   4.387 "}});
+        AddRow({5, 4}, {{"model", "ΜΟΝΤΕΛΟ Β"}, {"descr", "ΚΟΜΟΔΙΝΟ"}, {"posot", "     1"}}, 1);
+        AddRow({5, 4, 5}, {{"model", "ΜΟΝΤΕΛΟ Β"}, {"descr", "ΣΥΡΤΑΡΙ"}, {"posot", "     3"}});
+    }
+    std::vector<std::string> Render(VordReportKind kind, bool newPage) {
+        std::string error;
+        const std::optional<std::vector<PrintRow>> rows = LoadPrintTable();
+        EXPECT_TRUE(rows);
+        const ReportDocument report = BuildVordReport(
+            kind, "ΛΕΖΑΝΤΑ", ReportHeader(), newPage, rows.value_or(std::vector<PrintRow>{}),
+            {DataFolders().Files, DataFolders().Pictures});
+        EXPECT_TRUE(WriteReportPdf(report, Pdf().string(), error)) << error;
+        return PdfPages(Pdf());
+    }
+};
+
+// Where a text first stands in the pages joined; npos when it is missing.
+std::size_t Position(const std::vector<std::string>& pages, const std::string& text) {
+    std::string all;
+    for (const std::string& page : pages)
+        all += page + "\f";
+    return all.find(text);
+}
+
+bool Holds(const std::string& page, const std::string& text) {
+    return page.find(text) != std::string::npos;
+}
+
+TEST_F(VordReportsPdfTest, ListShowsTheHeaderTheRowsInTreeOrderTheTotalAndTheFooter) {
+    AddAssets();
+    AddTwoGroups();
+    const std::vector<std::string> pages = Render(VordReportKind::Report01, false);
+    ASSERT_EQ(pages.size(), 1U);
+    const std::string& page = pages[0];
+    EXPECT_TRUE(Holds(page, "ΛΕΖΑΝΤΑ"));
+    EXPECT_TRUE(Holds(page, "Γιάννης O'Neil")); // verbatim
+    EXPECT_TRUE(Holds(page, "ABC"));
+    EXPECT_TRUE(Holds(page, "Ανάλυση Υλικών"));
+    EXPECT_TRUE(Holds(page, "ΕΠΙΠΛΑ ΜΟΡΒΗ Α.Ε."));
+    EXPECT_FALSE(Holds(page, "ΔΕΥΤΕΡΗ ΓΡΑΜΜΗ")); // the first line of logod.txt only
+    EXPECT_TRUE(Holds(page, "ΤΕΛΟΣ ΑΝΑΦΟΡΑΣ"));
+    EXPECT_TRUE(Holds(page, "Γενικό Σύνολο: 14,887"));
+    EXPECT_TRUE(Holds(page, "60x45,5"));
+    EXPECT_TRUE(Holds(page, "<b>ΠΛΑΤΗ</b> & co")); // a text, never markup
+    std::size_t last = 0;
+    for (const char* row : {"ΝΤΟΥΛΑΠΑ", "ΡΑΦΙ", "ΠΛΑΤΗ", "ΚΟΜΟΔΙΝΟ", "ΣΥΡΤΑΡΙ"}) {
+        const std::size_t at = Position(pages, row);
+        EXPECT_GT(at, last) << row;
+        last = at;
+    }
+    EXPECT_EQ(PdfPictures(Pdf()), 1); // the letterhead
+
+    SetEditionNameForTests("VELDA");
+    EXPECT_FALSE(Holds(Render(VordReportKind::Report01, false)[0], "ΤΕΛΟΣ ΑΝΑΦΟΡΑΣ"));
+}
+
+TEST_F(VordReportsPdfTest, TheSwitchBreaksThePageAtEachChangeOfModel) {
+    AddAssets();
+    AddTwoGroups();
+    for (const VordReportKind kind : {VordReportKind::Report02, VordReportKind::Report03}) {
+        const std::vector<std::string> broken = Render(kind, true);
+        ASSERT_EQ(broken.size(), 2U);
+        EXPECT_FALSE(Holds(broken[0], "ΣΥΡΤΑΡΙ"));
+        EXPECT_TRUE(Holds(broken[1], "ΚΟΜΟΔΙΝΟ"));
+        for (const std::string& page : broken) // the letterhead on every page
+            EXPECT_TRUE(Holds(page, "ΕΠΙΠΛΑ ΜΟΡΒΗ Α.Ε."));
+        EXPECT_FALSE(Holds(broken[1], "ΤΕΛΟΣ ΑΝΑΦΟΡΑΣ")); // the footer is the first list's
+        EXPECT_EQ(Render(kind, false).size(), 1U);
+    }
+    // Two top groups of one model: no break.
+    AddRow({6, 6}, {{"model", "ΜΟΝΤΕΛΟ Β"}, {"descr", "ΚΟΜΟΔΙΝΟ 2"}, {"posot", "1"}}, 1);
+    EXPECT_EQ(Render(VordReportKind::Report02, true).size(), 2U);
+}
+
+TEST_F(VordReportsPdfTest, TheThirdListShowsThePriceOfTheMaterialRows) {
+    AddTwoGroups();
+    const std::string page = Render(VordReportKind::Report03, false).at(0);
+    EXPECT_TRUE(Holds(page, "Τιμή"));
+    EXPECT_TRUE(Holds(page, "10.5"));
+    EXPECT_TRUE(Holds(page, "4.387"));
+    EXPECT_FALSE(Holds(Render(VordReportKind::Report02, false).at(0), "4.387"));
+}
+
+TEST_F(VordReportsPdfTest, ProductionSheetsGiveEachTopGroupASheetWithItsPicture) {
+    AddAssets();
+    AddTwoGroups(); // pictures 7 and 0
+    const std::vector<std::string> sheets = Render(VordReportKind::Report04, false);
+    ASSERT_EQ(sheets.size(), 2U);
+    EXPECT_TRUE(Holds(sheets[0], "ΝΤΟΥΛΑΠΑ") && !Holds(sheets[0], "ΚΟΜΟΔΙΝΟ"));
+    EXPECT_TRUE(Holds(sheets[1], "ΚΟΜΟΔΙΝΟ"));
+    EXPECT_TRUE(Holds(sheets[0], "ΕΠΙΠΛΑ ΜΟΡΒΗ Α.Ε.")); // once, at the start
+    EXPECT_FALSE(Holds(sheets[1], "ΕΠΙΠΛΑ ΜΟΡΒΗ Α.Ε."));
+    EXPECT_EQ(PdfPictures(Pdf()), 2); // the letterhead and 007.bmp; nothing for 0
+
+    std::filesystem::remove(Main() / "pic3d" / "007.bmp");
+    Render(VordReportKind::Report04, false);
+    EXPECT_EQ(PdfPictures(Pdf()), 1);
+}
+
+TEST_F(VordReportsPdfTest, MissingFilesAndAnEmptyTableStillGiveTheHeader) {
+    const std::vector<std::string> pages = Render(VordReportKind::Report01, false);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_TRUE(Holds(pages[0], "O'Neil"));
+    EXPECT_TRUE(Holds(pages[0], "Γενικό Σύνολο: 0"));
+    EXPECT_EQ(PdfPictures(Pdf()), 0);
+    EXPECT_TRUE(Ui().Record().empty()); // nothing asked
+}
+
+TEST_F(VordReportsPdfTest, TheScriptedViewerWritesTheReportAsAPdfFile) {
+    AddTwoGroups();
+    ScriptedOutputDialogs pdfs;
+    pdfs.SetPdfFolder(Main().string());
+    SetOutputDialogs(&pdfs);
+    VordReport03(true);
+    SetOutputDialogs(nullptr);
+    ASSERT_EQ(pdfs.Record().size(), 1U);
+    const std::filesystem::path pdf = Main() / "VordReport03.pdf";
+    EXPECT_EQ(pdfs.Record()[0].values.at("Pdf"), pdf.string());
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_TRUE(Holds(pages[0], "Περιγραφή, Μοντέλο/Τύπος, Ποσότητα, Διαστάσεις, Τιμή"));
+    EXPECT_TRUE(pdfs.Failures().empty());
+}
+
+TEST(ObjectPictureName, PadsTheNumberToThreeDigits) {
+    ResetNumberSettings();
+    const struct {
+        double number;
+        const char* name;
+    } cases[] = {{7, "007.bmp"},     {42, "042.bmp"}, {123, "123.bmp"},
+                 {1234, "1234.bmp"}, {0, ""},         {-3, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ObjectPictureName(c.number), c.name) << c.number;
+}
+
+} // namespace
