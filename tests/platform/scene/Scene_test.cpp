@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "SceneTestSupport.h"
+#include "SceneImages.h"
 
 using namespace morvi;
 using namespace scenetest;
