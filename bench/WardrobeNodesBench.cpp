@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "platform/scene/CAMERATYPE.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/SceneImages.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
@@ -39,24 +39,12 @@ void BuildLargeWardrobe() {
 }
 
 void OpenScenes() {
-    morvi::CAMERATYPE camera;
-    camera.SetEye(0, 15000);
+    morvi::CAMERATYPE camera = scenetest::EditorCamera(15000); // the middle of the wardrobe
     camera.SetEye(1, 40000);
-    camera.SetEye(2, 1500);
-    camera.SetLookAt(0, 15000);
     camera.SetLookAt(1, 35000);
-    camera.SetLookAt(2, 1500);
-    camera.SetUp(2, 1.0);
-    camera.SetNear(1000);
-    camera.SetSine(0.4997701);
-    camera.SetCosine(0.8661581);
     morvi::InitScene(1);
     morvi::InitScene2Pick(2);
-    for (std::int32_t scene : {morvi::kViewScene, morvi::kPickScene}) {
-        morvi::OGL_MakeCurrent(scene);
-        morvi::OglSetViewPort(0, 0, kWidth - 1, kHeight - 1);
-        morvi::SetCamera(camera.Data());
-    }
+    scenetest::LookThrough(camera, kWidth, kHeight);
 }
 
 void Redraw() {

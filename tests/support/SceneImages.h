@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/scene/CAMERATYPE.h"
+#include "platform/scene/Scene.h"
 
 namespace scenetest {
 
@@ -25,6 +26,17 @@ inline morvi::CAMERATYPE EditorCamera(std::int32_t x) {
     camera.SetSine(0.4997701);
     camera.SetCosine(0.8661581);
     return camera;
+}
+
+// Gives both open scenes the viewport and the camera, and empties them.
+inline void LookThrough(morvi::CAMERATYPE& camera, int width, int height) {
+    for (std::int32_t scene : {morvi::kViewScene, morvi::kPickScene}) {
+        morvi::OGL_MakeCurrent(scene);
+        morvi::OglSetViewPort(0, 0, width - 1, height - 1);
+        morvi::SetCamera(camera.Data());
+    }
+    morvi::ClearScene(1);
+    morvi::ClearScene2Pick(0);
 }
 
 // Where the editor's camera (looking straight along -Y from its eye, with a vertical view angle

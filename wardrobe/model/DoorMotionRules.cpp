@@ -116,7 +116,7 @@ Steps Accordion(const PlacementValues& p, const Motion& m) {
 } // namespace
 
 std::vector<PlacementStep> PlacementSteps(const PlacementValues& p) {
-    const Steps still{PS::T(-p.pX, p.pY, p.pz)};
+    Steps still{PS::T(-p.pX, p.pY, p.pz)};
     if (p.doorObjType != ObjTypeCodes::Door)
         return still;
     std::int16_t v = Opening(p.v);

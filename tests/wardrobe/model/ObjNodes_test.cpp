@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "FreshDesigner.h"
@@ -50,9 +51,8 @@ TEST(ObjNodes, EveryPartWithAShapeGetsItsNodeByItsObjectType) {
     });
     EXPECT_EQ(progress, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     std::vector<std::int32_t> nodes = Nodes();
-    std::vector<std::int32_t> codes;
-    for (std::int32_t node : nodes)
-        codes.push_back(morvi::NodeCode(node));
+    std::vector<std::int32_t> codes(nodes.size());
+    std::transform(nodes.begin(), nodes.end(), codes.begin(), morvi::NodeCode);
     // uprights, bottom, back, the framed door's first stile, knob, additional shelf; the shelf
     // supports have no shape.
     EXPECT_EQ(codes, (std::vector<std::int32_t>{1250, 1250, 1252, 1253, 1263, 958, 1260, 0}));

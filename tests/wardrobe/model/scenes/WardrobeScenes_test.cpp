@@ -29,11 +29,7 @@ protected:
         morvi::ResetNodes();
         ASSERT_EQ(morvi::InitScene(1), 1) << morvi::SceneFault();
         ASSERT_EQ(morvi::InitScene2Pick(2), 1);
-        for (std::int32_t scene : {morvi::kViewScene, morvi::kPickScene}) {
-            morvi::OGL_MakeCurrent(scene);
-            morvi::OglSetViewPort(0, 0, kWidth - 1, kHeight - 1);
-            morvi::SetCamera(camera_.Data());
-        }
+        LookThrough(camera_, kWidth, kHeight);
     }
     void TearDown() override {
         morvi::ResetScenes();
