@@ -23,7 +23,7 @@ asan-test: deps
 		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)
 
 bench: build
-	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && xvfb-run -a -s "-screen 0 1280x1024x24" "$$b"; done; true
 
 clean:
 	rm -rf build

@@ -15,6 +15,7 @@
 #include "ProductSets.h"
 #include "Variant.h"
 #include "common/CatalogueInfo.h"
+#include "common/HostObjRecord.h"
 
 namespace wardrobe {
 
@@ -58,6 +59,7 @@ struct EditorStatus {
     Variant LastNewObj;            // key (or position) of the item being inserted
     Variant InsertObjType;         // object type picked in the item list
     std::int16_t ProgressFlag = 0; // -1 while the progress window builds the nodes
+    bool ShowDoorsFL = false;      // the editor's toolbar button "ShowDoorsFL" is pressed
 };
 
 // The selected part's group: the positions of its members, the root first. Slots count from 1.
@@ -84,7 +86,8 @@ struct DesignerState {
     SelectionGroup GroupList;
     Variant DoorNodeCode; // host 3D code of a door leaf
     ProductSetTables ProductSets;
-    CatalogueInfo BufferCatalogue; // head of the design stream last read
+    CatalogueInfo BufferCatalogue;  // head of the design stream last read
+    HostObjRecord CurrentObjRecord; // the plug-in's working host object record
 };
 
 // The state the root installed; throws std::logic_error when none is.
@@ -121,6 +124,9 @@ inline Variant& DoorNodeCode() {
 }
 inline CatalogueInfo& BufferCatalogue() {
     return Designer().BufferCatalogue;
+}
+inline HostObjRecord& CurrentObjRecord() {
+    return Designer().CurrentObjRecord;
 }
 
 // Resets the designer at the start of a tool call that works on a design: CarcassType and

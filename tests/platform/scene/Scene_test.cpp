@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "SceneTestSupport.h"
+#include "SceneImages.h"
 
 using namespace morvi;
 using namespace scenetest;
@@ -32,13 +32,7 @@ protected:
 
     void LookFrom(std::int32_t eyeX) {
         camera_ = EditorCamera(eyeX);
-        for (std::int32_t scene : {kViewScene, kPickScene}) {
-            OGL_MakeCurrent(scene);
-            OglSetViewPort(0, 0, kWidth - 1, kHeight - 1);
-            SetCamera(camera_.Data());
-        }
-        ClearScene(1);
-        ClearScene2Pick(0);
+        LookThrough(camera_, kWidth, kHeight);
     }
 
     // Draws a list into the current scene at design (x, y, z) after the given turn.

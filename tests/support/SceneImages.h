@@ -1,9 +1,14 @@
 #pragma once
-// Helpers of the scene tests: the wardrobe editor's camera and the regions of a pick image.
+// Helpers of the tests that draw scenes: the wardrobe editor's camera, where it shows a design
+// point, and the regions of a pick image.
 #include <QImage>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/scene/CAMERATYPE.h"
+#include "platform/scene/Scene.h"
 
 namespace scenetest {
 
@@ -21,6 +26,27 @@ inline morvi::CAMERATYPE EditorCamera(std::int32_t x) {
     camera.SetSine(0.4997701);
     camera.SetCosine(0.8661581);
     return camera;
+}
+
+// Gives both open scenes the viewport and the camera, and empties them.
+inline void LookThrough(morvi::CAMERATYPE& camera, int width, int height) {
+    for (std::int32_t scene : {morvi::kViewScene, morvi::kPickScene}) {
+        morvi::OGL_MakeCurrent(scene);
+        morvi::OglSetViewPort(0, 0, width - 1, height - 1);
+        morvi::SetCamera(camera.Data());
+    }
+    morvi::ClearScene(1);
+    morvi::ClearScene2Pick(0);
+}
+
+// Where the editor's camera (looking straight along -Y from its eye, with a vertical view angle
+// of 60 degrees) shows a design point: x from the left, y as a row from the top.
+inline QPointF ShownAt(const morvi::CAMERATYPE& camera, int width, int height, double x, double y,
+                       double z) {
+    double focal = (height / 2.0) / std::tan(M_PI / 6);
+    double depth = camera.Eye(1) - y;
+    return {width / 2.0 + (x - camera.Eye(0)) * focal / depth,
+            height / 2.0 - (z - camera.Eye(2)) * focal / depth};
 }
 
 inline std::int32_t PixelValue(const QImage& image, int x, int row) {
