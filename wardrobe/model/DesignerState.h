@@ -85,6 +85,7 @@ struct DesignerState {
     Variant DoorNodeCode; // host 3D code of a door leaf
     ProductSetTables ProductSets;
     CatalogueInfo BufferCatalogue; // head of the design stream last read
+    float WardrobePrice = 0;       // the price a stored wardrobe carries; the export sets it to 0
 };
 
 // The state the root installed; throws std::logic_error when none is.
@@ -121,6 +122,9 @@ inline Variant& DoorNodeCode() {
 }
 inline CatalogueInfo& BufferCatalogue() {
     return Designer().BufferCatalogue;
+}
+inline float& WardrobePrice() {
+    return Designer().WardrobePrice;
 }
 
 // Resets the designer at the start of a tool call that works on a design: CarcassType and
