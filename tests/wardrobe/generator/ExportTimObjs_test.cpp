@@ -10,6 +10,7 @@
 #include "HostTestFolder.h"
 #include "SourceTree.h"
 #include "platform/db/Database.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/ExportTimObjs.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
@@ -241,6 +242,44 @@ TEST_F(ExportTimObjsTest, TheCatalogueIsOnlyRead) {
     EXPECT_EQ(Rows().RecordCount(), 1);
     EXPECT_EQ(fs::last_write_time(folder_.CatalogueFile()), before);
     fs::permissions(folder_.CatalogueFile(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The demo catalogue links every kind of part the generator makes, labels aside.
+TEST(ExportOnTheDemoCatalogue, EveryGeneratedPartButTheLabelsGivesARow) {
+    HostTestFolder folder;
+    FreshDesigner designer;
+    {
+        Database catalogue;
+        ASSERT_TRUE(catalogue.Create(folder.CatalogueFile().string()));
+        ASSERT_TRUE(catalogue.RunScriptFile(SchemaFile("catalogue.sql")));
+        ASSERT_TRUE(catalogue.RunScriptFile((SourceFolder() / "demo" / "catalogue.sql").string()))
+            << catalogue.LastError();
+        Database print;
+        ASSERT_TRUE(print.Create((folder.Main() / "files" / "prndb.mdb").string()));
+        ASSERT_TRUE(print.RunScriptFile(SchemaFile("prndb.sql")));
+    }
+    CurrentCatalogue().TIM_ID = 1;
+    std::int32_t expected = 0;
+    std::int16_t clearfl = -1;
+    for (const std::vector<DoorGridRow>& grid :
+         {std::vector<DoorGridRow>{doorgrid::Row(1, 1, 40, doorgrid::kRight, 2),
+                                   doorgrid::Row(3, 1, 160, doorgrid::kLeft, 2),
+                                   doorgrid::Row(2, 2, 100, -1, 1), doorgrid::Row(4, 0, 210)},
+          std::vector<DoorGridRow>{doorgrid::Row(5, 0, 80, doorgrid::kRight),
+                                   doorgrid::Row(5, 1, 60, doorgrid::kLeft)}}) {
+        doorgrid::Generate(grid, "280", "600");
+        for (const BRMOBJ& part : DesignObjects()) {
+            expected += part.ObjType == ObjTypeCodes::Label ? 0 : 1;
+        }
+        std::string error;
+        ASSERT_TRUE(ExportTimObjs(clearfl, &error)) << error;
+        clearfl = 0;
+    }
+    Database print;
+    ASSERT_TRUE(print.Open((folder.Main() / "files" / "prndb.mdb").string(), true));
+    std::optional<Recordset> count = print.OpenRecordset("SELECT COUNT(*) AS n FROM TimObjs");
+    ASSERT_TRUE(count.has_value());
+    EXPECT_EQ(count->Field("n").AsLong(), expected);
 }
 
 TEST(ExportKinds, DoorsOfMdfHaveKindsOfTheirOwn) {
