@@ -1,11 +1,13 @@
 #pragma once
-// Door-openings grids for the generator's tests, written as the dialog fills them.
+// Door-openings grids for the generator's tests, written as the dialog fills them, and what the
+// tests read of the design they give.
 #include <string>
 #include <vector>
 
 #include "wardrobe/generator/CalculateParameters.h"
 #include "wardrobe/generator/DoorGridRow.h"
 #include "wardrobe/generator/GenerateWardrobe.h"
+#include "wardrobe/model/DesignerState.h"
 
 namespace doorgrid {
 
@@ -32,6 +34,26 @@ inline void Generate(const std::vector<wardrobe::DoorGridRow>& grid,
                      const std::string& height = "280", const std::string& length = "300") {
     wardrobe::CalculateParameters(height, length);
     wardrobe::GenerateWardrobe(grid);
+}
+
+// The design's parts of an object type, in order.
+inline std::vector<const wardrobe::BRMOBJ*> PartsOf(std::int16_t type) {
+    std::vector<const wardrobe::BRMOBJ*> parts;
+    for (const wardrobe::BRMOBJ& part : wardrobe::DesignObjects()) {
+        if (part.ObjType == type) {
+            parts.push_back(&part);
+        }
+    }
+    return parts;
+}
+
+// The object types of the design's parts, in order.
+inline std::vector<std::int16_t> Types() {
+    std::vector<std::int16_t> types;
+    for (const wardrobe::BRMOBJ& part : wardrobe::DesignObjects()) {
+        types.push_back(part.ObjType);
+    }
+    return types;
 }
 
 } // namespace doorgrid

@@ -3,12 +3,14 @@
 // case starts at X 1000 of a carcass 2753 high on the 96 plinth.
 #include <gtest/gtest.h>
 
+#include "DoorGrid.h"
 #include "FreshDesigner.h"
 #include "MiniWardrobe.h"
 #include "wardrobe/generator/DoorParts.h"
 #include "wardrobe/model/ObjTypeCodes.h"
 
 using namespace wardrobe;
+using doorgrid::PartsOf;
 
 namespace {
 
@@ -135,15 +137,6 @@ const DoorCase kCases[] = {
 
 class DoorPartsTest : public ::testing::Test {
 protected:
-    static std::vector<const BRMOBJ*> PartsOf(std::int16_t type) {
-        std::vector<const BRMOBJ*> parts;
-        for (const BRMOBJ& part : DesignObjects()) {
-            if (part.ObjType == type) {
-                parts.push_back(&part);
-            }
-        }
-        return parts;
-    }
     // The X of the handles whose parent is the leaf, in order.
     static std::vector<float> HandlesOf(const BRMOBJ& leaf) {
         std::vector<float> xs;
@@ -259,11 +252,7 @@ TEST_F(DoorPartsTest, OrderOfTheParts) {
     for (const OrderCase& c : cases) {
         DesignObjects() = BRMOBJECTS();
         AddDoorParts(c.row, kX, kP, kH, c.hasSliding);
-        std::vector<std::int16_t> types;
-        for (const BRMOBJ& part : DesignObjects()) {
-            types.push_back(part.ObjType);
-        }
-        EXPECT_EQ(types, c.types) << c.name;
+        EXPECT_EQ(doorgrid::Types(), c.types) << c.name;
     }
 }
 

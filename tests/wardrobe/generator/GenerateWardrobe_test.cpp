@@ -21,7 +21,9 @@ using namespace wardrobe;
 using doorgrid::Generate;
 using doorgrid::kLeft;
 using doorgrid::kRight;
+using doorgrid::PartsOf;
 using doorgrid::Row;
+using doorgrid::Types;
 
 namespace {
 
@@ -30,22 +32,6 @@ protected:
     GenerateWardrobeTest() { ResetNumberSettings(); }
     ~GenerateWardrobeTest() override { ResetNumberSettings(); }
 
-    static std::vector<std::int16_t> Types() {
-        std::vector<std::int16_t> types;
-        for (const BRMOBJ& part : DesignObjects()) {
-            types.push_back(part.ObjType);
-        }
-        return types;
-    }
-    static std::vector<const BRMOBJ*> PartsOf(std::int16_t type) {
-        std::vector<const BRMOBJ*> parts;
-        for (const BRMOBJ& part : DesignObjects()) {
-            if (part.ObjType == type) {
-                parts.push_back(&part);
-            }
-        }
-        return parts;
-    }
     static const BRMOBJ& Last() { return DesignObjects().Item(DesignObjects().Count()); }
 
     TestRegistry registry_; // the system's decimal separator: ","
