@@ -1,5 +1,7 @@
 #include "DoorDialogModel.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "CalculateParameters.h"
@@ -108,10 +110,10 @@ void DoorDialogModel::SizeBoxLostFocus() {
 }
 
 void DoorDialogModel::UpdateLengthTotals() {
-    std::int32_t total = 0;
-    for (const DoorGridRow& row : rows_) {
-        total += CellNumber(row.WidthText).value_or(0);
-    }
+    const std::int32_t total = std::accumulate(
+        rows_.begin(), rows_.end(), std::int32_t{0}, [](std::int32_t sum, const DoorGridRow& row) {
+            return sum + CellNumber(row.WidthText).value_or(0);
+        });
     totalLength_ = ToInteger16(total).value_or(total < 0 ? INT16_MIN : INT16_MAX);
     totalText_ = DoubleText(totalLength_);
     const double max = ReadNumber(maxLengthText_);
@@ -275,11 +277,12 @@ DoorDialogModel::NextResult DoorDialogModel::Next() {
         nextEnabled_ = false;
         return NextResult::Refused;
     }
-    for (const DoorGridRow& row : rows_) {
-        if (const std::optional<std::string> problem = GridRowProblem(row)) {
-            nextProblem_ = *problem;
-            return NextResult::Refused;
-        }
+    const auto badRow = std::find_if(rows_.begin(), rows_.end(), [](const DoorGridRow& row) {
+        return GridRowProblem(row).has_value();
+    });
+    if (badRow != rows_.end()) {
+        nextProblem_ = *GridRowProblem(*badRow);
+        return NextResult::Refused;
     }
     std::optional<PutAsideDesign> old;
     if (DesignObjects().Count() > 0) {

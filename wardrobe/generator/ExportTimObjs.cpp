@@ -1,5 +1,6 @@
 #include "ExportTimObjs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -44,12 +45,7 @@ DbValue Zero() {
 }
 
 bool AnyOf(std::int16_t code, std::initializer_list<std::int16_t> codes) {
-    for (std::int16_t c : codes) {
-        if (code == c) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 bool Fail(std::string* error, const std::string& why) {
@@ -96,6 +92,7 @@ public:
         }
         const std::int16_t catalogue = CurrentCatalogue().TIM_ID;
         for (const BRMOBJ& part : DesignObjects()) {
+            // cppcheck-suppress useStlAlgorithm
             if (!WritePart(part, catalogue, error)) {
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "GenerateWardrobe.h"
 
+#include <numeric>
 #include <stdexcept>
 
 #include "DoorParts.h"
@@ -235,10 +236,9 @@ std::vector<SectionRow> ReadSectionRows(const std::vector<DoorGridRow>& grid) {
 
 void GenerateWardrobe(const std::vector<DoorGridRow>& grid) {
     std::vector<SectionRow> rows = ReadSectionRows(grid);
-    std::int32_t total = 0;
-    for (const DoorGridRow& row : grid) {
-        total += *CellNumber(row.WidthText);
-    }
+    const std::int32_t total = std::accumulate(
+        grid.begin(), grid.end(), std::int32_t{0},
+        [](std::int32_t sum, const DoorGridRow& row) { return sum + *CellNumber(row.WidthText); });
     DesignAreas() = AREAS();
     SectionRows() = std::move(rows);
     DesignParams().SectionsTotal = Variant(static_cast<int>(total));
