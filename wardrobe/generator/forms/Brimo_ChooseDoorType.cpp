@@ -243,6 +243,7 @@ void Brimo_ChooseDoorType::BuildControls() {
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed window
     layout->addWidget(BrimoType_);
     layout->addLayout(right, 1);
 

@@ -49,6 +49,7 @@ Brimo_ChooseType::Brimo_ChooseType(QWidget* parent)
     buttons->addWidget(Command1_0_);
     buttons->addWidget(Command1_1_);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed window
     layout->addWidget(BrimoTypeView_);
     layout->addLayout(buttons);
 
