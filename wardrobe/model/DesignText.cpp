@@ -38,6 +38,9 @@ void WritePart(std::ostringstream& out, std::int32_t position, const BRMOBJ& par
         << int{part.FollowS32} << " doortype " << part.doortype.Display() << " tmModel "
         << part.tmModel.Display() << " MovRotCurVal " << part.MovRotCurVal << "\n";
     out << "     MinL " << part.MinL << " MaxL " << part.MaxL << " AreaKey " << part.AreaKey;
+    if (!part.LABEL.IsEmpty()) {
+        out << " LABEL \"" << part.LABEL.Display() << "\"";
+    }
     if (!part.NotesSys.empty()) {
         out << " NotesSys \"" << part.NotesSys << "\"";
     }

@@ -88,6 +88,7 @@ struct DesignerState {
     ProductSetTables ProductSets;
     CatalogueInfo BufferCatalogue;  // head of the design stream last read
     HostObjRecord CurrentObjRecord; // the plug-in's working host object record
+    float WardrobePrice = 0;        // the price a stored wardrobe carries; the export sets it to 0
 };
 
 // The state the root installed; throws std::logic_error when none is.
@@ -127,6 +128,9 @@ inline CatalogueInfo& BufferCatalogue() {
 }
 inline HostObjRecord& CurrentObjRecord() {
     return Designer().CurrentObjRecord;
+}
+inline float& WardrobePrice() {
+    return Designer().WardrobePrice;
 }
 
 // Resets the designer at the start of a tool call that works on a design: CarcassType and
