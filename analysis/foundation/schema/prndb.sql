@@ -7,7 +7,9 @@
 
 -- The print list chosen last in the analysis window, one row per object row and per shown
 -- material row. Readers take the rows in tree order: parentkey, parentkey1 to parentkey12,
--- then tmpkey, all ascending. A number column that a row does not set holds 0.
+-- then tmpkey, all ascending. A number column that a row does not set holds 0; a text column
+-- that it does not set holds no value (NULL), which readers tell apart from the empty text.
+-- tmpkey grows with the order in which the rows were added.
 CREATE TABLE prn1 (
     tmpkey       INTEGER PRIMARY KEY,
     -- row kind: 0 design object, 1 catalogue object, 8 material line
@@ -31,30 +33,30 @@ CREATE TABLE prn1 (
     parentkey14  INTEGER NOT NULL DEFAULT 0,
     parentkey15  INTEGER NOT NULL DEFAULT 0,
     -- model, type and colour captions
-    model        TEXT COLLATE NOCASE DEFAULT '',
-    descr        TEXT COLLATE NOCASE DEFAULT '',
+    model        TEXT COLLATE NOCASE,
+    descr        TEXT COLLATE NOCASE,
     -- quantity, right-aligned in 6 characters
-    posot        TEXT COLLATE NOCASE DEFAULT '',
-    d1h          TEXT COLLATE NOCASE DEFAULT '',
-    d1           TEXT COLLATE NOCASE DEFAULT '',
-    d1f          TEXT COLLATE NOCASE DEFAULT '',
-    d2h          TEXT COLLATE NOCASE DEFAULT '',
-    d2           TEXT COLLATE NOCASE DEFAULT '',
-    d2f          TEXT COLLATE NOCASE DEFAULT '',
-    d3h          TEXT COLLATE NOCASE DEFAULT '',
-    d3           TEXT COLLATE NOCASE DEFAULT '',
-    d3f          TEXT COLLATE NOCASE DEFAULT '',
-    d4h          TEXT COLLATE NOCASE DEFAULT '',
-    d4           TEXT COLLATE NOCASE DEFAULT '',
-    d4f          TEXT COLLATE NOCASE DEFAULT '',
+    posot        TEXT COLLATE NOCASE,
+    d1h          TEXT COLLATE NOCASE,
+    d1           TEXT COLLATE NOCASE,
+    d1f          TEXT COLLATE NOCASE,
+    d2h          TEXT COLLATE NOCASE,
+    d2           TEXT COLLATE NOCASE,
+    d2f          TEXT COLLATE NOCASE,
+    d3h          TEXT COLLATE NOCASE,
+    d3           TEXT COLLATE NOCASE,
+    d3f          TEXT COLLATE NOCASE,
+    d4h          TEXT COLLATE NOCASE,
+    d4           TEXT COLLATE NOCASE,
+    d4f          TEXT COLLATE NOCASE,
     -- handle caption of an object row
-    handle       TEXT COLLATE NOCASE DEFAULT '',
+    handle       TEXT COLLATE NOCASE,
     -- price, right-aligned in 10 characters
-    price        TEXT COLLATE NOCASE DEFAULT '',
+    price        TEXT COLLATE NOCASE,
     -- cut list of a grouped material row
-    cutdim       TEXT COLLATE NOCASE DEFAULT '',
+    cutdim       TEXT COLLATE NOCASE,
     -- object code, or the supplier's code of a material
-    code         TEXT COLLATE NOCASE DEFAULT '',
+    code         TEXT COLLATE NOCASE,
     -- number carried in the notes of an object row
     des3         DOUBLE NOT NULL DEFAULT 0
 );
