@@ -148,18 +148,18 @@ PrintRow MaterialPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, 
     print.descr = Trim(row.descr);
     print.posot = CountText(row.fun_noofitems, 6);
     print.code = Field(Trim(row.yl_per_prom), 20, kAlignLeft);
-    print.d1h = Field(row.colhdr1, 10, kAlignRight);
-    print.d1 = Field(row.colfun1, 10, kAlignRight);
-    print.d1f = Field(row.colftr1, 5, kAlignRight);
-    print.d2h = Field(row.colhdr2, 5, kAlignRight);
-    print.d2 = Field(row.colfun2, 10, kAlignRight);
-    print.d2f = Field(row.colftr2, 5, kAlignRight);
-    print.d3h = Field(row.colhdr3, 5, kAlignRight);
-    print.d3 = Field(row.colfun3, 10, kAlignRight);
-    print.d3f = Field(row.colftr3, 5, kAlignRight);
-    print.d4h = Field(row.colhdr4, 5, kAlignRight);
-    print.d4 = Field(row.colfun4, 10, kAlignRight);
-    print.d4f = Field(row.colftr4, 5, kAlignRight);
+    const std::string* headers[] = {&row.colhdr1, &row.colhdr2, &row.colhdr3, &row.colhdr4};
+    const std::string* values[] = {&row.colfun1, &row.colfun2, &row.colfun3, &row.colfun4};
+    const std::string* footers[] = {&row.colftr1, &row.colftr2, &row.colftr3, &row.colftr4};
+    OptionalText* columns[][3] = {{&print.d1h, &print.d1, &print.d1f},
+                                  {&print.d2h, &print.d2, &print.d2f},
+                                  {&print.d3h, &print.d3, &print.d3f},
+                                  {&print.d4h, &print.d4, &print.d4f}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        *columns[k][0] = Field(*headers[k], k == 0 ? 10 : 5, kAlignRight);
+        *columns[k][1] = Field(*values[k], 10, kAlignRight);
+        *columns[k][2] = Field(*footers[k], 5, kAlignRight);
+    }
     std::string price = DoubleText(PriceWithProfit(row.TimhFun));
     std::replace(price.begin(), price.end(), ',', '.');
     print.price = Field(price, 10, kAlignRight);
@@ -179,9 +179,10 @@ bool WritePrn1(Database& db, const std::vector<PrintRow>& rows, std::string& err
         error = db.LastError();
         return false;
     }
+    PreparedQuery insert = db.Prepare(kInsertPrn1);
     for (const PrintRow& row : rows) {
-        if (db.Execute(kInsertPrn1, InsertParams(row)) < 0) {
-            error = db.LastError();
+        if (!insert.Open(InsertParams(row))) {
+            error = insert.LastError();
             return false;
         }
     }

@@ -232,8 +232,7 @@ TEST_F(OutputPassTest, AnUnknownKindIsReportedAndPassedOver) {
 
 TEST_F(OutputPassTest, ProgressInTheStatusLine) {
     std::vector<std::string> texts;
-    analysis::SetStatusTextHandler(
-        [&texts](std::string_view text) { texts.emplace_back(text); });
+    analysis::SetStatusTextHandler([&texts](std::string_view text) { texts.emplace_back(text); });
     Append(kItemDesignObject);
     Append(kItemCatalogueObject, 1);
     Append(kItemStructureLink, 2);
