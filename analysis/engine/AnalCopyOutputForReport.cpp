@@ -34,7 +34,7 @@ void AnalCopyOutputForReport(std::int16_t printPosition) {
 }
 
 void AnalRoundOmadQuantities() {
-    PrintListGlobals& state = PrintList();
+    const PrintListGlobals& state = PrintList();
     for (const auto& row : state.AnalyshReportCollection) {
         if (row->ctype != kItemMaterialLine)
             continue;

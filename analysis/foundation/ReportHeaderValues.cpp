@@ -1,0 +1,10 @@
+#include "ReportHeaderValues.h"
+
+ReportHeaderValues& ReportHeader() {
+    static ReportHeaderValues values;
+    return values;
+}
+
+void ResetReportHeader() {
+    ReportHeader() = ReportHeaderValues{};
+}
