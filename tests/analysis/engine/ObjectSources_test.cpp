@@ -253,7 +253,7 @@ TEST_F(ObjectSourcesTest, PrintDatabaseRowsBecomeDesignObjects) {
             db.Execute("INSERT INTO TimObjs (NoofItems, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, "
                        "TOBJ_AS, TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_ST, Rsize_L, Rsize_W, "
                        "Rsize_H, Rsize_ST, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL) VALUES "
-                       "(2, 2, 4, 4, 4, 1, 2, 60, 2.5, 268.9, 2.5, 240, 58.25, 2.5, 2.5, 1, 2, "
+                       "(2, 2, 4, 4, 4, 1, 2, 60, 2.5, 268.9, 2.5, 240, ' 58,25', 2.5, 2.5, 1, 2, "
                        "3), (1, 2, 4, 6, 4, 1, 2, 0, 58, 0, 2.5, 97.4, 58, 2.5, 2.5, 1, 1, 1)"),
             0);
     }
@@ -264,7 +264,7 @@ TEST_F(ObjectSourcesTest, PrintDatabaseRowsBecomeDesignObjects) {
     EXPECT_FLOAT_EQ(side.w, 2.5F);
     EXPECT_EQ((std::vector<int>{side.Md, side.CT, side.cl}), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(side.colfun1, "240");
-    EXPECT_EQ(side.colfun2, "58.25");
+    EXPECT_EQ(side.colfun2, "58.25") << "a number held as text is read with \",\" as \".\"";
     EXPECT_EQ(side.fun_noofitems, 2);
     EXPECT_EQ(side.notes, "");
     EXPECT_EQ(side.handle, 0);
