@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace analysis {
 namespace {
@@ -32,18 +35,46 @@ void AddCost(AnalyshClass& row, const AnalyshClass& item) {
     row.TimhFun = DoubleText(ReadNumber(row.TimhFun) + ReadNumber(item.TimhFun));
 }
 
-std::string AncestorPart(const AnalyshCollection& list, std::shared_ptr<AnalyshClass> current,
-                         std::int16_t printPosition) {
-    std::string part;
-    // A parent always stands before its child: a chain longer than the list is damaged data.
-    for (std::int32_t steps = list.Count(); current && current->Parent != 0 && steps > 0; --steps) {
-        const std::int32_t parentPosition = current->Parent;
-        current = list.Item(parentPosition);
-        if (current && current->show)
-            part.insert(0, ItemKeyOf(*current, parentPosition, printPosition));
+// The own keys of the shown items on the way up from a position, topmost first; within one pass
+// the parts of parents are kept, since every item of a parent shares it.
+class AncestorParts {
+public:
+    AncestorParts(const AnalyshCollection& list, std::int16_t printPosition)
+        : list_(list), printPosition_(printPosition) {}
+
+    // The part of the item's ancestors.
+    std::string Of(const AnalyshClass& item) { return PathTo(item.Parent, list_.Count()); }
+
+private:
+    // The ancestors' part of `position` followed by its own key when it is shown. A parent
+    // always stands before its child: a chain longer than the list is damaged data and ends.
+    std::string PathTo(std::int32_t position, std::int32_t depthLeft) {
+        std::vector<std::pair<std::int32_t, std::shared_ptr<AnalyshClass>>> chain;
+        std::string path;
+        for (; position != 0 && depthLeft > 0; --depthLeft) {
+            if (const auto known = paths_.find(position); known != paths_.end()) {
+                path = known->second;
+                break;
+            }
+            std::shared_ptr<AnalyshClass> item = list_.Item(position);
+            if (!item)
+                break;
+            const std::int32_t parent = item->Parent;
+            chain.emplace_back(position, std::move(item));
+            position = parent;
+        }
+        for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+            if (link->second->show)
+                path += ItemKeyOf(*link->second, link->first, printPosition_);
+            paths_.emplace(link->first, path);
+        }
+        return path;
     }
-    return part;
-}
+
+    const AnalyshCollection& list_;
+    std::int16_t printPosition_;
+    std::unordered_map<std::int32_t, std::string> paths_;
+};
 
 void MergeMaterialLine(AnalyshClass& row, const AnalyshClass& line) {
     if (row.yl_omad_allow != 0 && (row.yl_omad_type == 1 || row.yl_omad_type == 2)) {
@@ -56,14 +87,7 @@ void MergeMaterialLine(AnalyshClass& row, const AnalyshClass& line) {
     AddCost(row, line);
 }
 
-} // namespace
-
-std::string AnalAncestorPart(std::int32_t position, std::int16_t printPosition) {
-    const AnalyshCollection& list = Analysis().AnalyshWorkList;
-    return AncestorPart(list, list.Item(position), printPosition);
-}
-
-void AnalAddOutputItem(std::int32_t position, std::int16_t printPosition) {
+void AddOutputItem(std::int32_t position, std::int16_t printPosition, AncestorParts& ancestors) {
     const AnalyshCollection& list = Analysis().AnalyshWorkList;
     const std::shared_ptr<AnalyshClass> item = list.Item(position);
     if (!item)
@@ -83,12 +107,12 @@ void AnalAddOutputItem(std::int32_t position, std::int16_t printPosition) {
         return;
     }
     const std::string ownKey = ItemKeyOf(*item, position, printPosition);
-    const std::string ancestors = AncestorPart(list, item, printPosition);
+    const std::string part = ancestors.Of(*item);
     if (item->ctype == kItemMaterialLine && item->yl_omad_allow != 0 && item->yl_omad_diast != 0) {
-        PackOutputPieces(*item, ownKey, ancestors);
+        PackOutputPieces(*item, ownKey, part);
         return;
     }
-    const std::string rowKey = ownKey + std::string(kRootKey) + ancestors;
+    const std::string rowKey = ownKey + std::string(kRootKey) + part;
     const std::shared_ptr<AnalyshClass> row = PrintList().AnalyshOutputCollection.Item(rowKey);
     if (!row) {
         AddOutputRow(*item, rowKey);
@@ -102,9 +126,24 @@ void AnalAddOutputItem(std::int32_t position, std::int16_t printPosition) {
     }
 }
 
+} // namespace
+
+std::string AnalAncestorPart(std::int32_t position, std::int16_t printPosition) {
+    const AnalyshCollection& list = Analysis().AnalyshWorkList;
+    const std::shared_ptr<AnalyshClass> item = list.Item(position);
+    AncestorParts ancestors(list, printPosition);
+    return item ? ancestors.Of(*item) : std::string();
+}
+
+void AnalAddOutputItem(std::int32_t position, std::int16_t printPosition) {
+    AncestorParts ancestors(Analysis().AnalyshWorkList, printPosition);
+    AddOutputItem(position, printPosition, ancestors);
+}
+
 void AnalBuildPrnOutput(std::int16_t printPosition, std::int32_t start) {
     const AnalyshCollection& list = Analysis().AnalyshWorkList;
     const std::int32_t count = list.Count();
+    AncestorParts ancestors(list, printPosition);
     for (std::int32_t i = std::max(start, 1); i <= count; ++i) {
         const std::shared_ptr<AnalyshClass> item = list.Item(i);
         if (!item || item->fun_noofitems == 0)
@@ -128,7 +167,7 @@ void AnalBuildPrnOutput(std::int16_t printPosition, std::int32_t start) {
             continue;
         }
         if (item->show) {
-            AnalAddOutputItem(i, printPosition);
+            AddOutputItem(i, printPosition, ancestors);
             AnalSetStatusText("Π - Επεξεργάστηκαν " + std::to_string(i) + " από " +
                               std::to_string(list.Count()));
         }

@@ -78,17 +78,21 @@ bool Renumber(Database& db, std::string& error) {
         return false;
     }
     const long count = top->RecordCount();
+    PreparedQuery current = db.Prepare("SELECT parentkey, parentkey1 FROM prn1 WHERE tmpkey = ?");
+    PreparedQuery renumber =
+        db.Prepare("UPDATE prn1 SET parentkey = ? WHERE parentkey = ? AND parentkey1 = ?");
     Recordset rows = *top;
     long i = 0;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         ++i;
-        const auto current = db.OpenRecordset(
-            "SELECT parentkey, parentkey1 FROM prn1 WHERE tmpkey = ?", {rows.Field("tmpkey")});
-        if (!current || current->Eof() ||
-            db.Execute("UPDATE prn1 SET parentkey = ? WHERE parentkey = ? AND parentkey1 = ?",
-                       {static_cast<long long>(count + i), current->Field("parentkey"),
-                        current->Field("parentkey1")}) < 0) {
-            error = db.LastError();
+        const auto group = current.Open({rows.Field("tmpkey")});
+        if (!group || group->Eof()) {
+            error = current.LastError();
+            return false;
+        }
+        if (!renumber.Open({static_cast<long long>(count + i), group->Field("parentkey"),
+                            group->Field("parentkey1")})) {
+            error = renumber.LastError();
             return false;
         }
     }
