@@ -4,10 +4,15 @@
 // holds and the process' peak memory, and the ratio of the run's time to the floor: the time
 // SQLite alone takes, in the same run, to read the same catalogue rows (each query the engine
 // makes is replayed on a connection of its own, stepping every row and reading every column).
+// Then a print list over the work list of 10,000 objects: output pass, tree and print table.
 #include "analysis/engine/AnalAppendDesignObject.h"
+#include "analysis/engine/AnalBuildPrnOutput.h"
+#include "analysis/engine/AnalFillResultTree.h"
 #include "analysis/engine/AnalRunLoop.h"
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/engine/EngineState.h"
+#include "analysis/engine/PrintListState.h"
+#include "analysis/engine/ResultTreeModel.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/FunVarStore.h"
@@ -212,8 +217,13 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void AnalysisRun(benchmark::State& state) {
+Demo& TheDemo() {
     static Demo demo;
+    return demo;
+}
+
+void AnalysisRun(benchmark::State& state) {
+    Demo& demo = TheDemo();
     if (!demo.Ready()) {
         state.SkipWithError("the demo folder could not be laid out");
         return;
@@ -270,5 +280,68 @@ BENCHMARK(AnalysisRun)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A print list over the work list of a run of 10,000 objects (made once, its time reported
+// beside): the output pass with the packing into stock bars, then the result tree and the
+// print table prn1 of the demo folder's print database.
+void PrintList(benchmark::State& state) {
+    constexpr int kObjects = 10000;
+    static double runSeconds = 0;
+    Demo& demo = TheDemo();
+    if (!demo.Ready()) {
+        state.SkipWithError("the demo folder could not be laid out");
+        return;
+    }
+    ScriptedUi user;
+    SetUi(&user);
+    if (runSeconds == 0) {
+        demo.MakeSolution(kObjects);
+        FunResetVars();
+        FunOpenCatalogue();
+        const Clock::time_point start = Clock::now();
+        const std::int16_t result = analysis::AnalRunLoop();
+        runSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        FunResetVars();
+        if (result != 0) {
+            SetUi(nullptr);
+            state.SkipWithError("the run stopped");
+            return;
+        }
+    }
+    const auto position = static_cast<std::int16_t>(state.range(0));
+    analysis::ResultTreeModel tree;
+    double outputSeconds = 0;
+    double fillSeconds = 0;
+    bool written = true;
+    for (auto _ : state) {
+        analysis::PrintList().PartialTotal = 0;
+        const Clock::time_point start = Clock::now();
+        analysis::NewOutputCollection();
+        analysis::AnalBuildPrnOutput(position, 1);
+        const Clock::time_point built = Clock::now();
+        written =
+            analysis::AnalFillResultTree(tree, position, analysis::kResultTreeTitle) && written;
+        const Clock::time_point filled = Clock::now();
+        outputSeconds += std::chrono::duration<double>(built - start).count();
+        fillSeconds += std::chrono::duration<double>(filled - built).count();
+        state.SetIterationTime(std::chrono::duration<double>(filled - start).count());
+    }
+    SetUi(nullptr);
+    if (!written) {
+        state.SkipWithError("prn1 could not be written");
+        return;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["items"] = analysis::AnalyshWorkList().Count();
+    state.counters["rows"] = analysis::PrintList().AnalyshReportCollection.Count();
+    state.counters["nodes"] = tree.Count();
+    state.counters["output_ms"] = 1000 * outputSeconds / iterations;
+    state.counters["tree_prn1_ms"] = 1000 * fillSeconds / iterations;
+    state.counters["run_ms"] = 1000 * runSeconds;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+BENCHMARK(PrintList)->Arg(51)->Arg(52)->Arg(53)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace

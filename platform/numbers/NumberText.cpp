@@ -213,6 +213,49 @@ std::optional<double> SpelledNumber(std::string_view text) {
     return value;
 }
 
+double SingleDecimal(float value) {
+    if (!std::isfinite(value))
+        return static_cast<double>(value);
+    std::string text = PlainText(value, 7);
+    double decimal = 0;
+    std::from_chars(text.data(), text.data() + text.size(), decimal);
+    return decimal;
+}
+
+std::string FixedDecimalsText(double value, int minDecimals, int maxDecimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    maxDecimals = std::max(0, maxDecimals);
+    minDecimals = std::clamp(minDecimals, 0, maxDecimals);
+    // The shortest fixed text that reads back as the value, rounded on its decimal digits.
+    char buffer[400];
+    auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    std::string digits(buffer, written.ptr);
+    std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    const auto keep = static_cast<std::size_t>(maxDecimals);
+    bool carry = fraction.size() > keep && fraction[keep] >= '5';
+    fraction.resize(keep, '0');
+    std::string number = whole + fraction;
+    for (std::size_t i = number.size(); carry && i-- > 0;) {
+        carry = number[i] == '9';
+        number[i] = carry ? '0' : static_cast<char>(number[i] + 1);
+    }
+    if (carry)
+        number.insert(number.begin(), '1');
+    whole = number.substr(0, number.size() - keep);
+    fraction = number.substr(number.size() - keep);
+    while (fraction.size() > static_cast<std::size_t>(minDecimals) && fraction.back() == '0')
+        fraction.pop_back();
+    const bool zero = std::all_of(number.begin(), number.end(), [](char c) { return c == '0'; });
+    std::string text = (value < 0 && !zero ? "-" : "") + whole;
+    if (!fraction.empty())
+        text += DecimalSeparator() + fraction;
+    return text;
+}
+
 double RoundHalfEven(double value) {
     double whole = std::floor(value);
     double fraction = value - whole;

@@ -41,6 +41,16 @@ double ReadNumber(std::string_view text);
 // Nothing when the text holds anything else ("12abc", "1 2", "abc", "inf", "nan", "+-5").
 std::optional<double> SpelledNumber(std::string_view text);
 
+// A single-precision value at its decimal value: the double of its shortest text, so 0.3F
+// gives 0.3 and 1.8F gives 1.8 (never 1.7999999523).
+double SingleDecimal(float value);
+
+// A number with a fixed range of decimals and the system's decimal separator, as the patterns
+// "###0" (0, 0), "###0.0#" (1, 2) and "###0.00" (2, 2) show it: rounded to maxDecimals, halves
+// away from zero as the decimal text reads, then trailing zeros dropped down to minDecimals.
+// 45.5 with (1, 2) gives "45,5", 100 gives "100,0", 0.125 gives "0,13", -0.004 gives "0,0".
+std::string FixedDecimalsText(double value, int minDecimals, int maxDecimals);
+
 // To the nearest whole number, halves to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 double RoundHalfEven(double value);
 // Half up to three decimals, floor(x * 1000 + 0.5) / 1000, on the number as it is written in

@@ -47,59 +47,63 @@ char32_t GreekUpper(char32_t c) {
 
 } // namespace
 
+namespace {
+
+// The character that starts at byte i, and i moved past it; a stray or cut byte reads as "?"
+// (an ASCII byte as itself) and moves one byte on.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = SequenceLength(lead);
+    if (n == 1 || i + n > utf8.size()) {
+        ++i;
+        return lead < 0x80 ? lead : U'?';
+    }
+    char32_t c = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(utf8[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return U'?';
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += n;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+} // namespace
+
 std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = SequenceLength(lead);
-        if (n == 1 || i + n > utf8.size()) {
-            out.push_back(lead < 0x80 ? lead : U'?');
-            ++i;
-            continue;
-        }
-        char32_t c = lead & (0x7F >> n);
-        bool valid = true;
-        for (std::size_t k = 1; k < n; ++k) {
-            auto b = static_cast<unsigned char>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'?');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += n;
-    }
+    for (std::size_t i = 0; i < utf8.size();)
+        out.push_back(NextCodePoint(utf8, i));
     return out;
 }
 
 std::string CodePointsToUtf8(std::u32string_view points) {
     std::string out;
     out.reserve(points.size());
-    for (char32_t c : points) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : points)
+        AppendUtf8(out, c);
     return out;
 }
 
@@ -148,24 +152,32 @@ char32_t FoldCaseChar(char32_t c) {
 }
 
 std::string FoldCase(std::string_view utf8) {
-    std::u32string points = Utf8ToCodePoints(utf8);
-    std::transform(points.begin(), points.end(), points.begin(), FoldCaseChar);
-    return CodePointsToUtf8(points);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out.push_back(static_cast<char>(b >= 'a' && b <= 'z' ? b - 0x20 : b));
+            ++i;
+        } else {
+            AppendUtf8(out, FoldCaseChar(NextCodePoint(utf8, i)));
+        }
+    }
+    return out;
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
-    std::u32string x = Utf8ToCodePoints(a);
-    std::u32string y = Utf8ToCodePoints(b);
-    std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t p = FoldCaseChar(x[i]);
-        char32_t q = FoldCaseChar(y[i]);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t p = FoldCaseChar(NextCodePoint(a, i));
+        const char32_t q = FoldCaseChar(NextCodePoint(b, j));
         if (p != q)
             return p < q ? -1 : 1;
     }
-    if (x.size() == y.size())
+    if (i == a.size() && j == b.size())
         return 0;
-    return x.size() < y.size() ? -1 : 1;
+    return i == a.size() ? -1 : 1;
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -60,6 +60,8 @@ CREATE TABLE prn1 (
     -- number carried in the notes of an object row
     des3         DOUBLE NOT NULL DEFAULT 0
 );
+-- The renumbering of the top groups updates by parentkey and parentkey1.
+CREATE INDEX prn1_group ON prn1 (parentkey, parentkey1);
 
 -- Parts of the solution's wardrobes, written by the wardrobe export, read by the analysis.
 -- Sizes in centimetres; every column keeps the fraction written.

@@ -2,29 +2,33 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 TEST(FormatFixedField, LaysTheValueIntoExactlyTheWidth) {
-    const struct {
+    struct Case {
         const char* value;
-        int width, align, trail;
+        int width;
+        int align;
+        int trail;
         const char* field;
-    } cases[] = {
-        {"abcd", 8, kAlignRight, kTrailBlank, "   abcd "}, // right in width - 1, closing blank
+    };
+    const Case cases[] = {
+        {"abcd", 8, kAlignRight, kTrailBlank, "   abcd "},
         {"abcd", 8, kAlignLeft, kTrailBlank, "abcd    "},
-        {"abcd", 6, kAlignRight, kTrailFull, "  abcd"}, // full: right to the last position
-        {"", 5, kAlignLeft, kTrailBlank, "     "},
-        {"abcde", 6, kAlignLeft, kTrailBlank, "abcde "},    // exactly n characters, then the blank
-        {"abcdefgh", 6, kAlignLeft, kTrailBlank, "abcde "}, // longer: n characters and the blank
-        {"abcdefgh", 6, kAlignRight, kTrailBlank, "abcde "},
-        {"abcdefgh", 6, kAlignLeft, kTrailFull, "abcdef"},
-        {"ΠΑΠΑΔΟΠΟΥΛΟΣ", 9, kAlignLeft, kTrailBlank, "ΠΑΠΑΔΟΠΟ "}, // characters, not bytes
+        {"abcd", 8, kAlignRight, kTrailFull, "    abcd"},
+        {"", 5, kAlignRight, kTrailBlank, "     "},
+        {"abcd", 5, kAlignLeft, kTrailBlank, "abcd "}, // exactly width - 1 characters
+        {"abcd", 4, kAlignLeft, kTrailFull, "abcd"},
+        // Longer than its places: the first width - 1 characters and the closing blank.
+        {"abcdefgh", 5, kAlignRight, kTrailBlank, "abcd "},
+        {"abcdefgh", 5, kAlignLeft, kTrailFull, "abcde"},
+        // Greek letters count as one character each.
+        {"ΠΟΡΤΑ", 8, kAlignLeft, kTrailBlank, "ΠΟΡΤΑ   "},
+        {"ΠΟΡΤΑ ΒΙΤΡΙΝΑΣ", 6, kAlignRight, kTrailBlank, "ΠΟΡΤΑ "},
+        {"ΠΑΠΑΔΟΠΟΥΛΟΣ", 9, kAlignLeft, kTrailBlank, "ΠΑΠΑΔΟΠΟ "},
+        {"x", 1, kAlignLeft, kTrailFull, "x"},
         {"x", 1, kAlignLeft, kTrailBlank, " "},
         {"x", 0, kAlignLeft, kTrailFull, ""},
     };
-    for (const auto& c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(FormatFixedField(c.value, c.width, c.align, c.trail), c.field)
-            << c.value << " in " << c.width;
+            << '"' << c.value << "\" " << c.width << ' ' << c.align << ' ' << c.trail;
 }
-
-} // namespace

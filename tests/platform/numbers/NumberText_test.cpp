@@ -243,3 +243,40 @@ TEST(NumberRounding, IntegerConversionsRoundHalfToEvenAndRefuseOverflow) {
         EXPECT_EQ(ToByte(c.value), c.byte) << c.value;
     }
 }
+
+TEST_F(NumberTextTest, SinglesAtTheirDecimalValue) {
+    EXPECT_EQ(SingleDecimal(0.3F), 0.3);
+    EXPECT_EQ(SingleDecimal(1.8F), 1.8);
+    EXPECT_EQ(SingleDecimal(-45.5F), -45.5);
+    EXPECT_EQ(SingleDecimal(0.0F), 0.0);
+}
+
+TEST_F(NumberTextTest, FixedDecimalsAsTheFormatPatternsShowThem) {
+    struct Case {
+        double value;
+        int minDecimals;
+        int maxDecimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45.5, 1, 2, "45,5"},
+        {100, 1, 2, "100,0"},
+        {0.125, 1, 2, "0,13"},
+        {1.8, 1, 2, "1,8"},
+        {59.999, 1, 2, "60,0"},
+        {99.996, 1, 2, "100,0"},
+        {-2.345, 1, 2, "-2,35"},
+        {-0.004, 1, 2, "0,0"},
+        {72, 0, 0, "72"},
+        {72.5, 0, 0, "73"},
+        {1.005, 2, 2, "1,01"},
+        {0.1, 2, 2, "0,10"},
+        {1234567.25, 1, 2, "1234567,25"},
+        {0, 1, 2, "0,0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedDecimalsText(c.value, c.minDecimals, c.maxDecimals), c.text)
+            << c.value << " " << c.minDecimals << " " << c.maxDecimals;
+    SetSeparator(".");
+    EXPECT_EQ(FixedDecimalsText(45.5, 1, 2), "45.5");
+}

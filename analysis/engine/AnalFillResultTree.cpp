@@ -1,0 +1,106 @@
+#include "AnalFillResultTree.h"
+
+#include "AnalCopyOutputForReport.h"
+#include "AnalSetStatusText.h"
+#include "AnalyshOutputKey.h"
+#include "PrintListState.h"
+#include "Prn1Table.h"
+#include "ResultTreeCaptions.h"
+#include "common/PrintDatabase.h"
+#include "platform/ui/UiService.h"
+
+#include <vector>
+
+namespace analysis {
+namespace {
+
+constexpr const char* kErrorTypeRec = "error type rec";
+constexpr const char* kOrphanRows =
+    "Some rows of the print list name no parent row; they are shown under the root.";
+
+// Adds the node of a report row; `orphan` is set when its parent is missing.
+std::int32_t AddRowNode(ResultTreeModel& tree, std::int32_t root, const AnalyshClass& row,
+                        const std::string& text, const char* image, bool& orphan) {
+    const std::size_t split = row.key.find(kRootKey);
+    const std::string own = row.key.substr(0, split);
+    const std::string parentKey =
+        split == std::string::npos ? std::string(kRootKey) : row.key.substr(split);
+    std::int32_t parent = tree.Find(parentKey);
+    if (parent == 0 || split == std::string::npos) {
+        orphan = true;
+        parent = root;
+    }
+    const std::string key = tree.Node(parent)->Key + own;
+    return tree.Add(parent, key, text, image, "openfolder");
+}
+
+} // namespace
+
+bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
+                        const std::string& title) {
+    AnalCopyOutputForReport(printPosition);
+    AnalRoundOmadQuantities();
+    tree.Clear();
+
+    std::string error;
+    std::optional<Database> db = OpenPrintDatabase(false, error);
+    if (!db) {
+        Ui().MsgBox(error, MsgButtons::Ok, "");
+        return false;
+    }
+
+    PrintListGlobals& state = PrintList();
+    const std::int32_t root = tree.Add(0, kRootKey, title, "folder", "openfolder");
+    std::vector<PrintRow> printRows;
+    bool orphans = false;
+    const AnalyshCollection& report = state.AnalyshReportCollection;
+    const std::int32_t count = report.Count();
+    for (std::int32_t i = 1; i <= count; ++i) {
+        AnalSetStatusText("Sum - Επεξεργάστηκαν " + std::to_string(i) + " από " +
+                          std::to_string(count));
+        const AnalyshClass& row = *report.Item(i);
+        switch (row.ctype) {
+        case kItemDesignObject:
+        case kItemCatalogueObject: {
+            const std::int32_t node =
+                AddRowNode(tree, root, row, AnalMakeObjNodeText(i), "level2bmp", orphans);
+            printRows.push_back(ObjectPrintRow(row, tree, node));
+            break;
+        }
+        case kItemMaterialLine: {
+            if (!row.show)
+                break;
+            const std::string text = MaterialNodeText(row);
+            state.PartialTotal = static_cast<float>(static_cast<double>(state.PartialTotal) +
+                                                    PriceWithProfit(row.TimhFun));
+            const std::int32_t node = AddRowNode(tree, root, row, text, "level0bmp", orphans);
+            tree.Node(node)->Tag = row.Creator;
+            printRows.push_back(MaterialPrintRow(row, tree, node, printPosition));
+            break;
+        }
+        case kItemNote:
+            AddRowNode(tree, root, row, row.notes, "level0bmp", orphans);
+            break;
+        case kItemStructureLink:
+        case kItemSubStructure:
+        case kItemSubStructureItem:
+            break;
+        default:
+            Ui().MsgBox(kErrorTypeRec, MsgButtons::Ok, "");
+            break;
+        }
+    }
+    if (orphans)
+        Ui().MsgBox(kOrphanRows, MsgButtons::Ok, "");
+
+    const bool written = WritePrn1(*db, printRows, error);
+    db->Close();
+    if (!written)
+        Ui().MsgBox("The print table prn1 could not be written; it keeps the list shown before.\r" +
+                        error,
+                    MsgButtons::Ok, "");
+    tree.Node(root)->Expanded = true;
+    return written;
+}
+
+} // namespace analysis

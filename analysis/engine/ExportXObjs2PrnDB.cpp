@@ -1,0 +1,52 @@
+#include "ExportXObjs2PrnDB.h"
+
+#include "AddObjectsFromPrnDB.h"
+#include "WardrobeExportLibrary.h"
+#include "common/CatalogueLookups.h"
+#include "common/HostCommands.h"
+#include "common/HostObjRecord.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/UiService.h"
+
+#include <string>
+#include <vector>
+
+namespace analysis {
+namespace {
+
+constexpr std::int32_t kWardrobeKind = 1;
+
+} // namespace
+
+bool ExportXObjs2PrnDB() {
+    HostObjRecord enumRecord;
+    const std::vector<HostObjRecord> wardrobes = ListHostObjects(enumRecord, kWardrobeKind);
+    const std::string catalogue = Trim(CurrentCatalogue().TIM_UID);
+    WardrobeExportFn exportFn = nullptr;
+    bool exported = false;
+    for (const HostObjRecord& listed : wardrobes) {
+        CatalogueInfo head;
+        const std::string uid = ReadWardrobeBufferHeader(listed.BufHandle(), head);
+        if (uid.empty() || Trim(uid) != catalogue)
+            continue;
+        if (!exportFn) {
+            std::string error;
+            exportFn = WardrobeExport(error);
+            if (!exportFn) {
+                Ui().MsgBox("The wardrobe plug-in could not be loaded; the analysis goes on "
+                            "without the wardrobes.\r" +
+                                error,
+                            MsgButtons::Ok, "");
+                return false;
+            }
+        }
+        HostObjRecord record = listed;
+        exportFn(reinterpret_cast<std::intptr_t>(record.Data()), exported ? 0 : -1);
+        exported = true;
+    }
+    if (exported)
+        AddObjectsFromPrnDB();
+    return exported;
+}
+
+} // namespace analysis

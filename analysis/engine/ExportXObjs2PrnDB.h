@@ -1,0 +1,13 @@
+#pragma once
+// The wardrobe bridge of the solution source: every wardrobe of the solution whose design
+// stream names the current catalogue is exported by the wardrobe plug-in into TimObjs of the
+// print database (the first with the table emptied), and the parts are then read as design
+// objects (AddObjectsFromPrnDB).
+namespace analysis {
+
+// Answers whether at least one wardrobe was exported. When the wardrobe plug-in's library or its
+// export cannot be loaded: one message, nothing exported, and the analysis goes on without the
+// wardrobes.
+bool ExportXObjs2PrnDB();
+
+} // namespace analysis

@@ -1,0 +1,59 @@
+#pragma once
+// The result tree of the analysis window as plain data: nodes numbered in the order they were
+// made (the root 1, each new node the next number; the print table's node paths are these
+// numbers), each with its parent, key, caption, images and tag. The window's Qt tree only
+// shows it: siblings in the order of their captions, as SortedChildren gives them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace analysis {
+
+struct ResultTreeNode {
+    std::int32_t Index = 0;  // 1-based, in the order of creation; never changes
+    std::int32_t Parent = 0; // 0 for a node at the top (the root)
+    std::int32_t Level = 0;  // 0 at the top, 1 for a child of the root, one more per step down
+    std::string Key;
+    std::string Text;
+    std::string Image;
+    std::string SelectedImage;
+    std::optional<std::int32_t> Tag;    // a material node's design object (work-list position)
+    std::vector<std::int32_t> Children; // in the order of creation
+    bool Expanded = false;
+};
+
+class ResultTreeModel {
+public:
+    void Clear();
+    std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
+
+    // The node of a 1-based index; nullptr when there is none.
+    const ResultTreeNode* Node(std::int32_t index) const;
+    ResultTreeNode* Node(std::int32_t index);
+    // The index of the node under a key (letter case ignored); 0 when there is none.
+    std::int32_t Find(std::string_view key) const;
+
+    // Adds a node under the parent (0: at the top) and answers its index. A key already in use
+    // still gets its node, which Find then does not reach. A parent that does not exist answers
+    // 0 and adds nothing.
+    std::int32_t Add(std::int32_t parent, std::string_view key, std::string_view text,
+                     std::string_view image, std::string_view selectedImage);
+
+    // The children of a node (0: the nodes at the top) in display order: by caption, letter
+    // case ignored, nodes of equal captions in the order of creation.
+    std::vector<std::int32_t> SortedChildren(std::int32_t index) const;
+
+    // The tree as text, one node a line in display order, indented by level: the caption, then
+    // "  [image]" and the tag when it has one.
+    std::string Describe() const;
+
+private:
+    std::vector<ResultTreeNode> nodes_;
+    std::vector<std::int32_t> top_;
+    std::unordered_map<std::string, std::int32_t> byKey_; // folded key -> index
+};
+
+} // namespace analysis

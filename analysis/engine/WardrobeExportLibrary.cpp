@@ -1,0 +1,66 @@
+#include "WardrobeExportLibrary.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace analysis {
+namespace {
+
+struct WardrobeLibraryState {
+    std::string name = kWardrobeLibraryName;
+    void* handle = nullptr;
+    WardrobeExportFn exportFn = nullptr;
+};
+
+WardrobeLibraryState& Library() {
+    static WardrobeLibraryState state;
+    return state;
+}
+
+// The folder of the binary that holds this code (the plug-in's library, or a test program).
+std::filesystem::path OwnFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&OwnFolder), &info) == 0 || !info.dli_fname)
+        return {};
+    return std::filesystem::path(info.dli_fname).parent_path();
+}
+
+void* OpenLibrary(const std::string& name, std::string& error) {
+    const std::filesystem::path beside = OwnFolder() / name;
+    if (std::filesystem::exists(beside))
+        if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return handle;
+    if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
+        return handle;
+    const char* reason = dlerror();
+    error = name + ": " + (reason ? reason : "not found");
+    return nullptr;
+}
+
+} // namespace
+
+WardrobeExportFn WardrobeExport(std::string& error) {
+    WardrobeLibraryState& state = Library();
+    if (state.exportFn)
+        return state.exportFn;
+    if (!state.handle)
+        state.handle = OpenLibrary(state.name, error);
+    if (!state.handle)
+        return nullptr;
+    state.exportFn = reinterpret_cast<WardrobeExportFn>(dlsym(state.handle, kWardrobeExportName));
+    if (!state.exportFn)
+        error = state.name + ": no " + kWardrobeExportName;
+    return state.exportFn;
+}
+
+void UnloadWardrobeLibrary(const std::string& nameForTests) {
+    WardrobeLibraryState& state = Library();
+    if (state.handle)
+        dlclose(state.handle);
+    state = WardrobeLibraryState{};
+    if (!nameForTests.empty())
+        state.name = nameForTests;
+}
+
+} // namespace analysis

@@ -1,0 +1,9 @@
+#pragma once
+// The Qt side of the analysis window: Vord_ShowOneObjAnalysh shown modally over the dialogs'
+// owner window.
+#include "analysis/window/AnalysisWindowDialog.h"
+
+class QtAnalysisWindow : public analysis::AnalysisWindowDialog {
+public:
+    void Show(analysis::ShowOneObjAnalysh& window) override;
+};

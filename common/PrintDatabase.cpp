@@ -1,0 +1,18 @@
+#include "PrintDatabase.h"
+
+#include "DataFolders.h"
+#include "platform/paths/WindowsPath.h"
+
+std::string PrintDatabasePath() {
+    return JoinWindowsPath(DataFolders().Files, kPrintDbFileName);
+}
+
+std::optional<Database> OpenPrintDatabase(bool readOnly, std::string& error) {
+    const std::string path = PrintDatabasePath();
+    Database db;
+    if (!db.Open(ToLocalPath(path).string(), readOnly)) {
+        error = "Δεν ανοίγει η βάση εκτυπώσεων " + path + ":\r" + db.LastError();
+        return std::nullopt;
+    }
+    return db;
+}

@@ -1,0 +1,325 @@
+#include "analysis/engine/AddObjectsFromMorvi.h"
+#include "analysis/engine/AddObjectsFromPrnDB.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/ExportXObjs2PrnDB.h"
+#include "analysis/engine/WardrobeExportLibrary.h"
+#include "analysis/foundation/AnalysisBufferFormat.h"
+#include "analysis/foundation/AnalysisDialogs.h"
+#include "analysis/foundation/AnalysisState.h"
+#include "analysis/foundation/ReportHeaderValues.h"
+#include "common/CatalogueLookups.h"
+#include "common/DataFolders.h"
+#include "common/TransValueStream.h"
+#include "platform/bridge/TransferBuffer.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
+
+#include <gtest/gtest.h>
+
+using namespace choosecat;
+using analysis::AddObjectsFromMorvi;
+using analysis::AnalyshWorkList;
+using analysis::Engine;
+
+namespace {
+
+// A solution database and a print database in a host folder of the test's own, catalogue A
+// current, the fake host as the host, a scripted user.
+class ObjectSourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(solution.Made());
+        Reset();
+        Database prndb;
+        ASSERT_TRUE(prndb.Create(PrintDbFile()));
+        ASSERT_TRUE(prndb.RunScriptFile(CatalogueTestFolder::SchemaFile("prndb.sql")));
+        CurrentCatalogue().TIM_ID = 1;
+        CurrentCatalogue().SetUid(kUidA);
+        CurrentCatalogue().SetName("Κατάλογος Α");
+    }
+    void TearDown() override {
+        Reset();
+        analysis::UnloadWardrobeLibrary();
+    }
+    static void Reset() {
+        analysis::ResetEngineState();
+        ResetAnalysisState();
+        ResetReportHeader();
+        ResetDialogs();
+    }
+
+    std::string PrintDbFile() {
+        return (solution.Folder().Main() / "files" / "prndb.mdb").string();
+    }
+
+    // Runs SQL on the solution database.
+    void Solution(const std::string& sql, const DbParams& params = {}) {
+        Database db;
+        ASSERT_TRUE(db.Open(solution.SolutionDb()));
+        ASSERT_GE(db.Execute(sql, params), 0) << db.LastError();
+    }
+
+    // One object of catalogue A in solution 1: its TimData row and TimObj row.
+    void AddObject(int id, int category, const std::string& sizes = "600, 400, 720, 18",
+                   const std::string& realSizes = "598.5, 400, 720, 18") {
+        ASSERT_TRUE(solution.AddRow(1, kUidA, "Κατάλογος Α"));
+        Solution("INSERT INTO TimObj (Solution, TimokId, id, modifier, TOBJ_CA, TOBJ_SC, TOBJ_GR, "
+                 "TOBJ_SG, TOBJ_AS, TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_ST, ID_SMD_MD, "
+                 "ID_SMD_CT, ID_SMD_CL, TOBJ_SMODEL, handle, Rsize_L, Rsize_W, Rsize_H, Rsize_ST, "
+                 "Id3d) VALUES (1, (SELECT max(Tim_ObjId) FROM TimData), ?, 0, ?, 2, 3, 4, 5, 6, " +
+                     sizes + ", 7, 8, 9, 11, 1, " + realSizes + ", '12')",
+                 {id, category});
+    }
+
+    std::string Command(const std::string& tail = {}) const {
+        return "DB=" + solution.SolutionDb() + "S=1" + tail;
+    }
+
+    ChooseCatTestSolution solution;
+    std::string caption;
+};
+
+} // namespace
+
+TEST(SolutionCommand, PartsOfTheCommandText) {
+    auto parsed = analysis::ParseSolutionCommand("DB=c:\\sol\\a.mdbS=12HAS_PREVIOUS");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->path, "c:\\sol\\a.mdb");
+    EXPECT_EQ(parsed->solution, 12);
+    EXPECT_TRUE(parsed->hasPrevious);
+
+    parsed = analysis::ParseSolutionCommand("DB=/data/S=old/a.mdbS=3");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->path, "/data/S=old/a.mdb") << "the path ends at the last \"S=\"";
+    EXPECT_EQ(parsed->solution, 3);
+    EXPECT_FALSE(parsed->hasPrevious);
+
+    EXPECT_FALSE(analysis::ParseSolutionCommand("prndb.mdb"));
+    EXPECT_FALSE(analysis::ParseSolutionCommand("S=1DB=x"));
+}
+
+TEST_F(ObjectSourcesTest, SolutionObjectsInCentimetresWithPointTexts) {
+    AddObject(1, 1);
+    Database db;
+    ASSERT_TRUE(db.Open(solution.SolutionDb(), true));
+    ASSERT_TRUE(analysis::AppendSolutionObjects(db, 1));
+    ASSERT_EQ(AnalyshWorkList().Count(), 1);
+    const AnalyshClass& design = *AnalyshWorkList().Item(1);
+    EXPECT_EQ(design.ctype, kItemDesignObject);
+    EXPECT_EQ(design.Creator, 1);
+    EXPECT_EQ(design.Parent, 0);
+    EXPECT_EQ(design.ClientSerial, 1);
+    EXPECT_EQ(design.RECID, 1);
+    EXPECT_EQ(design.tk, 1);
+    EXPECT_EQ((std::vector<int>{design.ca, design.sc, design.gr, design.sg, design.ass, design.sa}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FLOAT_EQ(design.l, 60);
+    EXPECT_FLOAT_EQ(design.w, 40);
+    EXPECT_FLOAT_EQ(design.h, 72);
+    EXPECT_FLOAT_EQ(design.st, 1.8F);
+    EXPECT_EQ((std::vector<int>{design.Md, design.CT, design.cl}), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(design.colfun1, "59.85");
+    EXPECT_EQ(design.colfun2, "40");
+    EXPECT_EQ(design.colfun3, "72");
+    EXPECT_EQ(design.colfun4, "1.8");
+    EXPECT_EQ(design.x, 1);
+    EXPECT_EQ(design.y, 11);
+    EXPECT_EQ(design.handle, 1);
+    EXPECT_EQ(design.fun_noofitems, 1);
+    EXPECT_EQ(design.notes, "12");
+    EXPECT_EQ(design.prnfl, std::string(53, '0'));
+    EXPECT_EQ(Engine().AnalItemCount, 1);
+}
+
+TEST_F(ObjectSourcesTest, ChangedSpecificationsAskOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> changes; // (LabelId, MtrCat) per object 1 and 2
+        std::optional<MsgResult> answer;
+        std::vector<bool> marked; // per object
+    };
+    const Case cases[] = {
+        {"priced categories, Yes", {{-1, 2}, {-1, 133}}, MsgResult::Yes, {true, true}},
+        {"priced categories, No", {{-1, 2}, {-1, 133}}, MsgResult::No, {false, false}},
+        {"labels 17, 18, 26 only", {{17, 0}, {26, 0}}, std::nullopt, {false, false}},
+        {"another label", {{5, 0}, {18, 0}}, std::nullopt, {true, false}},
+        {"another category", {{-1, 5}, {-1, 200}}, std::nullopt, {false, false}},
+    };
+    AddObject(1, 1);
+    AddObject(2, 1);
+    for (const Case& c : cases) {
+        Reset();
+        solution.Ui().Clear();
+        Solution("DELETE FROM CL_Changes");
+        for (int id = 1; id <= 2; ++id) {
+            const auto [label, category] = c.changes[static_cast<std::size_t>(id) - 1];
+            Solution("INSERT INTO CL_Changes (Solution, ObjId, ObjType, LabelId, MtrCat) VALUES "
+                     "(1, ?, 1, ?, ?)",
+                     {id, label, category});
+        }
+        if (c.answer)
+            solution.Ui().AnswerMsg(*c.answer);
+        Database db;
+        ASSERT_TRUE(db.Open(solution.SolutionDb(), true));
+        ASSERT_TRUE(analysis::AppendSolutionObjects(db, 1));
+        const std::size_t asked = c.answer ? 1 : 0;
+        ASSERT_EQ(solution.Ui().Record().size(), asked) << c.name;
+        if (asked) {
+            EXPECT_EQ(solution.Ui().Record()[0].title, "Ερωτήσεις καθορισμού προδιαγραφών");
+            EXPECT_EQ(solution.Ui().Record()[0].buttons, MsgButtons::YesNo);
+        }
+        for (int id = 1; id <= 2; ++id) {
+            const AnalyshClass& design = *AnalyshWorkList().Item(id);
+            const std::vector<int> expected = c.marked[static_cast<std::size_t>(id) - 1]
+                                                  ? std::vector<int>{-id, -1, -1}
+                                                  : std::vector<int>{7, 8, 9};
+            EXPECT_EQ((std::vector<int>{design.Md, design.CT, design.cl}), expected)
+                << c.name << ", object " << id;
+        }
+    }
+}
+
+TEST_F(ObjectSourcesTest, CustomerAndSolutionNames) {
+    struct Case {
+        const char* customerSql;
+        const char* solutionName; // NULL when none
+        const char* caption;
+        const char* firstName;
+        const char* surname;
+        const char* solution;
+    };
+    const Case cases[] = {
+        {"INSERT INTO CustomerData VALUES ('Γιώργος', 'Παπαδόπουλος')", "Κουζίνα",
+         "Ανάλυση (Πελάτης:Παπαδόπουλος Γιώργος, Λύση:Κουζίνα) Κατάλογος:Κατάλογος Α", "Γιώργος",
+         "Παπαδόπουλος", "Κουζίνα"},
+        {"INSERT INTO CustomerData VALUES ('Γιώργος', NULL)", nullptr,
+         "Ανάλυση (Πελάτης:Νέος Πελάτης Γιώργος, Λύση:***********) Κατάλογος:Κατάλογος Α",
+         "Γιώργος", "Νέος Πελάτης", "***********"},
+        {"INSERT INTO CustomerData VALUES ('  ', '  ')", "  ",
+         "Ανάλυση (Πελάτης:Νέος Πελάτης , Λύση:***********) Κατάλογος:Κατάλογος Α", "",
+         "Νέος Πελάτης", "***********"},
+        {"SELECT 1", "Κουζίνα",
+         "Ανάλυση (Πελάτης:Νέος Πελάτης , Λύση:Κουζίνα) Κατάλογος:Κατάλογος Α", "", "Νέος Πελάτης",
+         "Κουζίνα"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Solution("DELETE FROM CustomerData");
+        Solution("DELETE FROM SolutionData");
+        Solution(c.customerSql);
+        Solution("INSERT INTO SolutionData VALUES (1, ?)",
+                 {c.solutionName ? DbValue(c.solutionName) : DbValue::Null()});
+        std::string command = Command();
+        EXPECT_EQ(AddObjectsFromMorvi(command, caption), 0);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(ReportHeader().FirstName, c.firstName);
+        EXPECT_EQ(ReportHeader().SurName, c.surname);
+        EXPECT_EQ(ReportHeader().SolutionName, c.solution);
+        EXPECT_EQ(ReportHeader().HeaderNumber, "0");
+        // No objects of the catalogue: no run, nothing to store.
+        EXPECT_EQ(AnalyshWorkList().Count(), 0);
+        EXPECT_EQ(Engine().AnalysisCompleted, 0);
+    }
+}
+
+TEST_F(ObjectSourcesTest, TheStoredAnalysisShownInsteadOfARun) {
+    AddObject(1, 1);
+    // A stored analysis of two lines, its total in the record.
+    for (int i = 0; i < 2; ++i)
+        AnalyshWorkList().Add()->descr = "γραμμή " + std::to_string(i + 1);
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    Analysis().CurrentObjRecord.SetBufHandle(TransValueStream().TransBufferHandle);
+    Analysis().CurrentObjRecord.SetBufLength(TransValueStream().TransBufferPos);
+    Analysis().CurrentObjRecord.SetObjPrice(123.5F);
+    AnalyshWorkList() = AnalyshCollection{};
+    Engine().AnalysisCompleted = -1;
+
+    solution.Ui().AnswerDialog({"VordShowOlderAnalysh", "DOLAST", {}});
+    std::string command = Command(analysis::kHasPrevious);
+    EXPECT_EQ(AddObjectsFromMorvi(command, caption), 0);
+    EXPECT_EQ(command, Command());
+    EXPECT_EQ(AnalyshWorkList().Count(), 2);
+    EXPECT_EQ(AnalyshWorkList().Item(2)->descr, "γραμμή 2");
+    EXPECT_FLOAT_EQ(Analysis().AnalysisTotal, 123.5F);
+    for (const FakeHostCommand& logged : FakeHost::Instance().Log())
+        EXPECT_NE(logged.command, kHostCmdFirstObject) << "no wardrobe is exported";
+    FreeTransBuffer(TransValueStream().TransBufferHandle);
+}
+
+TEST_F(ObjectSourcesTest, PrintDatabaseRowsBecomeDesignObjects) {
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(PrintDbFile()));
+        ASSERT_GE(
+            db.Execute("INSERT INTO TimObjs (NoofItems, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, "
+                       "TOBJ_AS, TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_ST, Rsize_L, Rsize_W, "
+                       "Rsize_H, Rsize_ST, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL) VALUES "
+                       "(2, 2, 4, 4, 4, 1, 2, 60, 2.5, 268.9, 2.5, 240, ' 58,25', 2.5, 2.5, 1, 2, "
+                       "3), (1, 2, 4, 6, 4, 1, 2, 0, 58, 0, 2.5, 97.4, 58, 2.5, 2.5, 1, 1, 1)"),
+            0);
+    }
+    ASSERT_TRUE(analysis::AddObjectsFromPrnDB());
+    ASSERT_EQ(AnalyshWorkList().Count(), 2);
+    const AnalyshClass& side = *AnalyshWorkList().Item(1);
+    EXPECT_FLOAT_EQ(side.h, 268.9F);
+    EXPECT_FLOAT_EQ(side.w, 2.5F);
+    EXPECT_EQ((std::vector<int>{side.Md, side.CT, side.cl}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(side.colfun1, "240");
+    EXPECT_EQ(side.colfun2, "58.25") << "a number held as text is read with \",\" as \".\"";
+    EXPECT_EQ(side.fun_noofitems, 2);
+    EXPECT_EQ(side.notes, "");
+    EXPECT_EQ(side.handle, 0);
+    EXPECT_EQ(side.x, 0);
+    EXPECT_EQ(AnalyshWorkList().Item(2)->Creator, 2);
+    EXPECT_EQ(AnalyshWorkList().Item(2)->colfun1, "97.4");
+    EXPECT_TRUE(solution.Ui().Texts().empty());
+}
+
+TEST_F(ObjectSourcesTest, AMissingPrintTableGivesOneMessage) {
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(PrintDbFile()));
+        ASSERT_GE(db.Execute("DROP TABLE TimObjs"), 0);
+    }
+    EXPECT_FALSE(analysis::AddObjectsFromPrnDB());
+    EXPECT_EQ(AnalyshWorkList().Count(), 0);
+    EXPECT_EQ(solution.Ui().Texts().size(), 1U);
+}
+
+TEST_F(ObjectSourcesTest, WardrobesOfTheCatalogueComeInThroughTheExport) {
+    auto wardrobe = [](const std::string& name, const std::string& uid, float length) {
+        HostObjRecord record;
+        record.SetRecSize(HostObjRecord::kSize);
+        record.SetObjKind(HostObjRecord::kKindWardrobe);
+        record.SetDimX(length);
+        record.SetDimY(600);
+        record.SetDimZ(2400);
+        return FakeHost::Instance().AddObject(record, WardrobeHead("BRMV1.00.005", name, uid));
+    };
+    wardrobe("Κατάλογος Β", kUidB, 1000);
+    wardrobe("Κατάλογος Α", kUidA, 2000);
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(PrintDbFile()));
+        ASSERT_GE(db.Execute("INSERT INTO TimObjs (NoofItems) VALUES (99)"), 0);
+    }
+    EXPECT_TRUE(analysis::ExportXObjs2PrnDB());
+    // The second wardrobe only, the table emptied first: its side panels and its shelf.
+    ASSERT_EQ(AnalyshWorkList().Count(), 2);
+    EXPECT_EQ(AnalyshWorkList().Item(1)->fun_noofitems, 2);
+    EXPECT_EQ(AnalyshWorkList().Item(1)->colfun1, "240");
+    EXPECT_EQ(AnalyshWorkList().Item(2)->colfun1, "195");
+    EXPECT_TRUE(solution.Ui().Texts().empty());
+}
+
+TEST_F(ObjectSourcesTest, AWardrobeLibraryThatCannotBeLoadedGivesOneMessage) {
+    HostObjRecord record;
+    record.SetRecSize(HostObjRecord::kSize);
+    record.SetObjKind(HostObjRecord::kKindWardrobe);
+    for (int i = 0; i < 2; ++i)
+        FakeHost::Instance().AddObject(record, WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
+    analysis::UnloadWardrobeLibrary("libNoSuchWardrobe.so");
+    EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
+    EXPECT_EQ(AnalyshWorkList().Count(), 0);
+    ASSERT_EQ(solution.Ui().Texts().size(), 1U);
+    EXPECT_NE(solution.Ui().Texts()[0].find("libNoSuchWardrobe.so"), std::string::npos);
+}
