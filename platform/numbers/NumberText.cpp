@@ -110,15 +110,14 @@ std::string LeadingNumber(std::string_view text) {
     return number;
 }
 
-// The largest magnitude that a 15-digit number text stands for: the text of the largest double.
-constexpr long double kLargestText = 1.79769313486232e308L;
-
 // A number beyond the range of a double read from its text: the texts written for the largest
 // doubles (which round above the largest double) read as the largest double, smaller ones as
 // their nearest double; anything larger reads 0.
 double OutOfRangeNumber(const std::string& number) {
+    // The largest magnitude that a 15-digit number text stands for: the largest double's text.
+    static const long double largestText = std::strtold("1.79769313486232e308", nullptr);
     long double wide = std::strtold(number.c_str(), nullptr);
-    if (!std::isfinite(wide) || std::fabs(wide) > kLargestText)
+    if (!std::isfinite(wide) || std::fabs(wide) > largestText)
         return 0;
     if (std::fabs(wide) > std::numeric_limits<double>::max())
         return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(wide));
