@@ -1,9 +1,9 @@
-#include "CalculateParameters.h"
+#include "wardrobe/generator/CalculateParameters.h"
 
 #include <cmath>
 
-#include "GenerateWardrobe.h"
 #include "platform/numbers/NumberText.h"
+#include "wardrobe/generator/GenerateWardrobe.h"
 #include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {

@@ -1,4 +1,4 @@
-#include "CarcassTypeChoice.h"
+#include "wardrobe/generator/CarcassTypeChoice.h"
 
 namespace wardrobe {
 

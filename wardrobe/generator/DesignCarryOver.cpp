@@ -1,4 +1,4 @@
-#include "DesignCarryOver.h"
+#include "wardrobe/generator/DesignCarryOver.h"
 
 #include "platform/bridge/Node3D.h"
 #include "wardrobe/model/CopyObj.h"

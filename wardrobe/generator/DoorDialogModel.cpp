@@ -1,15 +1,15 @@
-#include "DoorDialogModel.h"
+#include "wardrobe/generator/DoorDialogModel.h"
 
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
-#include "CalculateParameters.h"
-#include "CarcassTypeChoice.h"
-#include "DesignCarryOver.h"
-#include "GenerateWardrobe.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/UiService.h"
+#include "wardrobe/generator/CalculateParameters.h"
+#include "wardrobe/generator/CarcassTypeChoice.h"
+#include "wardrobe/generator/DesignCarryOver.h"
+#include "wardrobe/generator/GenerateWardrobe.h"
 #include "wardrobe/model/DoorTypeTable.h"
 #include "wardrobe/model/ProductSets.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "DoorGridRow.h"
+#include "wardrobe/generator/DoorGridRow.h"
 #include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {

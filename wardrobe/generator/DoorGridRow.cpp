@@ -1,4 +1,4 @@
-#include "DoorGridRow.h"
+#include "wardrobe/generator/DoorGridRow.h"
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"

@@ -1,4 +1,4 @@
-#include "DoorParts.h"
+#include "wardrobe/generator/DoorParts.h"
 
 #include "wardrobe/model/DoorMaterialNames.h"
 #include "wardrobe/model/GeneratedParts.h"

@@ -1,4 +1,4 @@
-#include "ExportTimObjs.h"
+#include "wardrobe/generator/ExportTimObjs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "GenerateWardrobe.h"
+#include "wardrobe/generator/GenerateWardrobe.h"
 
 #include <numeric>
 #include <stdexcept>
 
-#include "DoorParts.h"
-#include "WardrobeBranding.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+#include "wardrobe/generator/DoorParts.h"
+#include "wardrobe/generator/WardrobeBranding.h"
 #include "wardrobe/model/DoorTypeTable.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/NewObjKey.h"

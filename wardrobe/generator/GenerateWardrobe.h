@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "DoorGridRow.h"
+#include "wardrobe/generator/DoorGridRow.h"
 #include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {

@@ -3,12 +3,12 @@
 // re-parented, the old parts' nodes destroyed.
 #include <gtest/gtest.h>
 
-#include "DoorGrid.h"
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
-#include "TestRegistry.h"
-#include "TestUi.h"
 #include "platform/bridge/Node3D.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/DesignCarryOver.h"
 #include "wardrobe/generator/DoorDialogModel.h"
 #include "wardrobe/model/GeneratedParts.h"

@@ -3,11 +3,11 @@
 // choices, the carcass type, Next, and the rows of a stored design shown again.
 #include <gtest/gtest.h>
 
-#include "DoorGrid.h"
-#include "FreshDesigner.h"
-#include "TestRegistry.h"
-#include "TestUi.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/DoorDialogModel.h"
 #include "wardrobe/model/DesignText.h"
 #include "wardrobe/model/ObjTypeCodes.h"

@@ -3,9 +3,9 @@
 // case starts at X 1000 of a carcass 2753 high on the 96 plinth.
 #include <gtest/gtest.h>
 
-#include "DoorGrid.h"
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/DoorParts.h"
 #include "wardrobe/model/ObjTypeCodes.h"
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "FreshDesigner.h"
-#include "HostTestFolder.h"
-#include "SourceTree.h"
 #include "platform/db/Database.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
 #include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/ExportTimObjs.h"
 #include "wardrobe/model/GeneratedParts.h"

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "DoorGrid.h"
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
-#include "SourceTree.h"
-#include "TestRegistry.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/model/DesignText.h"
 #include "wardrobe/model/ObjTypeCodes.h"
 

@@ -1,4 +1,4 @@
-#include "BrimoPictures.h"
+#include "wardrobe/generator/forms/BrimoPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "Brimo_ChooseDoorType.h"
+#include "wardrobe/generator/forms/Brimo_ChooseDoorType.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BrimoPictures.h"
-#include "Brimo_ChooseType.h"
 #include "platform/ui/SpreadGrid.h"
+#include "wardrobe/generator/forms/BrimoPictures.h"
+#include "wardrobe/generator/forms/Brimo_ChooseType.h"
 
 namespace wardrobe {
 

@@ -1,12 +1,12 @@
-#include "Brimo_ChooseType.h"
+#include "wardrobe/generator/forms/Brimo_ChooseType.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "BrimoPictures.h"
 #include "wardrobe/generator/CarcassTypeChoice.h"
+#include "wardrobe/generator/forms/BrimoPictures.h"
 
 namespace wardrobe {
 

@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "FreshDesigner.h"
-#include "ModalDriver.h"
-#include "TestRegistry.h"
-#include "TestUi.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/SpreadGrid.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
 #include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/forms/BrimoPictures.h"
 
