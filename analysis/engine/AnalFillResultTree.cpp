@@ -1,11 +1,11 @@
-#include "AnalFillResultTree.h"
+#include "analysis/engine/AnalFillResultTree.h"
 
-#include "AnalCopyOutputForReport.h"
-#include "AnalSetStatusText.h"
-#include "AnalyshOutputKey.h"
-#include "PrintListState.h"
-#include "Prn1Table.h"
-#include "ResultTreeCaptions.h"
+#include "analysis/engine/AnalCopyOutputForReport.h"
+#include "analysis/engine/AnalSetStatusText.h"
+#include "analysis/engine/AnalyshOutputKey.h"
+#include "analysis/engine/PrintListState.h"
+#include "analysis/engine/Prn1Table.h"
+#include "analysis/engine/ResultTreeCaptions.h"
 #include "common/PrintDatabase.h"
 #include "platform/ui/UiService.h"
 

@@ -1,8 +1,8 @@
-#include "Prn1Table.h"
+#include "analysis/engine/Prn1Table.h"
 
-#include "FormatFixedField.h"
-#include "PartKindSortCodes.h"
-#include "ResultTreeCaptions.h"
+#include "analysis/engine/FormatFixedField.h"
+#include "analysis/engine/PartKindSortCodes.h"
+#include "analysis/engine/ResultTreeCaptions.h"
 #include "analysis/foundation/EditionName.h"
 #include "platform/db/DbTransaction.h"
 #include "platform/numbers/NumberText.h"

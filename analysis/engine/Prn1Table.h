@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "ResultTreeModel.h"
+#include "analysis/engine/ResultTreeModel.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbTransaction.h"

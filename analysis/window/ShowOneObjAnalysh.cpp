@@ -1,4 +1,4 @@
-#include "ShowOneObjAnalysh.h"
+#include "analysis/window/ShowOneObjAnalysh.h"
 
 #include "analysis/engine/AddObjectsFromMorvi.h"
 #include "analysis/engine/AddObjectsFromPrnDB.h"
