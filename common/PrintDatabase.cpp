@@ -1,6 +1,6 @@
-#include "PrintDatabase.h"
+#include "common/PrintDatabase.h"
 
-#include "DataFolders.h"
+#include "common/DataFolders.h"
 #include "platform/paths/WindowsPath.h"
 
 std::string PrintDatabasePath() {

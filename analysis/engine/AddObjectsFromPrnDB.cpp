@@ -1,6 +1,6 @@
-#include "AddObjectsFromPrnDB.h"
+#include "analysis/engine/AddObjectsFromPrnDB.h"
 
-#include "AnalAppendDesignObject.h"
+#include "analysis/engine/AnalAppendDesignObject.h"
 #include "common/PrintDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"

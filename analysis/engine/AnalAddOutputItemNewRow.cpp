@@ -1,6 +1,6 @@
-#include "AnalAddOutputItemNewRow.h"
+#include "analysis/engine/AnalAddOutputItemNewRow.h"
 
-#include "PrintListState.h"
+#include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/numbers/NumberText.h"
 

@@ -1,6 +1,6 @@
-#include "AnalCopyOutputForReport.h"
+#include "analysis/engine/AnalCopyOutputForReport.h"
 
-#include "PrintListState.h"
+#include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/EditionName.h"
 #include "platform/numbers/NumberText.h"
 

@@ -1,15 +1,13 @@
-#include "AnalFillResultTree.h"
+#include "analysis/engine/AnalFillResultTree.h"
 
-#include "AnalCopyOutputForReport.h"
-#include "AnalSetStatusText.h"
-#include "AnalyshOutputKey.h"
-#include "PrintListState.h"
-#include "Prn1Table.h"
-#include "ResultTreeCaptions.h"
+#include "analysis/engine/AnalCopyOutputForReport.h"
+#include "analysis/engine/AnalSetStatusText.h"
+#include "analysis/engine/AnalyshOutputKey.h"
+#include "analysis/engine/PrintListState.h"
+#include "analysis/engine/Prn1Table.h"
+#include "analysis/engine/ResultTreeCaptions.h"
 #include "common/PrintDatabase.h"
 #include "platform/ui/UiService.h"
-
-#include <vector>
 
 namespace analysis {
 namespace {
@@ -51,7 +49,7 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
 
     PrintListGlobals& state = PrintList();
     const std::int32_t root = tree.Add(0, kRootKey, title, "folder", "openfolder");
-    std::vector<PrintRow> printRows;
+    Prn1Writer prn1(*db);
     bool orphans = false;
     const AnalyshCollection& report = state.AnalyshReportCollection;
     const std::int32_t count = report.Count();
@@ -64,7 +62,7 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
         case kItemCatalogueObject: {
             const std::int32_t node =
                 AddRowNode(tree, root, row, AnalMakeObjNodeText(i), "level2bmp", orphans);
-            printRows.push_back(ObjectPrintRow(row, tree, node));
+            prn1.Add(ObjectPrintRow(row, tree, node));
             break;
         }
         case kItemMaterialLine: {
@@ -75,7 +73,7 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
                                                     PriceWithProfit(row.TimhFun));
             const std::int32_t node = AddRowNode(tree, root, row, text, "level0bmp", orphans);
             tree.Node(node)->Tag = row.Creator;
-            printRows.push_back(MaterialPrintRow(row, tree, node, printPosition));
+            prn1.Add(MaterialPrintRow(row, tree, node, printPosition));
             break;
         }
         case kItemNote:
@@ -93,11 +91,10 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
     if (orphans)
         Ui().MsgBox(kOrphanRows, MsgButtons::Ok, "");
 
-    const bool written = WritePrn1(*db, printRows, error);
-    db->Close();
+    const bool written = prn1.Finish();
     if (!written)
         Ui().MsgBox("The print table prn1 could not be written; it keeps the list shown before.\r" +
-                        error,
+                        prn1.Error(),
                     MsgButtons::Ok, "");
     tree.Node(root)->Expanded = true;
     return written;

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ResultTreeModel.h"
+#include "analysis/engine/ResultTreeModel.h"
 
 namespace analysis {
 

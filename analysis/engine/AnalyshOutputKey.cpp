@@ -1,4 +1,4 @@
-#include "AnalyshOutputKey.h"
+#include "analysis/engine/AnalyshOutputKey.h"
 
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/EditionName.h"

@@ -1,7 +1,7 @@
-#include "ExportXObjs2PrnDB.h"
+#include "analysis/engine/ExportXObjs2PrnDB.h"
 
-#include "AddObjectsFromPrnDB.h"
-#include "WardrobeExportLibrary.h"
+#include "analysis/engine/AddObjectsFromPrnDB.h"
+#include "analysis/engine/WardrobeExportLibrary.h"
 #include "common/CatalogueLookups.h"
 #include "common/HostCommands.h"
 #include "common/HostObjRecord.h"

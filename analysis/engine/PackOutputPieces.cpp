@@ -1,7 +1,7 @@
-#include "PackOutputPieces.h"
+#include "analysis/engine/PackOutputPieces.h"
 
-#include "AnalyshOutputKey.h"
-#include "PrintListState.h"
+#include "analysis/engine/AnalyshOutputKey.h"
+#include "analysis/engine/PrintListState.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "PartKindSortCodes.h"
+#include "analysis/engine/PartKindSortCodes.h"
 
 namespace analysis {
 namespace {

@@ -1,4 +1,4 @@
-#include "PrintListState.h"
+#include "analysis/engine/PrintListState.h"
 
 namespace analysis {
 

@@ -1,8 +1,8 @@
-#include "Prn1Table.h"
+#include "analysis/engine/Prn1Table.h"
 
-#include "FormatFixedField.h"
-#include "PartKindSortCodes.h"
-#include "ResultTreeCaptions.h"
+#include "analysis/engine/FormatFixedField.h"
+#include "analysis/engine/PartKindSortCodes.h"
+#include "analysis/engine/ResultTreeCaptions.h"
 #include "analysis/foundation/EditionName.h"
 #include "platform/db/DbTransaction.h"
 #include "platform/numbers/NumberText.h"
@@ -173,30 +173,27 @@ PrintRow MaterialPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, 
     return print;
 }
 
-bool WritePrn1(Database& db, const std::vector<PrintRow>& rows, std::string& error) {
-    DbTransaction transaction(db);
-    if (!transaction.Active()) {
-        error = db.LastError();
-        return false;
+Prn1Writer::Prn1Writer(Database& db) : db_(db), transaction_(db) {
+    if (!transaction_.Active() || db_.Execute("DELETE FROM prn1") < 0) {
+        error_ = db_.LastError();
+        return;
     }
-    if (db.Execute("DELETE FROM prn1") < 0) {
-        error = db.LastError();
-        return false;
-    }
-    PreparedQuery insert = db.Prepare(kInsertPrn1);
-    for (const PrintRow& row : rows) {
-        if (!insert.Open(InsertParams(row))) {
-            error = insert.LastError();
-            return false;
-        }
-    }
-    if (!Renumber(db, error))
-        return false;
-    if (!transaction.Commit()) {
-        error = db.LastError();
-        return false;
-    }
-    return true;
+    insert_ = db_.Prepare(kInsertPrn1);
+    if (!insert_.IsPrepared())
+        error_ = insert_.LastError();
+}
+
+void Prn1Writer::Add(const PrintRow& row) {
+    if (error_.empty() && !insert_.Open(InsertParams(row)))
+        error_ = insert_.LastError();
+}
+
+bool Prn1Writer::Finish() {
+    if (error_.empty() && Renumber(db_, error_) && !transaction_.Commit())
+        error_ = db_.LastError();
+    if (!error_.empty())
+        transaction_.Rollback();
+    return error_.empty();
 }
 
 } // namespace analysis

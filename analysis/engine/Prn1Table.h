@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "ResultTreeModel.h"
+#include "analysis/engine/ResultTreeModel.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbTransaction.h"
 
 namespace analysis {
 
@@ -45,12 +45,29 @@ PrintRow ObjectPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, st
 PrintRow MaterialPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, std::int32_t node,
                           std::int16_t printPosition);
 
-// Replaces every row of prn1 by the rows given, in their order, and renumbers the top groups:
-// the rows of level 1 (parentkey2 = 0), sorted by model descending, descr ascending, d3, d2 and
-// d1 descending, handle ascending (then in the order written), the i-th of N gives parentkey
-// N + i to every row that shares its parentkey and parentkey1 as they stand at its turn (so two
-// top rows that share parentkey1 end in one group, the later one's). One transaction: on
-// failure the table is as it was, and `error` says why.
-bool WritePrn1(Database& db, const std::vector<PrintRow>& rows, std::string& error);
+// Replaces every row of prn1, row by row as they are made, and renumbers the top groups: the
+// rows of level 1 (parentkey2 = 0), sorted by model descending, descr ascending, d3, d2 and d1
+// descending, handle ascending (then in the order written), the i-th of N gives parentkey N + i
+// to every row that shares its parentkey and parentkey1 as they stand at its turn (so two top
+// rows that share parentkey1 end in one group, the later one's). The table is emptied when the
+// writer is made and every row goes in at once, all in one transaction that Finish renumbers and
+// commits. After the first failure nothing more is written, and Finish rolls back and answers
+// false (Error() says why): the table is as it was. A writer that never finishes rolls back too.
+class Prn1Writer {
+public:
+    explicit Prn1Writer(Database& db);
+    Prn1Writer(const Prn1Writer&) = delete;
+    Prn1Writer& operator=(const Prn1Writer&) = delete;
+
+    void Add(const PrintRow& row);
+    bool Finish();
+    const std::string& Error() const { return error_; }
+
+private:
+    Database& db_;
+    DbTransaction transaction_;
+    PreparedQuery insert_;
+    std::string error_;
+};
 
 } // namespace analysis

@@ -1,7 +1,7 @@
-#include "ResultTreeCaptions.h"
+#include "analysis/engine/ResultTreeCaptions.h"
 
-#include "FormatFixedField.h"
-#include "PrintListState.h"
+#include "analysis/engine/FormatFixedField.h"
+#include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/ParamCodeTables.h"
 #include "analysis/foundation/ParamLists.h"
 #include "analysis/foundation/RegistrySettings.h"

@@ -1,4 +1,4 @@
-#include "ResultTreeModel.h"
+#include "analysis/engine/ResultTreeModel.h"
 
 #include "platform/text/Utf8.h"
 

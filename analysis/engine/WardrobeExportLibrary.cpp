@@ -1,4 +1,4 @@
-#include "WardrobeExportLibrary.h"
+#include "analysis/engine/WardrobeExportLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "AnalysisWindowDialog.h"
+#include "analysis/window/AnalysisWindowDialog.h"
 
-#include "ScriptedAnalysisWindow.h"
+#include "analysis/window/ScriptedAnalysisWindow.h"
 
 namespace analysis {
 namespace {

@@ -5,7 +5,7 @@
 // scripted side answers.
 #include <string>
 
-#include "ShowOneObjAnalysh.h"
+#include "analysis/window/ShowOneObjAnalysh.h"
 
 namespace analysis {
 

@@ -1,4 +1,4 @@
-#include "ScriptedAnalysisWindow.h"
+#include "analysis/window/ScriptedAnalysisWindow.h"
 
 #include "analysis/engine/AnalSetStatusText.h"
 #include "platform/ui/ScriptedUi.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisWindowDialog.h"
+#include "analysis/window/AnalysisWindowDialog.h"
 
 namespace analysis {
 

@@ -1,4 +1,4 @@
-#include "ShowOneObjAnalysh.h"
+#include "analysis/window/ShowOneObjAnalysh.h"
 
 #include "analysis/engine/AddObjectsFromMorvi.h"
 #include "analysis/engine/AddObjectsFromPrnDB.h"
@@ -17,6 +17,8 @@
 #include "common/DataFolders.h"
 #include "platform/numbers/NumberText.h"
 
+#include <algorithm>
+
 namespace analysis {
 namespace {
 
@@ -24,8 +26,18 @@ constexpr const char* kPrintListMark = "ec";
 constexpr const char* kGrandTotal = "Γενικό Σύνολο";
 constexpr const char* kPartTotal = "Μερικό Σύνολο";
 
+// The catalogue's print lists have the print positions 1 to 50; the full analysis, the materials
+// and the materials per object are 51 to 53.
+constexpr long kCataloguePrintLists = 50;
+
 Recordset& PrintListRows() {
     return CatalogueDbGlobals().ParamLists[kParamEK];
+}
+
+// How many of the catalogue's print lists are offered: a longer list is cut to 50, so that its
+// keys never clash with those of the three summaries.
+long CataloguePrintListCount() {
+    return std::min(PrintListRows().RecordCount(), kCataloguePrintLists);
 }
 
 } // namespace
@@ -83,7 +95,7 @@ void ShowOneObjAnalysh::ToolbarClick(const std::string& key) {
 
 void ShowOneObjAnalysh::FillPrintLists() {
     Recordset& rows = PrintListRows();
-    const long count = rows.RecordCount();
+    const long count = CataloguePrintListCount();
     rows.MoveFirst();
     for (long i = 1; i <= count; ++i, rows.MoveNext())
         printLists_.push_back(
@@ -146,7 +158,7 @@ void ShowOneObjAnalysh::PrintListClick(const std::string& key) {
     PrintListGlobals& state = PrintList();
     state.PartialTotal = 0;
     const std::int16_t position = PrintListPosition(key);
-    const long lists = PrintListRows().RecordCount();
+    const long lists = CataloguePrintListCount();
     const long q = position >= 51 && position <= 53 ? lists + (position - 50) : position;
 
     NewOutputCollection();

@@ -1,4 +1,4 @@
-#include "WindowLayout.h"
+#include "analysis/window/WindowLayout.h"
 
 #include <algorithm>
 

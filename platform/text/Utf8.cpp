@@ -170,8 +170,19 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        const char32_t p = FoldCaseChar(NextCodePoint(a, i));
-        const char32_t q = FoldCaseChar(NextCodePoint(b, j));
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[j]);
+        char32_t p = 0;
+        char32_t q = 0;
+        if (x < 0x80 && y < 0x80) {
+            p = FoldCaseChar(x);
+            q = FoldCaseChar(y);
+            ++i;
+            ++j;
+        } else {
+            p = FoldCaseChar(NextCodePoint(a, i));
+            q = FoldCaseChar(NextCodePoint(b, j));
+        }
         if (p != q)
             return p < q ? -1 : 1;
     }

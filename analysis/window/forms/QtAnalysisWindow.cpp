@@ -1,6 +1,6 @@
-#include "QtAnalysisWindow.h"
+#include "analysis/window/forms/QtAnalysisWindow.h"
 
-#include "Vord_ShowOneObjAnalysh.h"
+#include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
 #include "platform/ui/QtUi.h"
 
 void QtAnalysisWindow::Show(analysis::ShowOneObjAnalysh& window) {

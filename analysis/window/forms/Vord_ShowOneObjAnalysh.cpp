@@ -1,4 +1,4 @@
-#include "Vord_ShowOneObjAnalysh.h"
+#include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
 
 #include "analysis/engine/AnalSetStatusText.h"
 #include "analysis/foundation/SetFormFonts.h"

@@ -1,7 +1,7 @@
-#include "PrintListFixture.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
 #include "analysis/engine/AnalSetStatusText.h"
 #include "analysis/engine/AnalyshOutputKey.h"
+#include "tests/analysis/engine/PrintListFixture.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "PrintListFixture.h"
 #include "analysis/engine/AnalCopyOutputForReport.h"
+#include "tests/analysis/engine/PrintListFixture.h"
 
 using analysis::AnalCopyOutputForReport;
 using analysis::AnalRoundOmadQuantities;

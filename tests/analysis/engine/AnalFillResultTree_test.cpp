@@ -1,9 +1,9 @@
-#include "PrintListWorkList.h"
-#include "Prn1Dump.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
 #include "analysis/engine/AnalFillResultTree.h"
 #include "analysis/engine/AnalyshOutputKey.h"
 #include "analysis/engine/ResultTreeCaptions.h"
+#include "tests/analysis/engine/PrintListWorkList.h"
+#include "tests/analysis/engine/Prn1Dump.h"
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
-#include "PrintListFixture.h"
 #include "analysis/engine/AnalyshOutputKey.h"
+#include "tests/analysis/engine/PrintListFixture.h"
 
 using analysis::AnalKeyExists;
 using analysis::AnalMakeItemKey;

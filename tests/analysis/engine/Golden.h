@@ -2,7 +2,7 @@
 // Golden files of the engine tests: readable texts under tests/analysis/engine/golden that a
 // test compares its output with. With MORVI_UPDATE_GOLDEN=1 in the environment the test writes its
 // output there instead (and passes), so that a change is reviewed as a change of the file.
-#include "SourceTree.h"
+#include "tests/support/SourceTree.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // A work list built by hand for the print-list tests, with the states those tests read reset
 // around each test: the work list, the print-list globals, the edition, the number settings (a
 // registry of the test's own, so the decimal separator is ",") and a scripted ui.
-#include "TestRegistry.h"
-#include "TestUi.h"
 #include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/EditionName.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
 
 #include <gtest/gtest.h>
 

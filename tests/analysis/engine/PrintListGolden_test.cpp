@@ -1,8 +1,8 @@
-#include "Golden.h"
-#include "PrintListWorkList.h"
-#include "Prn1Dump.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
 #include "analysis/engine/AnalFillResultTree.h"
+#include "tests/analysis/engine/Golden.h"
+#include "tests/analysis/engine/PrintListWorkList.h"
+#include "tests/analysis/engine/Prn1Dump.h"
 
 using analysis::AnalBuildPrnOutput;
 using analysis::AnalFillResultTree;

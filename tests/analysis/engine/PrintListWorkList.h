@@ -5,15 +5,15 @@
 // over, a line of quantity 0. Beside it the captions of the catalogue's parameter lists that the
 // captions read, a profit percentage of 12.5, and a print database of the test's own (the schema's
 // tables, empty).
-#include "PrintListFixture.h"
-#include "SourceTree.h"
-#include "TempDir.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamCodeTables.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "common/DataFolders.h"
 #include "common/PrintDatabase.h"
 #include "platform/db/Database.h"
+#include "tests/analysis/engine/PrintListFixture.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "PrintListWorkList.h"
 #include "analysis/engine/ResultTreeCaptions.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/engine/PrintListWorkList.h"
 
 using analysis::MaterialNodeText;
 using analysis::ObjectNodeText;

@@ -2,7 +2,6 @@
 // The analysis window over the demo solution of the demo host folder, catalogue 1 current, the
 // fake host as the host, every question of the run answered by the scripted dialogs from the
 // test's queue (QueueRunAnswers gives the demo run's answers in its order).
-#include "FakeHostSession.h"
 #include "analysis/dialogs/ScriptedVordDialogs.h"
 #include "analysis/dialogs/VordDialogs.h"
 #include "analysis/engine/EngineState.h"
@@ -17,6 +16,7 @@
 #include "common/PrintDatabase.h"
 #include "platform/numbers/NumberText.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
+#include "tests/support/FakeHostSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The analysis window over the demo solution, played as a scripted session: DoAnalyze runs the
 // solution source and the analysis, the materials list is chosen, Ok.
-#include "DemoRunFixture.h"
+#include "tests/analysis/window/DemoRunFixture.h"
 
 using analysis::RunAnalysisWindow;
 

@@ -75,6 +75,25 @@ TEST_F(AnalysisWindowTest, PrintListsOfTheCatalogueAndTheThreeSummaries) {
     EXPECT_EQ(bare.PrintLists()[0].Key, "ec51");
 }
 
+TEST_F(AnalysisWindowTest, MoreThanFiftyPrintListsAreCutToFifty) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 55; ++i)
+        names.push_back("Λίστα " + std::to_string(i));
+    std::vector<std::pair<const char*, bool>> rows;
+    for (const std::string& name : names)
+        rows.emplace_back(name.c_str(), true);
+    SetList(kParamEK, rows);
+    window_.BufferReports2Tree();
+    const auto& lists = window_.PrintLists();
+    ASSERT_EQ(lists.size(), 53U);
+    EXPECT_EQ(lists[49].Key, "ec50");
+    EXPECT_EQ(lists[49].Text, "Λίστα 50");
+    EXPECT_EQ(lists[50].Key, "ec51");
+    EXPECT_EQ(lists[50].Text, "Πλήρης Ανάλυση");
+    window_.PrintListClick("ec52");
+    EXPECT_EQ(RootText().rfind("ΑΝΑΛΥΣΗ ΑΝΤΙΚΕΙΜΕΝΟΥ(Γενικό Σύνολο: ", 0), 0U);
+}
+
 TEST_F(AnalysisWindowTest, APrintListShowsItsTotalInTheRoot) {
     window_.BufferReports2Tree();
     EXPECT_FALSE(window_.DoPrintEnabled());

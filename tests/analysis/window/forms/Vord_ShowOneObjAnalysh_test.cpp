@@ -1,10 +1,10 @@
-#include "ModalDriver.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "analysis/window/WindowLayout.h"
 #include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tests/analysis/window/PrintListWindowFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAction>
 #include <QLabel>
