@@ -1,8 +1,8 @@
-#include "ApplyObjPlacement.h"
+#include "wardrobe/model/ApplyObjPlacement.h"
 
-#include "DesignerState.h"
-#include "ObjNodes.h"
 #include "platform/scene/Host3D.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjNodes.h"
 
 namespace wardrobe {
 

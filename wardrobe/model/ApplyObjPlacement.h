@@ -4,8 +4,8 @@
 // OGL_LoadIdentity and before the part's display list.
 #include <cstdint>
 
-#include "BRMOBJ.h"
-#include "DoorMotionRules.h"
+#include "wardrobe/model/BRMOBJ.h"
+#include "wardrobe/model/DoorMotionRules.h"
 
 namespace wardrobe {
 

@@ -1,13 +1,13 @@
-#include "Create3DObjNode.h"
+#include "wardrobe/model/Create3DObjNode.h"
 
 #include <stdexcept>
 
-#include "DesignerState.h"
-#include "FramedDoorNode.h"
-#include "HostCall.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/scene/Host3D.h"
 #include "platform/scene/Scene.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/FramedDoorNode.h"
+#include "wardrobe/model/HostCall.h"
 
 namespace wardrobe {
 namespace {

@@ -3,7 +3,7 @@
 // and, when asked, the view scene's display list of the part (numbered by its key).
 #include <cstdint>
 
-#include "Variant.h"
+#include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
 

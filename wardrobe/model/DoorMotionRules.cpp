@@ -1,9 +1,9 @@
-#include "DoorMotionRules.h"
+#include "wardrobe/model/DoorMotionRules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ObjTypeCodes.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 
 namespace wardrobe {
 namespace {

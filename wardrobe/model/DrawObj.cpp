@@ -1,12 +1,12 @@
-#include "DrawObj.h"
+#include "wardrobe/model/DrawObj.h"
 
-#include "ApplyObjPlacement.h"
-#include "DesignerState.h"
-#include "HostCall.h"
-#include "ObjNodes.h"
-#include "ObjTypeCodes.h"
 #include "platform/scene/Host3D.h"
 #include "platform/scene/Scene.h"
+#include "wardrobe/model/ApplyObjPlacement.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/HostCall.h"
+#include "wardrobe/model/ObjNodes.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 
 namespace wardrobe {
 namespace {

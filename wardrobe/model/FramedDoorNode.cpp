@@ -1,7 +1,7 @@
-#include "FramedDoorNode.h"
+#include "wardrobe/model/FramedDoorNode.h"
 
-#include "HostCall.h"
 #include "platform/scene/Host3D.h"
+#include "wardrobe/model/HostCall.h"
 
 namespace wardrobe {
 namespace {

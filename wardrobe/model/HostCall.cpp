@@ -1,4 +1,4 @@
-#include "HostCall.h"
+#include "wardrobe/model/HostCall.h"
 
 #include <cmath>
 #include <stdexcept>

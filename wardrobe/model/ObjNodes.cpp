@@ -1,14 +1,14 @@
-#include "ObjNodes.h"
+#include "wardrobe/model/ObjNodes.h"
 
 #include <cmath>
 #include <vector>
 
-#include "Create3DObjNode.h"
-#include "DesignerState.h"
-#include "DrawObj.h"
-#include "ObjTypeCodes.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/scene/Host3D.h"
+#include "wardrobe/model/Create3DObjNode.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/DrawObj.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 
 namespace wardrobe {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Variant.h"
+#include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
 

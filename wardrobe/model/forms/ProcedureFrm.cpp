@@ -1,4 +1,4 @@
-#include "ProcedureFrm.h"
+#include "wardrobe/model/forms/ProcedureFrm.h"
 
 #include <QFont>
 #include <QLabel>
