@@ -38,6 +38,28 @@
 #include <string>
 #include <vector>
 
+using morvi::CurrentCatalogue;
+using morvi::DbParams;
+using morvi::DbType;
+using morvi::Recordset;
+using morvi::RegWriteString;
+using morvi::ScriptedUi;
+using morvi::SetDataFolders;
+using morvi::SetUi;
+using morvi::SingleTextDot;
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::CatalogueDb;
+using analysis::CatalogueKey;
+using analysis::CloseCatalogueDb;
+using analysis::FunOpenCatalogue;
+using analysis::FunResetVars;
+using analysis::InitParamTables;
+using analysis::OpenCatalogueDb;
+using analysis::WriteVordParamSettings;
+using analysis::kVordSVord;
+using analysis::kVordSetQuest;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -14,6 +14,14 @@
 #include <unistd.h>
 #include <vector>
 
+using morvi::Database;
+using analysis::FormulaValue;
+using analysis::FunEvaluateById;
+using analysis::FunOpenCatalogue;
+using analysis::FunResetVars;
+using analysis::FunSetVar;
+using analysis::kAskNever;
+
 namespace {
 
 // Formulas of the kinds a kitchen and wardrobe catalogue holds: sizes cut from the parent's,

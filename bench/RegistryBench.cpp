@@ -12,6 +12,16 @@
 #include <string>
 #include <unistd.h>
 
+using morvi::ParseRegFile;
+using morvi::RegCloseKey;
+using morvi::RegFileContents;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryString;
+using morvi::RegRead;
+using morvi::ResetRegistry;
+
 namespace {
 
 constexpr int kKeys = 4000;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using morvi::CurrentCatalogue;
+
 namespace {
 
 using namespace wardrobe;

@@ -1,4 +1,6 @@
-#include "CatalogueDbPassword.h"
+#include "common/CatalogueDbPassword.h"
+
+namespace morvi {
 
 std::string CatalogueDbPassword() {
     return RegReadString(kPreferencesKey, kCatalogueDbPasswordValue, "");
@@ -7,3 +9,5 @@ std::string CatalogueDbPassword() {
 std::string CatalogueDbConnect() {
     return ";pwd=" + CatalogueDbPassword();
 }
+
+} // namespace morvi

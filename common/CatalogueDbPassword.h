@@ -5,7 +5,9 @@
 // it from here.
 #include <string>
 
-#include "RegistryHelpers.h"
+#include "common/RegistryHelpers.h"
+
+namespace morvi {
 
 inline constexpr const char* kCatalogueDbPasswordValue = "CatalogueDbPassword";
 
@@ -14,3 +16,5 @@ std::string CatalogueDbPassword();
 
 // The connect string that opens the catalogue database with the password (";pwd=...").
 std::string CatalogueDbConnect();
+
+} // namespace morvi

@@ -1,6 +1,8 @@
-#include "CatalogueInfo.h"
+#include "common/CatalogueInfo.h"
 
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 void CatalogueInfo::SetName(std::string_view name) {
     TIM_NAME = FitWidth(name, kNameWidth);
@@ -13,3 +15,5 @@ void CatalogueInfo::SetVer(std::string_view ver) {
 void CatalogueInfo::SetUid(std::string_view uid) {
     TIM_UID = FitWidth(uid, kUidWidth);
 }
+
+} // namespace morvi

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 struct CatalogueInfo {
     static constexpr std::size_t kNameWidth = 30;
     static constexpr std::size_t kVerWidth = 20;
@@ -26,3 +28,5 @@ struct CatalogueInfo {
 
     bool operator==(const CatalogueInfo&) const = default;
 };
+
+} // namespace morvi

@@ -1,15 +1,17 @@
-#include "CatalogueLookups.h"
+#include "common/CatalogueLookups.h"
 
 #include <optional>
 
-#include "CatalogueDbPassword.h"
-#include "DesignStreamHead.h"
-#include "TransValueStream.h"
+#include "common/CatalogueDbPassword.h"
+#include "common/DesignStreamHead.h"
+#include "common/TransValueStream.h"
 #include "platform/db/JetLike.h"
 #include "platform/db/Workspace.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace morvi {
 
 namespace {
 
@@ -143,3 +145,5 @@ std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record)
     }
     return record.TIM_UID;
 }
+
+} // namespace morvi

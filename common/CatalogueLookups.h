@@ -15,8 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "CatalogueInfo.h"
-#include "RegistryHelpers.h"
+#include "common/CatalogueInfo.h"
+#include "common/RegistryHelpers.h"
+
+namespace morvi {
 
 inline constexpr const char* kDefaultHostMainFolder = "c:\\Program Files\\Quellmar\\Morvi7\\";
 inline constexpr const char* kCatalogueDbFile = "Files\\QuellDB2.mdb";
@@ -84,3 +86,5 @@ std::string LoadCatalogueInfo(CatalogueInfo& record, std::string_view uidPattern
 // default catalogue for an older stream (that lookup's message). The stream is left behind the
 // head.
 std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record);
+
+} // namespace morvi

@@ -1,6 +1,8 @@
-#include "DataFolders.h"
+#include "common/DataFolders.h"
 
-#include "CatalogueLookups.h"
+#include "common/CatalogueLookups.h"
+
+namespace morvi {
 
 DataFoldersState& DataFolders() {
     static DataFoldersState state;
@@ -19,3 +21,5 @@ void SetDataFolders() {
     folders.Pictures = folders.HostMainFolder + "pic3d\\";
     folders.SketchLibrary = folders.HostMainFolder + "Files\\rull.lib";
 }
+
+} // namespace morvi

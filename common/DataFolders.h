@@ -4,6 +4,8 @@
 // platform/paths makes local paths of them).
 #include <string>
 
+namespace morvi {
+
 struct DataFoldersState {
     std::string HostMainFolder; // from GetHostMainFolder
     std::string Archive;        // + "archive\": the client index database
@@ -18,3 +20,5 @@ void ResetDataFolders();
 
 // Sets every folder from the host's main folder as the registry gives it now.
 void SetDataFolders();
+
+} // namespace morvi

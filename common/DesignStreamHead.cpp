@@ -1,7 +1,9 @@
-#include "DesignStreamHead.h"
+#include "common/DesignStreamHead.h"
 
-#include "TransValueStream.h"
+#include "common/TransValueStream.h"
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 namespace {
 
@@ -48,3 +50,5 @@ bool ReadDesignHeadCatalogue(CatalogueInfo& record) {
     record.TIM_CURRENCY = currency;
     return true;
 }
+
+} // namespace morvi

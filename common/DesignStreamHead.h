@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "CatalogueInfo.h"
+#include "common/CatalogueInfo.h"
+
+namespace morvi {
 
 // The version the wardrobe writes, and the first one whose head names its catalogue.
 inline constexpr std::int16_t kDesignStreamVersion = 5;
@@ -28,3 +30,5 @@ std::optional<std::int16_t> DesignStreamVersion(std::string_view tag);
 // unchanged, when the data ends inside the head or a text is longer than a stream holds.
 void WriteDesignHeadCatalogue(const CatalogueInfo& catalogue);
 bool ReadDesignHeadCatalogue(CatalogueInfo& record);
+
+} // namespace morvi

@@ -1,4 +1,4 @@
-#include "HostCommands.h"
+#include "common/HostCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,8 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace morvi {
 
 HostCommandsState& HostCommands() {
     static HostCommandsState state;
@@ -112,3 +114,5 @@ void DeleteHostObjects(const std::vector<HostObjRecord>& listed) {
 void ShowWrongPlugInVersion() {
     Ui().MsgBox("Wrong Plug In Version", MsgButtons::Ok, "", MsgIcon::None);
 }
+
+} // namespace morvi

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "HostObjRecord.h"
+#include "common/HostObjRecord.h"
 #include "platform/bridge/HostCommandCall.h"
+
+namespace morvi {
 
 inline constexpr std::int32_t kHostCmdGetSolutionDb = 1;
 inline constexpr std::int32_t kHostCmdGetSolutionNo = 2;
@@ -72,3 +74,5 @@ void DeleteHostObjects(const std::vector<HostObjRecord>& listed);
 
 // The message when the host refuses the plug-in's record: "Wrong Plug In Version", OK only.
 void ShowWrongPlugInVersion();
+
+} // namespace morvi

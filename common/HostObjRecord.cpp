@@ -1,4 +1,4 @@
-#include "HostObjRecord.h"
+#include "common/HostObjRecord.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "platform/text/CodePage.h"
+
+namespace morvi {
 
 namespace {
 
@@ -117,3 +119,5 @@ void HostObjRecord::SetText(std::size_t offset, std::size_t width, std::string_v
     std::memcpy(field, bytes.data(), bytes.size());
     field[bytes.size()] = 0;
 }
+
+} // namespace morvi

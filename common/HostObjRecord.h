@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 class HostObjRecord {
 public:
     static constexpr std::size_t kSize = 244;
@@ -122,3 +124,5 @@ public:
 private:
     Bytes bytes_{};
 };
+
+} // namespace morvi

@@ -1,6 +1,8 @@
-#include "PlugInAcceptance.h"
+#include "common/PlugInAcceptance.h"
 
-#include "HostCommands.h"
+#include "common/HostCommands.h"
+
+namespace morvi {
 
 PlugInAcceptance AcceptPlugIn(HostObjRecord& record, std::int32_t kind) {
     PlugInAcceptance acceptance;
@@ -14,3 +16,5 @@ PlugInAcceptance AcceptPlugIn(HostObjRecord& record, std::int32_t kind) {
         ShowWrongPlugInVersion();
     return acceptance;
 }
+
+} // namespace morvi

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "HostObjRecord.h"
+#include "common/HostObjRecord.h"
+
+namespace morvi {
 
 struct PlugInAcceptance {
     bool accepted = false;
@@ -22,3 +24,5 @@ inline constexpr std::int32_t kToolRunRefused = 1;
 // kind: HostObjRecord::kKindAnalysis (commands 4, 6, 1, 2) or kKindWardrobe (commands 4, 6).
 // The record's other fields go to the host as they stand (what the previous run left).
 PlugInAcceptance AcceptPlugIn(HostObjRecord& record, std::int32_t kind);
+
+} // namespace morvi

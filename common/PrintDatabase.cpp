@@ -3,6 +3,8 @@
 #include "common/DataFolders.h"
 #include "platform/paths/WindowsPath.h"
 
+namespace morvi {
+
 std::string PrintDatabasePath() {
     return JoinWindowsPath(DataFolders().Files, kPrintDbFileName);
 }
@@ -16,3 +18,5 @@ std::optional<Database> OpenPrintDatabase(bool readOnly, std::string& error) {
     }
     return db;
 }
+
+} // namespace morvi

@@ -7,6 +7,8 @@
 
 #include "platform/db/Database.h"
 
+namespace morvi {
+
 inline constexpr const char* kPrintDbFileName = "prndb.mdb";
 
 // The print database's path as a Windows-style text: the data-files folder and "prndb.mdb".
@@ -15,3 +17,5 @@ std::string PrintDatabasePath();
 // Opens the print database (for writing unless readOnly). None when it cannot be opened, with
 // the reason for the user in `error`, naming the file.
 std::optional<Database> OpenPrintDatabase(bool readOnly, std::string& error);
+
+} // namespace morvi

@@ -1,7 +1,9 @@
-#include "RegistryHelpers.h"
+#include "common/RegistryHelpers.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 std::string RegReadString(std::string_view subKey, std::string_view valueName,
                           std::string_view defaultText) {
@@ -21,3 +23,5 @@ void RegWriteString(std::string_view subKey, std::string_view valueName, std::st
     RegSetString(key, valueName, LeftChars(data, kRegTextCapacity));
     RegCloseKey(key);
 }
+
+} // namespace morvi

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 // The system's key below HKEY_CLASSES_ROOT, ending in a backslash, and its subkeys that more
 // than one module reads.
 inline constexpr std::string_view kSystemKey = "Software\\Quellmar\\Morvi7\\";
@@ -22,3 +24,5 @@ std::string RegReadString(std::string_view subKey, std::string_view valueName,
 // Failures are ignored. A text longer than 499 characters is stored cut to 499, so that every
 // reader reads it back.
 void RegWriteString(std::string_view subKey, std::string_view valueName, std::string_view data);
+
+} // namespace morvi

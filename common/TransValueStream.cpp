@@ -1,4 +1,4 @@
-#include "TransValueStream.h"
+#include "common/TransValueStream.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,8 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace morvi {
 
 namespace {
 
@@ -198,3 +200,5 @@ std::string ReadTransString() {
 std::uint8_t ReadTransByte() {
     return static_cast<std::uint8_t>(FetchLittleEndian(1));
 }
+
+} // namespace morvi

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 // IO types: the kinds of value in a stream.
 inline constexpr std::int16_t IO_INTEGER = 1; // signed 16-bit, 2 bytes
 inline constexpr std::int16_t IO_LONG = 2;    // signed 32-bit, 4 bytes
@@ -75,3 +77,5 @@ double ReadTransDouble();
 // length above kTransStringArea marks a damaged stream: "" and ReadFailed, the bytes unread.
 std::string ReadTransString();
 std::uint8_t ReadTransByte();
+
+} // namespace morvi

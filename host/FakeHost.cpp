@@ -1,4 +1,4 @@
-#include "FakeHost.h"
+#include "host/FakeHost.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,6 +6,16 @@
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/WindowService.h"
+
+namespace host {
+
+using morvi::FocusedWindow;
+using morvi::HostObjRecord;
+using morvi::IsWindowEnabled;
+using morvi::RegisterWindow;
+using morvi::TransBufferData;
+using morvi::UnregisterWindow;
+using morvi::Utf8ToCp1253;
 
 namespace {
 
@@ -279,3 +289,5 @@ FakeHostObject* FakeHost::FindListed(const HostObjRecord& record, std::string& n
     }
     return &*object;
 }
+
+} // namespace host

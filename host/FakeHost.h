@@ -34,16 +34,18 @@
 
 class QWidget;
 
+namespace host {
+
 struct FakeHostObject {
     std::int32_t id = 0;            // the host's number for the object
-    HostObjRecord record;           // as stored; BufHandle is the host's buffer of the data
+    morvi::HostObjRecord record;           // as stored; BufHandle is the host's buffer of the data
     std::vector<std::uint8_t> data; // the host's copy of the object's data
 };
 
 struct FakeHostCommand {
     std::int32_t command = 0;
-    std::optional<HostObjRecord> before; // the record as the plug-in sent it (record commands)
-    std::optional<HostObjRecord> after;  // the record as the host left it
+    std::optional<morvi::HostObjRecord> before; // the record as the plug-in sent it (record commands)
+    std::optional<morvi::HostObjRecord> after;  // the record as the host left it
     std::int32_t result = 0;
     std::string note; // "" when the command kept the rules
 };
@@ -71,10 +73,10 @@ public:
     bool MainWindowFocused() const;
     // How command 6 fills an accepted or refused record before HostAccept is set. By default
     // it sets the four AuxCodes to 1, 2, 3, 4 and Aux110 to 5.
-    void SetCheckFiller(std::function<void(HostObjRecord&)> filler) { filler_ = std::move(filler); }
+    void SetCheckFiller(std::function<void(morvi::HostObjRecord&)> filler) { filler_ = std::move(filler); }
 
     // Puts an object into the solution as command 5 would; answers its number.
-    std::int32_t AddObject(const HostObjRecord& record, const std::vector<std::uint8_t>& data);
+    std::int32_t AddObject(const morvi::HostObjRecord& record, const std::vector<std::uint8_t>& data);
     const std::vector<FakeHostObject>& Objects() const { return objects_; }
     std::vector<FakeHostObject> ObjectsOfKind(std::int32_t kind) const;
     const FakeHostObject* FindObject(std::int32_t id) const;
@@ -88,20 +90,20 @@ public:
 private:
     FakeHost();
     std::int32_t Handle(std::int32_t command, void* data);
-    std::int32_t HandleRecord(std::int32_t command, HostObjRecord& record, std::string& note);
-    std::int32_t Store(std::int32_t id, HostObjRecord record,
+    std::int32_t HandleRecord(std::int32_t command, morvi::HostObjRecord& record, std::string& note);
+    std::int32_t Store(std::int32_t id, morvi::HostObjRecord record,
                        const std::vector<std::uint8_t>& data);
-    bool CopyPluginBuffer(const HostObjRecord& record, std::vector<std::uint8_t>& data,
+    bool CopyPluginBuffer(const morvi::HostObjRecord& record, std::vector<std::uint8_t>& data,
                           std::string& note) const;
-    std::int32_t List(HostObjRecord& record);
+    std::int32_t List(morvi::HostObjRecord& record);
     void Remove(std::size_t index);
-    FakeHostObject* FindListed(const HostObjRecord& record, std::string& note);
+    FakeHostObject* FindListed(const morvi::HostObjRecord& record, std::string& note);
 
     bool accept_ = true;
     std::string solutionDb_;
     std::int32_t solutionNo_ = 1;
     std::int32_t mainWindow_ = 0;
-    std::function<void(HostObjRecord&)> filler_;
+    std::function<void(morvi::HostObjRecord&)> filler_;
     std::vector<FakeHostObject> objects_;
     std::int32_t lastId_ = 0;
     // The listing: the kind being listed and the position of the next object; no listing when
@@ -109,6 +111,8 @@ private:
     std::optional<std::int32_t> listingKind_;
     std::size_t listingNext_ = 0;
     // The record as the last listing handed it out, per object number.
-    std::vector<std::pair<std::int32_t, HostObjRecord>> listed_;
+    std::vector<std::pair<std::int32_t, morvi::HostObjRecord>> listed_;
     std::vector<FakeHostCommand> log_;
 };
+
+} // namespace host

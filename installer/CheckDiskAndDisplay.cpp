@@ -4,6 +4,8 @@
 
 namespace installer {
 
+using morvi::ToLocalPath;
+
 namespace {
 
 constexpr std::uintmax_t kLeastFreeBytes = 200000;

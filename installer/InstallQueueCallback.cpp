@@ -6,6 +6,19 @@
 
 namespace installer {
 
+using morvi::CodePointsToUtf8;
+using morvi::FoldCase;
+using morvi::JoinWindowsPath;
+using morvi::LeftChars;
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryDword;
+using morvi::RegSetDword;
+using morvi::ToLocalPath;
+using morvi::Utf8ToCodePoints;
+
 namespace {
 
 constexpr const char* kSharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";

@@ -13,6 +13,11 @@
 
 namespace installer {
 
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::Ui;
+
 namespace {
 
 constexpr const char* kTitleEnd = "Τέλος";

@@ -4,6 +4,12 @@
 
 namespace installer {
 
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegSetString;
+
 namespace {
 
 constexpr const char* kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";

@@ -2,6 +2,9 @@
 
 namespace installer {
 
+using morvi::MsgResult;
+using morvi::MsgResultFromName;
+
 const char* const kSetupUsage =
     "usage: Yelsetup [--no-window [--answer Ok|Cancel|Yes|No|Retry]...]\n";
 

@@ -15,7 +15,7 @@ namespace installer {
 
 struct SetupArguments {
     bool window = true;
-    std::vector<MsgResult> answers;
+    std::vector<morvi::MsgResult> answers;
 };
 
 // The arguments read; nothing, with the reason, for anything else.

@@ -4,6 +4,14 @@
 
 namespace installer {
 
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryString;
+using morvi::RegRead;
+using morvi::kDirectoriesKey;
+
 namespace {
 
 constexpr const char* kDirectoriesKey = "Software\\Quellmar\\Morvi7\\Directories";

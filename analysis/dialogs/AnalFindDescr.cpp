@@ -1,4 +1,4 @@
-#include "AnalFindDescr.h"
+#include "analysis/dialogs/AnalFindDescr.h"
 
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/GetTimObjRowDescr.h"
@@ -6,6 +6,11 @@
 #include "platform/db/Recordset.h"
 
 #include <optional>
+
+namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::Recordset;
 
 namespace {
 
@@ -45,3 +50,5 @@ std::string AnalFindDescrSVORD(std::int32_t id) {
     const std::optional<Recordset> row = FindById("SVORD", "ID_SVORD", id);
     return row ? row->Field("PER_SVORD").AsText() : std::string(kSubStructureNotFoundDescr);
 }
+
+} // namespace analysis

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace analysis {
+
 inline constexpr const char* kMaterialNotFoundDescr = "<Το υλικό δεν βρέθηκε στο μητρώο ειδών>";
 inline constexpr const char* kRegisterObjectNotFoundDescr =
     "<Το αντικείμενο δεν βρέθηκε στο μητρώο ειδών>";
@@ -22,3 +24,5 @@ std::string AnalFindDescrYLIKO(std::int32_t id);
 std::string AnalFindDescrTIMOBJ(std::int32_t id);
 // The SVORD row with ID_SVORD = id: its PER_SVORD; kSubStructureNotFoundDescr without a row.
 std::string AnalFindDescrSVORD(std::int32_t id);
+
+} // namespace analysis

@@ -1,9 +1,14 @@
-#include "ChooseObjectDialog.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
 
-#include "ObjectCard.h"
-#include "QtChooseObjectDialog.h"
-#include "ScriptedChooseObjectDialog.h"
+#include "analysis/dialogs/ObjectCard.h"
+#include "analysis/dialogs/QtChooseObjectDialog.h"
+#include "analysis/dialogs/ScriptedChooseObjectDialog.h"
 #include "platform/ui/ServiceSlot.h"
+
+namespace analysis {
+
+using morvi::Recordset;
+using morvi::ServiceSlot;
 
 namespace {
 
@@ -31,3 +36,5 @@ std::optional<Recordset> ChooseRegisterObject() {
         return std::nullopt;
     return answer.retres;
 }
+
+} // namespace analysis

@@ -11,10 +11,12 @@
 
 #include "platform/db/Recordset.h"
 
+namespace analysis {
+
 // What the caller reads once the browser has hidden itself.
 struct ChooseObjectAnswer {
     std::string Tag;                 // "ΟΚ" (Greek capitals) or "CANCEL"
-    std::optional<Recordset> retres; // the TIMOBJ rows of the leaf shown last, current row first
+    std::optional<morvi::Recordset> retres; // the TIMOBJ rows of the leaf shown last, current row first
 };
 
 class ChooseObjectDialog {
@@ -33,4 +35,6 @@ void ResetChooseObjectDialog();
 
 // Asks the browser and gives the rows of the object chosen, its current row the chosen one; or
 // nothing when the browser answered "CANCEL" (or gave no rows).
-std::optional<Recordset> ChooseRegisterObject();
+std::optional<morvi::Recordset> ChooseRegisterObject();
+
+} // namespace analysis

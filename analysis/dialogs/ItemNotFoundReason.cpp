@@ -1,4 +1,4 @@
-#include "ItemNotFoundReason.h"
+#include "analysis/dialogs/ItemNotFoundReason.h"
 
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/ParamCodeTables.h"
@@ -6,6 +6,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::Recordset;
+using morvi::SingleText;
+using morvi::SingleTextDot;
+using morvi::TrimLeft;
 
 namespace {
 
@@ -91,3 +98,5 @@ std::string RegisterObjectAnswer(std::string_view label3Tag) {
     const std::string id = TrimLeft(label3Tag);
     return id.empty() ? std::string() : kRegisterObjectAnswer + id;
 }
+
+} // namespace analysis

@@ -7,8 +7,13 @@
 #include <string_view>
 #include <vector>
 
-class AnalyshClass;
+namespace morvi {
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
+
+class AnalyshClass;
 
 // Why the design object has not exactly one register object.
 enum ItemNotFoundReason : std::int16_t {
@@ -29,11 +34,11 @@ std::string CandidateListHeading(int reason);
 
 // The line of the current row of the candidates, by the reason ("" for a reason that lists
 // nothing). Sizes are the number texts of the system, without leading blank.
-std::string CandidateLine(int reason, const Recordset& row);
+std::string CandidateLine(int reason, const morvi::Recordset& row);
 
 // One line per candidate row, in the recordset's order, from its first row (empty for a reason
 // that lists nothing); the recordset is left after its last row.
-std::vector<std::string> CandidateLines(int reason, Recordset& candidates);
+std::vector<std::string> CandidateLines(int reason, morvi::Recordset& candidates);
 
 // The caption of the design object (Label2): the captions of its six class codes joined by
 // ", ", then " (" l "x" w "x" h ") (" st ")", l, w and h with a point, st with the system's
@@ -60,3 +65,5 @@ std::string RegisterObjectAnswer(std::string_view label3Tag);
 inline constexpr const char* kNoCandidateTickedMessage = "Δεν έχει επιλεγεί κάποιο αντικείμενο";
 inline constexpr const char* kNoRegisterObjectMessage =
     "Δεν έχει επιλεγεί κάποιο αντικείμενο από το μητρώο ειδών";
+
+} // namespace analysis

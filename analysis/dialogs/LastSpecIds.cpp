@@ -1,4 +1,6 @@
-#include "LastSpecIds.h"
+#include "analysis/dialogs/LastSpecIds.h"
+
+namespace analysis {
 
 LastSpecIdsState& LastSpecIds() {
     static LastSpecIdsState state;
@@ -8,3 +10,5 @@ LastSpecIdsState& LastSpecIds() {
 void ResetLastSpecIds() {
     LastSpecIds() = LastSpecIdsState{};
 }
+
+} // namespace analysis

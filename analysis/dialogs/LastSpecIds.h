@@ -4,6 +4,8 @@
 // life across every use of the browser, and read only by the browser, whose lists open on them.
 #include <cstdint>
 
+namespace analysis {
+
 struct LastSpecIdsState {
     std::int16_t LastModelId = 0;
     std::int16_t LastTypeId = 0;
@@ -13,3 +15,5 @@ struct LastSpecIdsState {
 LastSpecIdsState& LastSpecIds();
 // Back to 0, 0, 0 (tests).
 void ResetLastSpecIds();
+
+} // namespace analysis

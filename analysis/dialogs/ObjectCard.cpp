@@ -1,6 +1,6 @@
-#include "ObjectCard.h"
+#include "analysis/dialogs/ObjectCard.h"
 
-#include "RegisterTreeKey.h"
+#include "analysis/dialogs/RegisterTreeKey.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamLists.h"
 #include "common/CatalogueDbPassword.h"
@@ -10,6 +10,20 @@
 #include "platform/paths/WindowsPath.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::CatalogueDbConnect;
+using morvi::Database;
+using morvi::DbValue;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::ResolveInsideFolder;
+using morvi::RoundHalfEven;
+using morvi::RullRect;
+using morvi::SingleText;
+using morvi::ToLocalPath;
+using morvi::Workspace;
 
 namespace {
 
@@ -153,3 +167,5 @@ std::optional<std::filesystem::path> PictureFile(std::string_view picturesFolder
                                                  std::string_view picture) {
     return ResolveInsideFolder(ToLocalPath(picturesFolder), picture);
 }
+
+} // namespace analysis

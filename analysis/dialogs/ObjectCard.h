@@ -12,7 +12,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/sketch/RullDraw.h"
 
+namespace morvi {
 class Database;
+} // namespace morvi
+
+namespace analysis {
 
 // The browser's answers. "ΟΚ" is written with the Greek capitals Omicron and Kappa.
 inline constexpr const char* kChooseObjectOk = "\u039F\u039A";
@@ -23,11 +27,11 @@ inline constexpr long long kSketchCodeLimit = 284;
 
 // The TIMOBJ rows of a leaf: "SELECT * FROM TIMOBJ" with the WHERE text of its key at the
 // length level, code filter included (the text goes to LastSql first). Nothing on failure.
-std::optional<Recordset> LoadObjCardRows(Database& db, std::string_view key, int timId,
+std::optional<morvi::Recordset> LoadObjCardRows(morvi::Database& db, std::string_view key, int timId,
                                          std::string_view codeFilter);
 
 // A number of the card in the user's number format; "" for Null.
-std::string CardNumberText(const DbValue& value);
+std::string CardNumberText(const morvi::DbValue& value);
 
 // The handle positions (codes of parameter kind EA) that a TOBJ_HANDLE allows, in order;
 // none for a value outside 1 to 6.
@@ -49,7 +53,7 @@ struct ObjectSpecSource {
     long long idTimObj = 0; // ID_TIMOBJ
     long long smodel = 0;   // TOBJ_SMODEL: 0 the object's own TIMSMODEL_BP rows, else a set
 };
-ObjectSpecSource SpecSourceOf(const Recordset& row);
+ObjectSpecSource SpecSourceOf(const morvi::Recordset& row);
 
 // The statement of a list: model ids of the object (or of its set); type ids of a model; colour
 // ids of a model and type.
@@ -58,7 +62,7 @@ std::string SpecListStatement(SpecList list, const ObjectSpecSource& object, int
 // The list's entries: each distinct id once, with its caption (parameter kind MD, CT or CL),
 // id 0 as "ΧΩΡΙΣ ΜΟΝΤΕΛΟ", "ΧΩΡΙΣ ΤΥΠΟ" or "ΧΩΡΙΣ ΧΡΩΜΑ"; no rows (or a failed query) give that
 // single entry with id 0. The statement's text goes to LastSql first.
-std::vector<ComboEntry> LoadSpecEntries(Database& db, SpecList list, const ObjectSpecSource& object,
+std::vector<ComboEntry> LoadSpecEntries(morvi::Database& db, SpecList list, const ObjectSpecSource& object,
                                         int timId, int modelId, int typeId);
 // The text of id 0 in a list.
 std::string NoSpecText(SpecList list);
@@ -73,7 +77,7 @@ std::string ChooseObjectTag(std::string_view quantityText);
 
 // The rectangle a 2D sketch is drawn into: 0.1 and 0.9 of the picture's inner width and
 // height, rounded to whole pixels, halves to even.
-RullRect SketchRectangle(int innerWidth, int innerHeight);
+morvi::RullRect SketchRectangle(int innerWidth, int innerHeight);
 
 // The record source of the sketch database's lookup.
 std::string ScetchRecordSource(long long code, int kind);
@@ -93,3 +97,5 @@ ScetchLookup LookupScetch(const std::string& databaseName, long long code, int k
 // folder (with ".." or through a link) is refused: nothing.
 std::optional<std::filesystem::path> PictureFile(std::string_view picturesFolder,
                                                  std::string_view picture);
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "ProdSpecTree.h"
+#include "analysis/dialogs/ProdSpecTree.h"
 
 #include <algorithm>
 
@@ -8,6 +8,12 @@
 #include "platform/numbers/NumberText.h"
 
 #include <set>
+
+namespace analysis {
+
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
 
 namespace {
 
@@ -76,3 +82,5 @@ std::vector<ProdSpecNode> ProdSpecTreeNodes(const std::vector<ProdSpecRow>& rows
     }
     return nodes;
 }
+
+} // namespace analysis

@@ -14,7 +14,11 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
 
 inline constexpr const char* kNoModelCaption = "<Χωρίς Μοντέλο>";
 inline constexpr const char* kNoTypeCaption = "<Χωρίς Τύπο>";
@@ -48,7 +52,7 @@ struct ProdSpecNode {
 
 // The offered rows of a recordset (ID_SMD_MD, ID_SMD_CT, ID_SMD_CL), from its first row on; the
 // recordset is left after its last row.
-std::vector<ProdSpecRow> ProdSpecRows(Recordset& offered);
+std::vector<ProdSpecRow> ProdSpecRows(morvi::Recordset& offered);
 
 // The nodes for the offered rows in their order: per row its model, type and colour node, each
 // key once (a key already present is passed over). Texts are the captions of the parameter
@@ -57,3 +61,5 @@ std::vector<ProdSpecNode> ProdSpecTreeNodes(const std::vector<ProdSpecRow>& rows
 
 // Whether the nodes hold a colour leaf, the only node that can be chosen.
 bool HasProdSpecColourLeaf(const std::vector<ProdSpecNode>& nodes);
+
+} // namespace analysis

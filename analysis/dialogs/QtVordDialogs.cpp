@@ -1,12 +1,12 @@
-#include "QtVordDialogs.h"
+#include "analysis/dialogs/QtVordDialogs.h"
 
-#include "QuestionDialogParts.h"
-#include "QuestionFrequency.h"
-#include "QuestionFrequencyFrame.h"
-#include "RootDesignObject.h"
-#include "VordChooseNewProdPath.h"
-#include "VordItemNotFound.h"
-#include "VordSVORDSelection.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/QuestionFrequencyFrame.h"
+#include "analysis/dialogs/RootDesignObject.h"
+#include "analysis/dialogs/VordChooseNewProdPath.h"
+#include "analysis/dialogs/VordItemNotFound.h"
+#include "analysis/dialogs/VordSVORDSelection.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/ui/QtUi.h"
@@ -15,6 +15,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+namespace analysis {
+
+using morvi::DialogOwner;
+using morvi::Recordset;
 
 namespace {
 
@@ -65,3 +70,5 @@ std::optional<SVordSelectionAnswer> QtVordDialogs::SVordSelection(std::int32_t c
     form.exec();
     return SVordSelectionAnswer{form.Tag().toStdString(), form.AnswerText(), form.Frequency()};
 }
+
+} // namespace analysis

@@ -1,7 +1,7 @@
-#include "QuestionDialogParts.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
 
-#include "QuestionFrequencyFrame.h"
-#include "RootDesignObject.h"
+#include "analysis/dialogs/QuestionFrequencyFrame.h"
+#include "analysis/dialogs/RootDesignObject.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/SetFormFonts.h"
 
@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace analysis {
 
 namespace {
 
@@ -109,3 +111,5 @@ void ShowObjectPicture(QLabel* pictureBox, std::string_view notes) {
 void SetQuestionFormFonts(QWidget* form) {
     SetFormFonts(form, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
 }
+
+} // namespace analysis

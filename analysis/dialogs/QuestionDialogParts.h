@@ -5,12 +5,15 @@
 #include <QtCore/qnamespace.h>
 #include <string_view>
 
-class AnalyshClass;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
+
+namespace analysis {
+
+class AnalyshClass;
 class QuestionFrequencyFrame;
 
 // Window flags of a question form: a title bar without control box, minimise or maximise
@@ -52,3 +55,5 @@ void ShowObjectPicture(QLabel* pictureBox, std::string_view notes);
 
 // The font every question form sets on itself and its controls at load, bold left as designed.
 void SetQuestionFormFonts(QWidget* form);
+
+} // namespace analysis

@@ -1,4 +1,6 @@
-#include "QuestionFrequency.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+
+namespace analysis {
 
 bool IsQuestionFrequency(int value) {
     return value >= kAskNextOccurrence && value <= kAskNextOrderSet;
@@ -16,3 +18,5 @@ std::string QuestionFrequencyCaption(int frequency) {
         return {};
     }
 }
+
+} // namespace analysis

@@ -5,6 +5,8 @@
 // question types of sub-structures.
 #include <string>
 
+namespace analysis {
+
 enum QuestionFrequency : int {
     kAskNextOccurrence = 2, // "Ερώτηση στην επόμενη εμφάνιση": nothing is remembered
     kAskNextOrder = 3, // "Ερώτηση στην επόμενη παραγγελία": remembered for this order
@@ -18,3 +20,5 @@ bool IsQuestionFrequency(int value);
 
 // The caption of an option; "" for a number that is no frequency.
 std::string QuestionFrequencyCaption(int frequency);
+
+} // namespace analysis

@@ -1,9 +1,11 @@
-#include "QuestionFrequencyFrame.h"
+#include "analysis/dialogs/QuestionFrequencyFrame.h"
 
-#include "QuestionFrequency.h"
+#include "analysis/dialogs/QuestionFrequency.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace analysis {
 
 QuestionFrequencyFrame::QuestionFrequencyFrame(int chosen, QWidget* parent)
     : QGroupBox(QString::fromUtf8(kQuestionFrequencyFrameCaption), parent) {
@@ -35,3 +37,5 @@ void QuestionFrequencyFrame::Choose(int frequency) {
     if (QRadioButton* option = Option(frequency))
         option->setChecked(true);
 }
+
+} // namespace analysis

@@ -5,6 +5,8 @@
 
 class QRadioButton;
 
+namespace analysis {
+
 class QuestionFrequencyFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
 private:
     QRadioButton* options_[3];
 };
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "RegisterTreeKey.h"
+#include "analysis/dialogs/RegisterTreeKey.h"
 
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamLists.h"
@@ -9,6 +9,18 @@
 
 #include <array>
 #include <cctype>
+
+namespace analysis {
+
+using morvi::Database;
+using morvi::DbValue;
+using morvi::JetPatternToLike;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::SingleText;
+using morvi::SingleTextDot;
+using morvi::Trim;
 
 namespace {
 
@@ -172,3 +184,5 @@ TreeChildren LoadTreeChildren(Database& db, std::string_view key, int timId,
     }
     return result;
 }
+
+} // namespace analysis

@@ -13,7 +13,11 @@
 
 #include "platform/db/DbValue.h"
 
+namespace morvi {
 class Database;
+} // namespace morvi
+
+namespace analysis {
 
 // Levels by depth: the root 0, the class levels 1 to 6, the dimension levels 7 to 10.
 enum RegisterTreeLevel : int {
@@ -53,7 +57,7 @@ std::optional<double> KeyValue(std::string_view key, int level);
 std::string DimensionValueText(double value);
 
 // The key of a child of the node `parentKey` on `childLevel` with the row's value.
-std::string ChildKey(std::string_view parentKey, int childLevel, const DbValue& value);
+std::string ChildKey(std::string_view parentKey, int childLevel, const morvi::DbValue& value);
 
 // The WHERE text (with its bound parameters) for the TIMOBJ rows below a node of that level and
 // key: " WHERE TIM_ID=<id> AND TOBJ_ST=1", then the clause of each level 1 to `level` with the
@@ -63,7 +67,7 @@ std::string ChildKey(std::string_view parentKey, int childLevel, const DbValue& 
 // and every other character match themselves, and a Null code never matches.
 struct TreeWhereClause {
     std::string text;
-    DbParams params;
+    morvi::DbParams params;
 };
 TreeWhereClause BuildTreeWhereClause(int level, std::string_view key, int timId,
                                      std::string_view codeFilter);
@@ -88,5 +92,7 @@ struct TreeChildren {
 };
 // Runs "SELECT DISTINCT <column of the next level> FROM TIMOBJ" with the node's WHERE text on
 // the database (the statement's text goes to LastSql first). A leaf gets nothing.
-TreeChildren LoadTreeChildren(Database& db, std::string_view key, int timId,
+TreeChildren LoadTreeChildren(morvi::Database& db, std::string_view key, int timId,
                               std::string_view codeFilter);
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "RootDesignObject.h"
+#include "analysis/dialogs/RootDesignObject.h"
 
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalyshCollection.h"
@@ -7,6 +7,14 @@
 #include "common/DataFolders.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
+
+namespace analysis {
+
+using morvi::DataFolders;
+using morvi::DoubleText;
+using morvi::JoinWindowsPath;
+using morvi::ReadNumber;
+using morvi::ToLocalPath;
 
 namespace {
 
@@ -51,3 +59,5 @@ std::optional<std::string> ObjectPicturePath(std::string_view notes) {
         return std::nullopt;
     return ToLocalPath(JoinWindowsPath(DataFolders().Pictures, *name)).string();
 }
+
+} // namespace analysis

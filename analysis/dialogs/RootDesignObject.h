@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 class AnalyshClass;
 class AnalyshCollection;
 
@@ -32,3 +34,5 @@ std::optional<std::string> ObjectPictureName(std::string_view notes);
 // The local path of that picture in the "pic3d\" folder of DataFolders; nothing when there is
 // no picture name.
 std::optional<std::string> ObjectPicturePath(std::string_view notes);
+
+} // namespace analysis

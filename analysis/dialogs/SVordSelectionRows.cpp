@@ -1,9 +1,13 @@
-#include "SVordSelectionRows.h"
+#include "analysis/dialogs/SVordSelectionRows.h"
 
-#include "AnalFindDescr.h"
+#include "analysis/dialogs/AnalFindDescr.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::Recordset;
 
 std::string SVordItemKindCaption(int redirType) {
     switch (redirType) {
@@ -56,3 +60,5 @@ std::string TicksAnswer(const std::vector<bool>& ticks) {
         answer += ticked ? '1' : '0';
     return answer;
 }
+
+} // namespace analysis

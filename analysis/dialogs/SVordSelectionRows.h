@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
 
 // Kinds of a sub-structure item's target (SVORD_REDIR_TYPE).
 enum SVordItemRedirType : int {
@@ -31,7 +35,7 @@ struct SVordGridRow {
 
 // One grid row per SVORD_ITEM row, from the recordset's first row on; the recordset is left
 // after its last row.
-std::vector<SVordGridRow> SVordGridRows(Recordset& items);
+std::vector<SVordGridRow> SVordGridRows(morvi::Recordset& items);
 
 // The ticks that a remembered answer presets on a grid of `rowCount` rows: row j is ticked when
 // character j of the answer is "1". Characters beyond the grid tick nothing: an answer kept
@@ -40,3 +44,5 @@ std::vector<bool> RememberedTicks(std::string_view answer, int rowCount);
 
 // The answer text: one "1" (ticked) or "0" per row.
 std::string TicksAnswer(const std::vector<bool>& ticks);
+
+} // namespace analysis

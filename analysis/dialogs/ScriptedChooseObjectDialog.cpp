@@ -1,11 +1,21 @@
-#include "ScriptedChooseObjectDialog.h"
+#include "analysis/dialogs/ScriptedChooseObjectDialog.h"
 
-#include "LastSpecIds.h"
-#include "ObjectCard.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "analysis/dialogs/ObjectCard.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/ScriptedUi.h"
+
+namespace analysis {
+
+using morvi::AnswerValue;
+using morvi::CurrentCatalogue;
+using morvi::ReadNumber;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
+using morvi::ToInteger16;
+using morvi::ToLong;
 
 namespace {
 
@@ -50,3 +60,5 @@ ChooseObjectAnswer ScriptedChooseObjectDialog::ChooseObject() {
     result.retres = CatalogueDb().OpenRecordset(LastSql(), {static_cast<long long>(*id)});
     return result;
 }
+
+} // namespace analysis

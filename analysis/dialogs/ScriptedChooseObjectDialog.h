@@ -6,10 +6,12 @@
 // would store the entries chosen. Without an answer the browser counts as left with "CANCEL".
 // Each showing is recorded, as the other scripted dialogs record theirs, with the remembered
 // ids its lists open on ("LastModelId", "LastTypeId", "LastColourId").
-#include "ChooseObjectDialog.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 
 #include <vector>
+
+namespace analysis {
 
 class ScriptedChooseObjectDialog : public ChooseObjectDialog {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<ShownDialog> record_;
 };
+
+} // namespace analysis

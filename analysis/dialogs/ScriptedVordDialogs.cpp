@@ -1,9 +1,9 @@
-#include "ScriptedVordDialogs.h"
+#include "analysis/dialogs/ScriptedVordDialogs.h"
 
-#include "ItemNotFoundReason.h"
-#include "QuestionFrequency.h"
-#include "RootDesignObject.h"
-#include "SVordSelectionRows.h"
+#include "analysis/dialogs/ItemNotFoundReason.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/RootDesignObject.h"
+#include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "platform/db/Recordset.h"
@@ -12,6 +12,16 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::AnswerValue;
+using morvi::LeftChars;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
+using morvi::ToLong;
 
 namespace {
 
@@ -149,3 +159,5 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
     }
     return SVordSelectionAnswer{{}, ticks, *chosen};
 }
+
+} // namespace analysis

@@ -14,18 +14,20 @@
 // An answer the form could not give (a key that is no colour leaf, a disabled option, a line
 // that is not listed, ticks of another length) is refused: it gets nothing, with a failure
 // text in Failures().
-#include "VordDialogs.h"
+#include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 
 #include <string>
 #include <vector>
 
+namespace analysis {
+
 class ScriptedVordDialogs : public VordDialogs {
 public:
     std::optional<ProdPathAnswer> ChooseNewProdPath(const ProdPathQuestion& question) override;
-    std::optional<ItemNotFoundAnswer> ItemNotFound(std::int32_t currentIndex, Recordset& candidates,
+    std::optional<ItemNotFoundAnswer> ItemNotFound(std::int32_t currentIndex, morvi::Recordset& candidates,
                                                    std::int16_t reason) override;
-    std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex, Recordset& items,
+    std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex, morvi::Recordset& items,
                                                        std::string_view remembered,
                                                        int frequency) override;
 
@@ -41,3 +43,5 @@ private:
     std::vector<ShownDialog> record_;
     std::vector<std::string> failures_;
 };
+
+} // namespace analysis

@@ -1,14 +1,16 @@
-#include "VordChooseNewProdPath.h"
+#include "analysis/dialogs/VordChooseNewProdPath.h"
 
-#include "QuestionDialogParts.h"
-#include "QuestionFrequency.h"
-#include "QuestionFrequencyFrame.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/QuestionFrequencyFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+namespace analysis {
 
 namespace {
 
@@ -130,3 +132,5 @@ void VordChooseNewProdPath::Command1_Click() {
     tag_ = QStringLiteral("OK");
     accept(); // hides the form and ends its modal show
 }
+
+} // namespace analysis

@@ -9,17 +9,20 @@
 // "Διακοπή εργασίας" (Command2) stays disabled, so the form never answers "CANCEL". Only a tree
 // without any colour leaf, which the dialog service never shows, can be closed with Esc: Tag()
 // stays "" then, no choice.
-#include "ProdSpecTree.h"
+#include "analysis/dialogs/ProdSpecTree.h"
 
 #include <QDialog>
 #include <QString>
 #include <vector>
 
-class AnalyshClass;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace analysis {
+
+class AnalyshClass;
 class QuestionFrequencyFrame;
 
 class VordChooseNewProdPath : public QDialog {
@@ -68,3 +71,5 @@ private:
 
     QString tag_;
 };
+
+} // namespace analysis

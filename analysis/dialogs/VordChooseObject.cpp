@@ -1,9 +1,9 @@
-#include "VordChooseObject.h"
+#include "analysis/dialogs/VordChooseObject.h"
 
-#include "LastSpecIds.h"
-#include "ObjectCard.h"
-#include "QuestionDialogParts.h"
-#include "RegisterTreeKey.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "analysis/dialogs/ObjectCard.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
+#include "analysis/dialogs/RegisterTreeKey.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamLists.h"
 #include "common/CatalogueLookups.h"
@@ -23,6 +23,15 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::DataFolders;
+using morvi::Recordset;
+using morvi::RullDraw;
+using morvi::RullRect;
+using morvi::Trim;
 
 namespace {
 
@@ -441,3 +450,5 @@ void VordChooseObject::Command1_Click(int index) {
     }
     done(tag_ == QString::fromUtf8(kChooseObjectOk) ? Accepted : Rejected);
 }
+
+} // namespace analysis

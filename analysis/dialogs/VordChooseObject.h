@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "ObjectCard.h"
+#include "analysis/dialogs/ObjectCard.h"
 #include "platform/db/Recordset.h"
 
 class QCheckBox;
@@ -28,6 +28,8 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace analysis {
+
 class VordChooseObject : public QDialog {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ public:
 
     QString Tag() const { return tag_; }
     // The TIMOBJ rows of the leaf shown last (current row the first); none before a leaf.
-    std::optional<Recordset> retres;
+    std::optional<morvi::Recordset> retres;
 
     // Controls, by their names.
     QTabWidget* SSTab1;
@@ -104,3 +106,5 @@ private:
     QString tag_;
     std::string CodeFilter;
 };
+
+} // namespace analysis

@@ -1,8 +1,12 @@
-#include "VordDialogs.h"
+#include "analysis/dialogs/VordDialogs.h"
 
-#include "QtVordDialogs.h"
-#include "ScriptedVordDialogs.h"
+#include "analysis/dialogs/QtVordDialogs.h"
+#include "analysis/dialogs/ScriptedVordDialogs.h"
 #include "platform/ui/ServiceSlot.h"
+
+namespace analysis {
+
+using morvi::ServiceSlot;
 
 namespace {
 
@@ -22,3 +26,5 @@ void SetVordDialogs(VordDialogs* dialogs) {
 void ResetVordDialogs() {
     VordDialogsSlot::Instance().Reset();
 }
+
+} // namespace analysis

@@ -8,7 +8,7 @@
 // Each question names the work item being processed (AnalCurrentIndex) in the work list of
 // Analysis(); the dialogs find the design object to show from it. An answer is nothing when
 // nobody answered the question (a scripted session without an answer queued for it).
-#include "ProdSpecTree.h"
+#include "analysis/dialogs/ProdSpecTree.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,11 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
 
 // VordChooseNewProdPath: the production specification of a sub-object.
 struct ProdPathQuestion {
@@ -56,13 +60,13 @@ public:
     // `candidates`: the TIMOBJ rows with a complete record count (any position); `reason`: an
     // ItemNotFoundReason. The design object shown is the work item at currentIndex.
     virtual std::optional<ItemNotFoundAnswer>
-    ItemNotFound(std::int32_t currentIndex, Recordset& candidates, std::int16_t reason) = 0;
+    ItemNotFound(std::int32_t currentIndex, morvi::Recordset& candidates, std::int16_t reason) = 0;
 
     // `items`: the sub-structure's SVORD_ITEM rows; the sub-structure is the work item at
     // currentIndex. `remembered` presets the ticks; `frequency` is the option chosen at opening
     // (the sub-structure's question type).
     virtual std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex,
-                                                               Recordset& items,
+                                                               morvi::Recordset& items,
                                                                std::string_view remembered,
                                                                int frequency) = 0;
 };
@@ -75,3 +79,5 @@ VordDialogs& VordDialogService();
 void SetVordDialogs(VordDialogs* dialogs);
 // Back to the default, with a fresh record for the scripted default.
 void ResetVordDialogs();
+
+} // namespace analysis

@@ -1,8 +1,8 @@
-#include "VordItemNotFound.h"
+#include "analysis/dialogs/VordItemNotFound.h"
 
-#include "ChooseObjectDialog.h"
-#include "ItemNotFoundReason.h"
-#include "QuestionDialogParts.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
+#include "analysis/dialogs/ItemNotFoundReason.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/GetTimObjRowDescr.h"
 #include "platform/ui/UiService.h"
@@ -14,6 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace analysis {
+
+using morvi::MsgButtons;
+using morvi::Recordset;
+using morvi::Ui;
 
 namespace {
 
@@ -175,3 +181,5 @@ void VordItemNotFound::Command1_Click() {
     }
     accept(); // hides the form and ends its modal show
 }
+
+} // namespace analysis

@@ -12,14 +12,20 @@
 #include <QString>
 #include <cstdint>
 
-class AnalyshClass;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+
+namespace morvi {
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
+
+class AnalyshClass;
 
 class VordItemNotFound : public QDialog {
     Q_OBJECT
@@ -28,7 +34,7 @@ public:
     explicit VordItemNotFound(QWidget* owner = nullptr);
 
     // Label2 from the design object being matched, then the candidate list (FillCandidateList).
-    void InitializeFromAnalMat(const AnalyshClass& item, Recordset& res, std::int16_t t);
+    void InitializeFromAnalMat(const AnalyshClass& item, morvi::Recordset& res, std::int16_t t);
 
     // Empty until "Συνέχεια" closes the form with a valid choice.
     QString Tag() const { return tag_; }
@@ -52,7 +58,7 @@ public slots:
     void reject() override {}
 
 private:
-    void FillCandidateList(Recordset& res, std::int16_t t);
+    void FillCandidateList(morvi::Recordset& res, std::int16_t t);
     void Option1_Click(int index);
     void List1_ItemCheck(QListWidgetItem* line);
     void Command3_Click();
@@ -62,3 +68,5 @@ private:
 
     QString tag_;
 };
+
+} // namespace analysis

@@ -1,9 +1,9 @@
-#include "VordSVORDSelection.h"
+#include "analysis/dialogs/VordSVORDSelection.h"
 
-#include "QuestionDialogParts.h"
-#include "QuestionFrequency.h"
-#include "QuestionFrequencyFrame.h"
-#include "SVordSelectionRows.h"
+#include "analysis/dialogs/QuestionDialogParts.h"
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/QuestionFrequencyFrame.h"
+#include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
@@ -12,6 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace analysis {
+
+using morvi::Recordset;
+using morvi::SpreadGrid;
 
 namespace {
 
@@ -118,3 +123,5 @@ void VordSVORDSelection::Spread1_Click(int /*col: any cell of the row*/, int row
         return; // the header row
     Spread1->SetChecked(kTickCol, row, !Spread1->IsChecked(kTickCol, row));
 }
+
+} // namespace analysis

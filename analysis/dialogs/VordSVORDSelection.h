@@ -13,12 +13,18 @@
 #include <string>
 #include <string_view>
 
-class AnalyshClass;
 class QLabel;
 class QPushButton;
-class QuestionFrequencyFrame;
+
+namespace morvi {
 class Recordset;
 class SpreadGrid;
+} // namespace morvi
+
+namespace analysis {
+
+class AnalyshClass;
+class QuestionFrequencyFrame;
 
 class VordSVORDSelection : public QDialog {
     Q_OBJECT
@@ -29,7 +35,7 @@ public:
     // Fills the form for the sub-structure being expanded (`item`) and the design object at the
     // root of its chain (`root`, may be none): Label2, Picture1, Label3 (the item's Name), the
     // frequency option of the item's qtype, and one grid row per row of `r` from its first on.
-    void SVORDSelectInitSpread(const AnalyshClass& item, const AnalyshClass* root, Recordset& r);
+    void SVORDSelectInitSpread(const AnalyshClass& item, const AnalyshClass* root, morvi::Recordset& r);
 
     // Ticks the rows whose character of the remembered answer is "1"; characters beyond the
     // grid's rows tick nothing.
@@ -48,7 +54,7 @@ public:
     QLabel* Label1_2;
     QLabel* Label3;
     QLabel* Label1_0;
-    SpreadGrid* Spread1;
+    morvi::SpreadGrid* Spread1;
     QuestionFrequencyFrame* Frame1;
     QPushButton* Command1;
     QPushButton* Command2;
@@ -62,3 +68,5 @@ private:
 
     QString tag_;
 };
+
+} // namespace analysis

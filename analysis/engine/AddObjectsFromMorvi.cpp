@@ -22,6 +22,19 @@
 #include <array>
 
 namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::DbValue;
+using morvi::DoubleTextDot;
+using morvi::MsgButtons;
+using morvi::MsgResult;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::ToInteger16;
+using morvi::ToLocalPath;
+using morvi::Trim;
+using morvi::Ui;
 namespace {
 
 constexpr const char* kNewCustomer = "Νέος Πελάτης";

@@ -35,7 +35,7 @@ std::string SolutionCaption(const std::string& surname, const std::string& first
 
 // Appends the design object of one TimObj row (sizes from millimetres to centimetres, the real
 // sizes as texts with ".").
-std::shared_ptr<AnalyshClass> AppendSolutionObject(const Recordset& row);
+std::shared_ptr<AnalyshClass> AppendSolutionObject(const morvi::Recordset& row);
 
 // Appends the design objects of the solution's objects of the current catalogue (TimObj rows
 // whose TimData names its TIM_UID), in the table's order, each after its change check: an object
@@ -45,7 +45,7 @@ std::shared_ptr<AnalyshClass> AppendSolutionObject(const Recordset& row);
 // stored); labels 17, 18 and 26 change nothing; any other label marks without asking. Every
 // object is checked (whatever its modifier flags). False, after a message, when the objects
 // cannot be read.
-bool AppendSolutionObjects(Database& db, std::int16_t solution);
+bool AppendSolutionObjects(morvi::Database& db, std::int16_t solution);
 
 // Runs the source: answers kAnalStop when the run was stopped, else 0. Sets the header values of
 // the reports and `caption`; a completed run leaves AnalysisTotal (the material lines' costs,

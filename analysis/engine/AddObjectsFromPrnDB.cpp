@@ -10,6 +10,14 @@
 
 namespace analysis {
 
+using morvi::Database;
+using morvi::DoubleTextDot;
+using morvi::MsgButtons;
+using morvi::OpenPrintDatabase;
+using morvi::PrintDatabasePath;
+using morvi::Recordset;
+using morvi::Ui;
+
 void ReadObjectCodes(const Recordset& row, AnalyshClass& design) {
     const auto code = [&row](const char* field) {
         return static_cast<std::int16_t>(row.Field(field).AsLong());

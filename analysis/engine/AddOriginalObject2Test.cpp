@@ -1,16 +1,20 @@
-#include "AddOriginalObject2Test.h"
+#include "analysis/engine/AddOriginalObject2Test.h"
 
 #include <memory>
 
-#include "AnalAppendDesignObject.h"
-#include "AnalRunLoop.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAppendDesignObject.h"
+#include "analysis/engine/AnalRunLoop.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/ReplaceInPlace.h"
 #include "platform/numbers/NumberText.h"
 
 namespace analysis {
+
+using morvi::DoubleText;
+using morvi::ReadNumber;
+using morvi::ToInteger16;
 
 namespace {
 

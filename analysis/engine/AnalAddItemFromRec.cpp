@@ -1,13 +1,13 @@
-#include "AnalAddItemFromRec.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
 
 #include <memory>
 
-#include "AnalChooseTimObjProdSpec.h"
-#include "AnalEvalItemFun.h"
-#include "AnalMakeDefaultPrnFl.h"
-#include "AnalPriceYliko.h"
-#include "EngineState.h"
-#include "RowValues.h"
+#include "analysis/engine/AnalChooseTimObjProdSpec.h"
+#include "analysis/engine/AnalEvalItemFun.h"
+#include "analysis/engine/AnalMakeDefaultPrnFl.h"
+#include "analysis/engine/AnalPriceYliko.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "analysis/foundation/ReplaceInPlace.h"
@@ -17,6 +17,16 @@
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::DbValue;
+using morvi::LeftChars;
+using morvi::MsgButtons;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::SingleText;
+using morvi::ToLong;
+using morvi::Ui;
 
 namespace {
 

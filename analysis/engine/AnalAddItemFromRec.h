@@ -13,10 +13,13 @@
 #include <string>
 #include <string_view>
 
-class AnalyshClass;
+namespace morvi {
 class Recordset;
+} // namespace morvi
 
 namespace analysis {
+
+class AnalyshClass;
 
 // The analysis' stop: the user stopped the work, or the run was stopped (EngineGuard.h).
 inline constexpr std::int16_t kAnalStop = -9999;
@@ -26,7 +29,7 @@ inline constexpr std::int16_t kAnalStop = -9999;
 // specification of a new catalogue object was stopped, or when the run is stopped; else 0. A
 // kind outside 0, 1, 2, 3, 7, 8, 9 shows "error type rec" and appends nothing. Afterwards
 // AnalItemCount is the work list's count.
-std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows);
+std::int16_t AnalAddItemFromRec(std::uint8_t kind, const morvi::Recordset& rows);
 
 // The code of a catalogue object (`item`, sizes and handle set) from its TOBJ_CODE and the
 // design object that created it: the creator's code when TOBJ_CODE is empty or the four sizes

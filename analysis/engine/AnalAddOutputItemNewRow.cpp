@@ -8,6 +8,9 @@
 
 namespace analysis {
 
+using morvi::DoubleText;
+using morvi::ReadNumber;
+
 std::string NormalisedNumberText(std::string_view text) {
     return DoubleText(ReadNumber(text));
 }

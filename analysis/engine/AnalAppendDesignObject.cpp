@@ -1,7 +1,7 @@
-#include "AnalAppendDesignObject.h"
+#include "analysis/engine/AnalAppendDesignObject.h"
 
-#include "AnalMakeDefaultPrnFl.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalMakeDefaultPrnFl.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {

@@ -4,9 +4,9 @@
 // a design object (53 "0"). The source fills the rest.
 #include <memory>
 
-class AnalyshClass;
-
 namespace analysis {
+
+class AnalyshClass;
 
 std::shared_ptr<AnalyshClass> AnalAppendDesignObject();
 

@@ -16,6 +16,11 @@
 #include <vector>
 
 namespace analysis {
+
+using morvi::DoubleText;
+using morvi::MsgButtons;
+using morvi::ReadNumber;
+using morvi::Ui;
 namespace {
 
 constexpr const char* kErrorTypeRec = "error type rec";

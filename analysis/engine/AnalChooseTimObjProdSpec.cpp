@@ -1,12 +1,12 @@
-#include "AnalChooseTimObjProdSpec.h"
+#include "analysis/engine/AnalChooseTimObjProdSpec.h"
 
 #include <memory>
 
-#include "AnalAddItemFromRec.h"
-#include "EngineState.h"
-#include "ProdSpecChoice.h"
-#include "RememberedAnswerKey.h"
-#include "RowValues.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/ProdSpecChoice.h"
+#include "analysis/engine/RememberedAnswerKey.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "analysis/foundation/ParamCodeTables.h"
@@ -14,6 +14,9 @@
 #include "platform/numbers/NumberText.h"
 
 namespace analysis {
+
+using morvi::Recordset;
+using morvi::SingleText;
 
 namespace {
 

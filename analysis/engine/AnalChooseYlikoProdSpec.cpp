@@ -1,16 +1,20 @@
-#include "AnalChooseYlikoProdSpec.h"
+#include "analysis/engine/AnalChooseYlikoProdSpec.h"
 
 #include <memory>
 
-#include "EngineState.h"
-#include "ProdSpecChoice.h"
-#include "RememberedAnswerKey.h"
-#include "RowValues.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/ProdSpecChoice.h"
+#include "analysis/engine/RememberedAnswerKey.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::MsgButtons;
+using morvi::Recordset;
+using morvi::Ui;
 
 bool AnalChooseYlikoProdSpec(std::int16_t& Md, std::int16_t& CT, std::int16_t& cl) {
     const AnalyshCollection& list = AnalyshWorkList();

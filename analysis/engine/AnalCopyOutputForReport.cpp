@@ -8,6 +8,9 @@
 #include <optional>
 
 namespace analysis {
+
+using morvi::ReadNumber;
+using morvi::ToLong;
 namespace {
 
 // The quantity of a row of grouping type 2: its length rounded up to whole stock lengths, then

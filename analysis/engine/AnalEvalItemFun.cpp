@@ -1,8 +1,8 @@
-#include "AnalEvalItemFun.h"
+#include "analysis/engine/AnalEvalItemFun.h"
 
 #include <memory>
 
-#include "EngineState.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/FunctionRows.h"
@@ -11,6 +11,11 @@
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::DoubleText;
+using morvi::MsgButtons;
+using morvi::ReadNumber;
+using morvi::Ui;
 
 namespace {
 

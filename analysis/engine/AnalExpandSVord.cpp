@@ -1,14 +1,14 @@
-#include "AnalExpandSVord.h"
+#include "analysis/engine/AnalExpandSVord.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "AnalAddItemFromRec.h"
-#include "AnalRemoveCurItem.h"
-#include "EngineQueries.h"
-#include "EngineState.h"
-#include "RememberedAnswerKey.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/AnalRemoveCurItem.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/RememberedAnswerKey.h"
 #include "analysis/dialogs/QuestionFrequency.h"
 #include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalyshClass.h"
@@ -18,6 +18,9 @@
 #include "common/RegistryHelpers.h"
 
 namespace analysis {
+
+using morvi::Recordset;
+using morvi::kRegTextCapacity;
 
 namespace {
 

@@ -1,13 +1,16 @@
-#include "AnalExpandTimVord.h"
+#include "analysis/engine/AnalExpandTimVord.h"
 
 #include <memory>
 
-#include "AnalAddItemFromRec.h"
-#include "EngineQueries.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {
+
+using morvi::DbValue;
+using morvi::Recordset;
 
 namespace {
 

@@ -10,6 +10,11 @@
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::Database;
+using morvi::MsgButtons;
+using morvi::OpenPrintDatabase;
+using morvi::Ui;
 namespace {
 
 constexpr const char* kErrorTypeRec = "error type rec";

@@ -1,4 +1,4 @@
-#include "AnalMakeDefaultPrnFl.h"
+#include "analysis/engine/AnalMakeDefaultPrnFl.h"
 
 namespace analysis {
 

@@ -1,13 +1,13 @@
-#include "AnalMatchTimObj.h"
+#include "analysis/engine/AnalMatchTimObj.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "AnalAddItemFromRec.h"
-#include "EngineQueries.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalyshClass.h"
@@ -15,6 +15,14 @@
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::DbParams;
+using morvi::MsgButtons;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::ToLong;
+using morvi::Ui;
 
 namespace {
 

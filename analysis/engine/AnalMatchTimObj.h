@@ -7,7 +7,9 @@
 // from the browser, or a special construction with a note.
 #include <cstdint>
 
+namespace morvi {
 class Recordset;
+} // namespace morvi
 
 namespace analysis {
 
@@ -28,6 +30,6 @@ void AnalMatchTimObj();
 // what the answer names. An answer that names no row (a position past the candidates, an id the
 // catalogue does not hold) is dropped and the question asked again; an answer that is none of
 // the three shows "Error redirection return flag" and appends nothing.
-std::uint8_t AnalChooseTimObj(Recordset& candidates, std::int16_t reason);
+std::uint8_t AnalChooseTimObj(morvi::Recordset& candidates, std::int16_t reason);
 
 } // namespace analysis

@@ -1,17 +1,24 @@
-#include "AnalPriceYliko.h"
+#include "analysis/engine/AnalPriceYliko.h"
 
 #include <memory>
 
-#include "AnalChooseYlikoProdSpec.h"
-#include "AnalEvalItemFun.h"
-#include "EngineQueries.h"
-#include "EngineState.h"
-#include "RowValues.h"
+#include "analysis/engine/AnalChooseYlikoProdSpec.h"
+#include "analysis/engine/AnalEvalItemFun.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/RoundTo3Decimals.h"
 #include "platform/numbers/NumberText.h"
 
 namespace analysis {
+
+using morvi::DbValue;
+using morvi::DoubleText;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::ToLong;
 
 namespace {
 

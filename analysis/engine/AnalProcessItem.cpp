@@ -1,15 +1,15 @@
-#include "AnalProcessItem.h"
+#include "analysis/engine/AnalProcessItem.h"
 
 #include <memory>
 #include <string>
 
-#include "AnalAddItemFromRec.h"
-#include "AnalExpandSVord.h"
-#include "AnalExpandTimVord.h"
-#include "AnalMatchTimObj.h"
-#include "AnalRedirTimVord.h"
-#include "AnalSetStatusText.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/AnalExpandSVord.h"
+#include "analysis/engine/AnalExpandTimVord.h"
+#include "analysis/engine/AnalMatchTimObj.h"
+#include "analysis/engine/AnalRedirTimVord.h"
+#include "analysis/engine/AnalSetStatusText.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {

@@ -1,15 +1,17 @@
-#include "AnalRedirTimVord.h"
+#include "analysis/engine/AnalRedirTimVord.h"
 
 #include <memory>
 
-#include "AnalAddItemFromRec.h"
-#include "AnalRemoveCurItem.h"
-#include "EngineQueries.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/AnalRemoveCurItem.h"
+#include "analysis/engine/EngineQueries.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {
+
+using morvi::Recordset;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "AnalRemoveCurItem.h"
+#include "analysis/engine/AnalRemoveCurItem.h"
 
 #include <memory>
 
-#include "EngineGuard.h"
-#include "EngineState.h"
+#include "analysis/engine/EngineGuard.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {

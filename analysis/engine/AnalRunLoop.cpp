@@ -1,11 +1,11 @@
-#include "AnalRunLoop.h"
+#include "analysis/engine/AnalRunLoop.h"
 
 #include <memory>
 
-#include "AnalAddItemFromRec.h"
-#include "AnalProcessItem.h"
-#include "EngineGuard.h"
-#include "EngineState.h"
+#include "analysis/engine/AnalAddItemFromRec.h"
+#include "analysis/engine/AnalProcessItem.h"
+#include "analysis/engine/EngineGuard.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {

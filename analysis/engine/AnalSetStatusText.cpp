@@ -1,4 +1,4 @@
-#include "AnalSetStatusText.h"
+#include "analysis/engine/AnalSetStatusText.h"
 
 namespace analysis {
 

@@ -5,6 +5,8 @@
 #include "platform/numbers/NumberText.h"
 
 namespace analysis {
+
+using morvi::SingleText;
 namespace {
 
 // A stored text as it goes into a key: every "root" written "ROOT" (see the header).

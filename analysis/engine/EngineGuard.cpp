@@ -1,13 +1,16 @@
-#include "EngineGuard.h"
+#include "analysis/engine/EngineGuard.h"
 
 #include <vector>
 
-#include "EngineState.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::MsgButtons;
+using morvi::Ui;
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <unordered_map>
 
-class AnalyshClass;
-
 namespace analysis {
+
+class AnalyshClass;
 
 inline constexpr int kMaxDerivationDepth = 100;
 inline constexpr std::int32_t kMaxItemsPerDesignObject = 100000;

@@ -1,11 +1,17 @@
-#include "EngineQueries.h"
+#include "analysis/engine/EngineQueries.h"
 
-#include "EngineState.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::PreparedQuery;
+using morvi::Recordset;
 
 namespace {
 

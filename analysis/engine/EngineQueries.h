@@ -49,20 +49,20 @@ inline constexpr std::size_t kEngineQueryCount = static_cast<std::size_t>(Engine
 std::string_view EngineQuerySql(EngineQueryId id);
 
 // Sees every query the run makes, with its values (a benchmark replays them).
-using EngineQueryObserver = std::function<void(EngineQueryId, const DbParams&)>;
+using EngineQueryObserver = std::function<void(EngineQueryId, const morvi::DbParams&)>;
 
 struct EngineQueries {
-    std::array<PreparedQuery, kEngineQueryCount> prepared;
+    std::array<morvi::PreparedQuery, kEngineQueryCount> prepared;
     EngineQueryObserver observer;
 };
 
 // The TIM_ID of the current catalogue, as a query value.
-DbValue CatalogueIdValue();
+morvi::DbValue CatalogueIdValue();
 
 // Runs the query on CatalogueDb() with the values, its text placed in LastSql() first. A query
 // that cannot run shows an English fault box naming the statement and the reason, stops the run
 // (EngineGuard.h) and gives no rows.
-Recordset OpenEngineQuery(EngineQueryId id, const DbParams& params);
+morvi::Recordset OpenEngineQuery(EngineQueryId id, const morvi::DbParams& params);
 
 // Lets go of every prepared statement (at the end of a run).
 void ReleaseEngineQueries();

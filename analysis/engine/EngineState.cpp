@@ -1,4 +1,4 @@
-#include "EngineState.h"
+#include "analysis/engine/EngineState.h"
 
 #include "analysis/foundation/AnalysisState.h"
 

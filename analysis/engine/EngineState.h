@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "EngineGuard.h"
-#include "EngineQueries.h"
+#include "analysis/engine/EngineGuard.h"
+#include "analysis/engine/EngineQueries.h"
 #include "analysis/foundation/AnalyshCollection.h"
 
 namespace analysis {

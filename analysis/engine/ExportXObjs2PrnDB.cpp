@@ -12,6 +12,15 @@
 #include <vector>
 
 namespace analysis {
+
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::HostObjRecord;
+using morvi::ListHostObjects;
+using morvi::MsgButtons;
+using morvi::ReadWardrobeBufferHeader;
+using morvi::Trim;
+using morvi::Ui;
 namespace {
 
 constexpr std::int32_t kWardrobeKind = 1;

@@ -1,6 +1,12 @@
-#include "FormatFixedField.h"
+#include "analysis/engine/FormatFixedField.h"
 
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::CharCount;
+using morvi::FitWidth;
+using morvi::LeftChars;
 
 std::string FormatFixedField(std::string_view value, int width, int align, int trail) {
     if (width < 1)
@@ -11,3 +17,5 @@ std::string FormatFixedField(std::string_view value, int width, int align, int t
     field = align == kAlignRight ? padding + field : field + padding;
     return FitWidth(field, static_cast<std::size_t>(width));
 }
+
+} // namespace analysis

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignRight = 1;
 inline constexpr int kTrailBlank = 0; // the field's last position stays a blank
@@ -15,3 +17,5 @@ inline constexpr int kTrailFull = 1;  // the value may fill the field to its las
 // characters: width - 1 of them and the closing blank, or `width` of them when trail is 1.
 // A width below 1 gives the empty text.
 std::string FormatFixedField(std::string_view value, int width, int align, int trail);
+
+} // namespace analysis

@@ -6,6 +6,11 @@
 #include "platform/text/Utf8.h"
 
 namespace analysis {
+
+using morvi::DoubleText;
+using morvi::FoldCase;
+using morvi::ReadNumber;
+using morvi::SingleDecimal;
 namespace {
 
 std::string BarKey(const std::string& ownKey, std::int32_t bar, const std::string& ancestors) {

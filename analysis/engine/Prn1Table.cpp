@@ -12,6 +12,17 @@
 #include <cmath>
 
 namespace analysis {
+
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::DoubleText;
+using morvi::FixedDecimalsText;
+using morvi::PreparedQuery;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::SingleDecimal;
+using morvi::Trim;
 namespace {
 
 constexpr const char* kInsertPrn1 =

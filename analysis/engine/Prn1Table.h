@@ -55,7 +55,7 @@ PrintRow MaterialPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, 
 // false (Error() says why): the table is as it was. A writer that never finishes rolls back too.
 class Prn1Writer {
 public:
-    explicit Prn1Writer(Database& db);
+    explicit Prn1Writer(morvi::Database& db);
     Prn1Writer(const Prn1Writer&) = delete;
     Prn1Writer& operator=(const Prn1Writer&) = delete;
 
@@ -64,9 +64,9 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    Database& db_;
-    DbTransaction transaction_;
-    PreparedQuery insert_;
+    morvi::Database& db_;
+    morvi::DbTransaction transaction_;
+    morvi::PreparedQuery insert_;
     std::string error_;
 };
 

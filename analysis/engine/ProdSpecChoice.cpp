@@ -1,10 +1,10 @@
-#include "ProdSpecChoice.h"
+#include "analysis/engine/ProdSpecChoice.h"
 
 #include <optional>
 
-#include "EngineState.h"
-#include "RememberedAnswerKey.h"
-#include "RowValues.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/RememberedAnswerKey.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/dialogs/ProdSpecTree.h"
 #include "analysis/dialogs/QuestionFrequency.h"
 #include "analysis/dialogs/VordDialogs.h"
@@ -13,6 +13,12 @@
 #include "platform/numbers/NumberText.h"
 
 namespace analysis {
+
+using morvi::DbValue;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::ToInteger16;
 
 namespace {
 

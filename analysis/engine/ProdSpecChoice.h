@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "EngineQueries.h"
+#include "analysis/engine/EngineQueries.h"
 
 namespace analysis {
 

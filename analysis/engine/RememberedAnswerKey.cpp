@@ -1,4 +1,4 @@
-#include "RememberedAnswerKey.h"
+#include "analysis/engine/RememberedAnswerKey.h"
 
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/RegistrySettings.h"
@@ -6,6 +6,16 @@
 #include "platform/registry/Registry.h"
 
 namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryString;
+using morvi::RegRead;
+using morvi::RegWriteString;
+using morvi::kRegTextCapacity;
 
 namespace {
 

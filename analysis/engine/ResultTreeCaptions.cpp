@@ -12,6 +12,12 @@
 #include <algorithm>
 
 namespace analysis {
+
+using morvi::DoubleText;
+using morvi::FixedDecimalsText;
+using morvi::ReadNumber;
+using morvi::SingleDecimal;
+using morvi::Trim;
 namespace {
 
 std::string Field(std::string_view text, int width, int align) {

@@ -6,6 +6,8 @@
 
 namespace analysis {
 
+using morvi::FoldCase;
+
 void ResultTreeModel::Clear() {
     nodes_.clear();
     top_.clear();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace analysis {
+
 // Item kinds kept in AnalyshClass::ctype.
 enum AnalyshItemKind : std::uint8_t {
     kItemDesignObject = 0,
@@ -94,3 +96,5 @@ public:
     std::int16_t yl_trop_kostol = 0; // costing method
     std::string key;                 // output key in the output and report collections
 };
+
+} // namespace analysis

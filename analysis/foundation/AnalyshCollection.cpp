@@ -1,9 +1,13 @@
-#include "AnalyshCollection.h"
+#include "analysis/foundation/AnalyshCollection.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::FoldCase;
 
 std::shared_ptr<AnalyshClass> AnalyshCollection::Add(std::string_view skey) {
     std::string folded = FoldCase(skey);
@@ -109,3 +113,5 @@ AnalyshCollection::Items::const_iterator AnalyshCollection::end() const {
     CloseGap();
     return items_.end();
 }
+
+} // namespace analysis

@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AnalyshClass.h"
+#include "analysis/foundation/AnalyshClass.h"
+
+namespace analysis {
 
 class AnalyshCollection {
 public:
@@ -56,3 +58,5 @@ private:
     mutable std::size_t gapSize_ = 0;
     std::unordered_map<std::string, std::shared_ptr<AnalyshClass>> byKey_;
 };
+
+} // namespace analysis

@@ -1,16 +1,46 @@
-#include "AnalysisBufferFormat.h"
+#include "analysis/foundation/AnalysisBufferFormat.h"
 
 #include <exception>
 #include <string>
 
-#include "AnalysisState.h"
-#include "ClientIndexDb.h"
-#include "RegistrySettings.h"
+#include "analysis/foundation/AnalysisState.h"
+#include "analysis/foundation/ClientIndexDb.h"
+#include "analysis/foundation/RegistrySettings.h"
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::CatalogueInfo;
+using morvi::CharCount;
+using morvi::CurrentCatalogue;
+using morvi::FitTransString;
+using morvi::FitWidth;
+using morvi::IO_BYTE;
+using morvi::IO_DOUBLE;
+using morvi::IO_INTEGER;
+using morvi::IO_LONG;
+using morvi::IO_SINGLE;
+using morvi::IO_STRING;
+using morvi::LoadPrev72DefaultCatalogue;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadTransByte;
+using morvi::ReadTransDouble;
+using morvi::ReadTransInteger;
+using morvi::ReadTransLong;
+using morvi::ReadTransSingle;
+using morvi::ReadTransString;
+using morvi::StartTransStream;
+using morvi::TransBoolean;
+using morvi::TransValueStream;
+using morvi::Ui;
+using morvi::WriteTransItem;
+using morvi::kTransDamagedMessage;
+using morvi::kTransStringMax;
 
 namespace {
 
@@ -250,3 +280,5 @@ bool LoadAnalysisFromHostObj() {
     state.AnalysisTotal = state.CurrentObjRecord.ObjPrice();
     return true;
 }
+
+} // namespace analysis

@@ -11,6 +11,8 @@
 
 #include "common/CatalogueInfo.h"
 
+namespace analysis {
+
 inline constexpr const char* kAnalysisSignature = "VORD_ZORV2.00.000";
 // The older version: no catalogue in the head; its catalogue is the default of older data.
 inline constexpr const char* kAnalysisSignatureV1 = "VORD_ZORV1.00.000";
@@ -32,7 +34,7 @@ bool WriteAnalysisBuffer();
 // for version 1 the default catalogue of older data. Answers whether the head was read: an
 // unknown signature, a head that ends early or a version-1 head without its default catalogue
 // answers false and leaves the record as it was. The position stands after the head.
-bool ReadAnalysisBufferHeader(CatalogueInfo& record);
+bool ReadAnalysisBufferHeader(morvi::CatalogueInfo& record);
 
 // Reads the whole current buffer: BufferCatalogue gets the head, ProfitPercent the stored
 // percentage, the work list the stored lines (ClientSerial 1, key empty, x, y, z 0), and
@@ -43,3 +45,5 @@ bool ReadAnalysisBuffer();
 // Reads the stored analysis of CurrentObjRecord (its BufHandle) into the work list and sets
 // AnalysisTotal to the record's ObjPrice. False (AnalysisTotal unchanged) when it cannot be read.
 bool LoadAnalysisFromHostObj();
+
+} // namespace analysis

@@ -1,8 +1,12 @@
-#include "AnalysisDialogs.h"
+#include "analysis/foundation/AnalysisDialogs.h"
 
-#include "QtAnalysisDialogs.h"
-#include "ScriptedAnalysisDialogs.h"
+#include "analysis/foundation/QtAnalysisDialogs.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "platform/ui/ServiceSlot.h"
+
+namespace analysis {
+
+using morvi::ServiceSlot;
 
 namespace {
 
@@ -22,3 +26,5 @@ void SetDialogs(AnalysisDialogs* dialogs) {
 void ResetDialogs() {
     DialogsSlot::Instance().Reset();
 }
+
+} // namespace analysis

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueChoiceList.h"
-#include "RegistrySettings.h"
+#include "analysis/foundation/CatalogueChoiceList.h"
+#include "analysis/foundation/RegistrySettings.h"
+
+namespace analysis {
 
 class AnalysisDialogs {
 public:
@@ -50,3 +52,5 @@ AnalysisDialogs& Dialogs();
 void SetDialogs(AnalysisDialogs* dialogs);
 // Back to the default, with a fresh record for the scripted default.
 void ResetDialogs();
+
+} // namespace analysis

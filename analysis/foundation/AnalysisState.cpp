@@ -1,4 +1,6 @@
-#include "AnalysisState.h"
+#include "analysis/foundation/AnalysisState.h"
+
+namespace analysis {
 
 AnalysisState& Analysis() {
     static AnalysisState state;
@@ -8,3 +10,5 @@ AnalysisState& Analysis() {
 void ResetAnalysisState() {
     Analysis() = AnalysisState{};
 }
+
+} // namespace analysis

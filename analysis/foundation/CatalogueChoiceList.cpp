@@ -1,9 +1,17 @@
-#include "CatalogueChoiceList.h"
+#include "analysis/foundation/CatalogueChoiceList.h"
 
 #include <algorithm>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::CompareNoCase;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::SingleText;
+using morvi::Trim;
 
 bool CatalogueChoiceList::AddCatalogueEntry(std::string_view name, std::string_view uid,
                                             CatalogueState state, bool installed) {
@@ -95,3 +103,5 @@ CatalogueChoiceAnswer AnalyseCatalogueAnswer(const CatalogueChoiceList& list, in
 CatalogueChoiceAnswer ReturnAnswer() {
     return {"CANCEL", kCatalogueNotFound};
 }
+
+} // namespace analysis

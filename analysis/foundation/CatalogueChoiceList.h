@@ -14,6 +14,8 @@
 
 #include "common/HostObjRecord.h"
 
+namespace analysis {
+
 enum class CatalogueState : std::int16_t { Analysable = 0, NotAnalysable = 1, Analysed = 2 };
 
 struct CatalogueChoiceEntry {
@@ -60,7 +62,7 @@ public:
     // is in use). No such entry: false.
     bool MarkCatalogueAnalysed(std::string_view uid, float price);
     // Keeps a copy of a listed analysis record to delete as stale.
-    void RememberStaleHostObj(const HostObjRecord& record);
+    void RememberStaleHostObj(const morvi::HostObjRecord& record);
 
     // The position (from 1) of the entry of a trimmed id (exact comparison); 0 when none.
     int PositionOf(std::string_view uid) const;
@@ -69,7 +71,7 @@ public:
     // The entry at a position from 1; nullptr out of range.
     const CatalogueChoiceEntry* At(int position) const;
     const std::vector<CatalogueChoiceEntry>& Entries() const { return entries_; }
-    const std::vector<HostObjRecord>& StaleObjects() const { return stale_; }
+    const std::vector<morvi::HostObjRecord>& StaleObjects() const { return stale_; }
     void Clear();
 
     // The items of List1 (states 0 and 2) and List2 (state 1), sorted as a sorted list box
@@ -81,7 +83,7 @@ private:
     std::vector<CatalogueListItem> ItemsWhere(bool notAnalysable) const;
 
     std::vector<CatalogueChoiceEntry> entries_;
-    std::vector<HostObjRecord> stale_;
+    std::vector<morvi::HostObjRecord> stale_;
 };
 
 // No item in List1: act as "Επιστροφή"; exactly one: act as "Ανάλυση καταλόγου"; else wait.
@@ -92,3 +94,5 @@ CatalogueActivation CatalogueChoiceActivation(std::size_t list1Count);
 CatalogueChoiceAnswer AnalyseCatalogueAnswer(const CatalogueChoiceList& list, int position);
 // "Επιστροφή": Tag "CANCEL", "NOT_FOUND".
 CatalogueChoiceAnswer ReturnAnswer();
+
+} // namespace analysis

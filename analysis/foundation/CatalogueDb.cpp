@@ -1,14 +1,29 @@
-#include "CatalogueDb.h"
+#include "analysis/foundation/CatalogueDb.h"
 
 #include <optional>
 
-#include "ParamLists.h"
+#include "analysis/foundation/ParamLists.h"
 #include "common/CatalogueDbPassword.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
 #include "platform/bridge/CurrentCatalog.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::CatalogueDbConnect;
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::DataFolders;
+using morvi::Database;
+using morvi::LoadCatalogueInfo;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::Recordset;
+using morvi::ToLocalPath;
+using morvi::Ui;
+using morvi::Workspace;
 
 namespace {
 
@@ -105,3 +120,5 @@ bool OpenCatalogueDb() {
 void CloseCatalogueDb() {
     CloseEverything();
 }
+
+} // namespace analysis

@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "ParamCodeTables.h"
+#include "analysis/foundation/ParamCodeTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
+
+namespace analysis {
 
 inline constexpr const char* kCatalogueWorkspaceName = "TimokwrkMain";
 inline constexpr const char* kCatalogueDbFileName = "QuellDB2.mdb";
@@ -21,22 +23,22 @@ inline constexpr const char* kCatalogueDbFileName = "QuellDB2.mdb";
 // Recordsets of the current catalogue held while it is open. The other readers query
 // CatalogueDb() themselves.
 struct CatalogueRecordsetsData {
-    Recordset TIMOBJ;
-    Recordset TIMSMODEL;
-    Recordset VORD;
-    Recordset YLIKO;
-    Recordset SVORD;
-    Recordset PROMHTHEYTHS;
+    morvi::Recordset TIMOBJ;
+    morvi::Recordset TIMSMODEL;
+    morvi::Recordset VORD;
+    morvi::Recordset YLIKO;
+    morvi::Recordset SVORD;
+    morvi::Recordset PROMHTHEYTHS;
 };
 
 // Module state: alive from the window's load to its unload (LastSql for the library's life).
 struct CatalogueDbState {
-    std::unique_ptr<Workspace> CatalogueWorkspace; // "TimokwrkMain"; none while closed
-    Database CatalogueDb;
+    std::unique_ptr<morvi::Workspace> CatalogueWorkspace; // "TimokwrkMain"; none while closed
+    morvi::Database CatalogueDb;
     CatalogueRecordsetsData CatalogueRecordsets;
     // One list per parameter kind (ParamCodeTables), the kind's TIMPARAM rows of the current
     // catalogue and language in TPAR_CODE order: code n is the n-th row.
-    std::array<Recordset, kParamKindCount> ParamLists;
+    std::array<morvi::Recordset, kParamKindCount> ParamLists;
     std::string LastSql;   // text of the last statement built
     std::string LastError; // why the last OpenCatalogueDb failed; "" after a success
 };
@@ -45,12 +47,12 @@ CatalogueDbState& CatalogueDbGlobals();
 void ResetCatalogueDb();
 
 // The open catalogue database (not open before OpenCatalogueDb or after CloseCatalogueDb).
-inline Database& CatalogueDb() {
+inline morvi::Database& CatalogueDb() {
     return CatalogueDbGlobals().CatalogueDb;
 }
 // The workspace in which the window also opens the solution and print databases; nullptr
 // while the catalogue is closed.
-inline Workspace* CatalogueWorkspace() {
+inline morvi::Workspace* CatalogueWorkspace() {
     return CatalogueDbGlobals().CatalogueWorkspace.get();
 }
 inline std::string& LastSql() {
@@ -70,3 +72,5 @@ bool OpenCatalogueDb();
 // Closes the catalogue database, then the workspace (and so every database opened in it), and
 // drops the recordsets and parameter lists. Nothing happens when nothing is open.
 void CloseCatalogueDb();
+
+} // namespace analysis

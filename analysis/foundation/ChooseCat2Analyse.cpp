@@ -1,4 +1,4 @@
-#include "ChooseCat2Analyse.h"
+#include "analysis/foundation/ChooseCat2Analyse.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -8,7 +8,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ChooseCat2AnalyseLoad.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+
+namespace analysis {
+
+using morvi::HostObjRecord;
 
 namespace {
 
@@ -155,3 +159,5 @@ void ChooseCat2Analyse::Answer(const CatalogueChoiceAnswer& answer) {
 void ChooseCat2Analyse::reject() {
     Command1_Click(1);
 }
+
+} // namespace analysis

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CatalogueChoiceList.h"
+#include "analysis/foundation/CatalogueChoiceList.h"
 
 class QFrame;
 class QKeyEvent;
@@ -21,6 +21,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QShowEvent;
+
+namespace analysis {
 
 class ChooseCat2Analyse : public QDialog {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     // The load: collects the catalogues (deleting stale analyses) and fills both lists. False
     // when a database or a query failed (reported): the lists stay empty and the form answers
     // "NOT_FOUND" when it shows.
-    bool Load(const std::string& solutionDb, std::int32_t solutionNo, HostObjRecord& enumRecord);
+    bool Load(const std::string& solutionDb, std::int32_t solutionNo, morvi::HostObjRecord& enumRecord);
     // Fills both lists from a catalogue list and selects List1's first item.
     void ShowCatalogues(const CatalogueChoiceList& list);
 
@@ -66,3 +68,5 @@ private:
     QString uid_ = QString::fromLatin1(kCatalogueNotFound);
     bool activated_ = false;
 };
+
+} // namespace analysis

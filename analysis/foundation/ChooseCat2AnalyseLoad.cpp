@@ -1,8 +1,8 @@
-#include "ChooseCat2AnalyseLoad.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
 
 #include <optional>
 
-#include "AnalysisBufferFormat.h"
+#include "analysis/foundation/AnalysisBufferFormat.h"
 #include "common/CatalogueDbPassword.h"
 #include "common/CatalogueInfo.h"
 #include "common/CatalogueLookups.h"
@@ -12,6 +12,28 @@
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::CatalogueDbConnect;
+using morvi::CatalogueDbPath;
+using morvi::CatalogueIdLookup;
+using morvi::CatalogueInfo;
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DeleteHostObjects;
+using morvi::FindCatalogueId;
+using morvi::HostObjRecord;
+using morvi::ListHostObjects;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadWardrobeBufferHeader;
+using morvi::Recordset;
+using morvi::StartTransStream;
+using morvi::ToLocalPath;
+using morvi::Trim;
+using morvi::Ui;
+using morvi::Workspace;
 
 namespace {
 
@@ -141,3 +163,5 @@ bool LoadCatalogueChoice(const std::string& solutionDb, std::int32_t solutionNo,
     DeleteHostObjects(list.StaleObjects());
     return true;
 }
+
+} // namespace analysis

@@ -19,8 +19,10 @@
 #include <cstdint>
 #include <string>
 
-#include "CatalogueChoiceList.h"
+#include "analysis/foundation/CatalogueChoiceList.h"
 #include "common/HostObjRecord.h"
+
+namespace analysis {
 
 // The workspace in which the load opens both databases.
 inline constexpr const char* kChooseCatWorkspace = "ChooseCat2AnalyseFormLoad";
@@ -31,4 +33,6 @@ inline constexpr const char* kChooseCatWorkspace = "ChooseCat2AnalyseFormLoad";
 // cannot be opened or a query fails: the fault has been shown, the list is left empty and no
 // object is deleted, so the choice answers "NOT_FOUND".
 bool LoadCatalogueChoice(const std::string& solutionDb, std::int32_t solutionNo,
-                         HostObjRecord& enumRecord, CatalogueChoiceList& list);
+                         morvi::HostObjRecord& enumRecord, CatalogueChoiceList& list);
+
+} // namespace analysis

@@ -1,14 +1,26 @@
-#include "ClientIndexDb.h"
+#include "analysis/foundation/ClientIndexDb.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "FileExists.h"
+#include "analysis/foundation/FileExists.h"
 #include "common/DataFolders.h"
 #include "common/RegistryHelpers.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::DataFolders;
+using morvi::Database;
+using morvi::JoinWindowsPath;
+using morvi::MsgButtons;
+using morvi::RegReadString;
+using morvi::ToLocalPath;
+using morvi::Ui;
+using morvi::Workspace;
+using morvi::kPreferencesKey;
 
 namespace {
 
@@ -154,3 +166,5 @@ void ReportClientFiles(std::string_view pattern) {
                                    : std::string("Δεν βρέθηκαν αρχεία πελατών !");
     Ui().MsgBox(text, MsgButtons::Ok, "");
 }
+
+} // namespace analysis

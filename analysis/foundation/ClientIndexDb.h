@@ -16,14 +16,16 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Workspace.h"
 
+namespace analysis {
+
 // Globals of this module. CurrentClientSerial lives as long as the library; the rest from the
 // window's load to its unload.
 struct ClientIndexGlobals {
     std::int16_t CurrentClientSerial = 0; // copied into every new work item
     int PendingClients = 0; // nothing adds one: the save of client analyses never runs
-    std::unique_ptr<Workspace> workspace; // "wrkMain"
-    Database database;                    // the open client index
-    std::optional<Recordset> clients;     // "SELECT * FROM STOIXEIA", read by nothing
+    std::unique_ptr<morvi::Workspace> workspace; // "wrkMain"
+    morvi::Database database;                    // the open client index
+    std::optional<morvi::Recordset> clients;     // "SELECT * FROM STOIXEIA", read by nothing
 };
 ClientIndexGlobals& ClientIndex();
 void ResetClientIndex();
@@ -58,3 +60,5 @@ void SaveAllClientAnalyses();
 // Shows how many client files match the pattern: "Βρέθηκαν 2 αρχεία πελατών !", or
 // "Δεν βρέθηκαν αρχεία πελατών !".
 void ReportClientFiles(std::string_view pattern);
+
+} // namespace analysis

@@ -1,10 +1,12 @@
-#include "DParamDefineFrm.h"
+#include "analysis/foundation/DParamDefineFrm.h"
 
-#include "SetFormFonts.h"
+#include "analysis/foundation/SetFormFonts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace analysis {
 
 namespace {
 // 4800 by 1470 twips at 15 twips per pixel.
@@ -36,3 +38,5 @@ DParamDefineFrm::DParamDefineFrm(QWidget* owner)
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+} // namespace analysis

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace analysis {
+
 class DParamDefineFrm : public QDialog {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public slots:
     // Without a control box the only way out is Command1; Esc does nothing.
     void reject() override {}
 };
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "DefSettings.h"
+#include "analysis/foundation/DefSettings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,10 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AnalysisDialogs.h"
-#include "CatalogueDb.h"
+#include "analysis/foundation/AnalysisDialogs.h"
+#include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "platform/ui/SpreadGrid.h"
+
+namespace analysis {
+
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::SpreadGrid;
 
 namespace {
 
@@ -129,3 +135,5 @@ void RunDefSettings() {
     const CatalogueInfo& catalogue = CurrentCatalogue();
     Dialogs().DefineSettings(AskOnceParameters(CatalogueDb(), catalogue.TIM_ID), catalogue.TIM_UID);
 }
+
+} // namespace analysis

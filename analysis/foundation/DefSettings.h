@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "RegistrySettings.h"
+#include "analysis/foundation/RegistrySettings.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace morvi {
 class SpreadGrid;
+} // namespace morvi
+
+namespace analysis {
 
 class DefSettings : public QDialog {
     Q_OBJECT
@@ -31,7 +36,7 @@ public:
     QLabel* Label1;
     QLineEdit* Text1; // the profit percentage
     QLabel* Label2;
-    SpreadGrid* Spread1;     // parameter, value at opening, new value
+    morvi::SpreadGrid* Spread1;     // parameter, value at opening, new value
     QPushButton* Command2;   // "Ακύρωση Προεπιλογών"
     QPushButton* Command1_0; // "Οκ"
     QPushButton* Command1_1; // "Άκυρο"
@@ -56,3 +61,5 @@ QString RunDefSettings(QWidget* owner, const std::vector<VordParamSetting>& askO
 // The window's "Settings" button: the settings of the open catalogue (CatalogueDb) of
 // CurrentCatalogue, asked through Dialogs() (AnalysisDialogs.h).
 void RunDefSettings();
+
+} // namespace analysis

@@ -1,4 +1,6 @@
-#include "EditionName.h"
+#include "analysis/foundation/EditionName.h"
+
+namespace analysis {
 
 #ifndef MORVI_EDITION_NAME
 #define MORVI_EDITION_NAME "ZOR"
@@ -20,3 +22,5 @@ const std::string& EditionName() {
 void SetEditionNameForTests(std::string_view edition) {
     CurrentEdition() = edition.empty() ? std::string(MORVI_EDITION_NAME) : std::string(edition);
 }
+
+} // namespace analysis

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 inline constexpr std::string_view kEditionZor = "ZOR";
 inline constexpr std::string_view kEditionZorFact = "ZOR_FACT";
 inline constexpr std::string_view kEditionVelda = "VELDA";
@@ -16,3 +18,5 @@ const std::string& EditionName();
 // Test hook: makes the library behave as the edition named until switched again; an empty
 // text goes back to the build's edition.
 void SetEditionNameForTests(std::string_view edition);
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "FileExists.h"
+#include "analysis/foundation/FileExists.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +6,13 @@
 
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::CompareNoCase;
+using morvi::FoldCase;
+using morvi::ToLocalPath;
+using morvi::Utf8ToCodePoints;
 
 namespace fs = std::filesystem;
 
@@ -97,3 +104,5 @@ std::int32_t ListFiles(std::string_view pattern, std::vector<std::string>& names
     std::copy_n(found.begin(), n, names.begin());
     return count;
 }
+
+} // namespace analysis

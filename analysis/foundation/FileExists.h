@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace analysis {
+
 // True when at least one ordinary file matches the pattern.
 bool FileExists(std::string_view pattern);
 
@@ -24,3 +26,5 @@ std::int32_t ListFiles(std::string_view pattern, std::vector<std::string>& names
 
 // Whether a file name matches a pattern of "*" and "?" without regard to letter case.
 bool MatchesFilePattern(std::string_view name, std::string_view pattern);
+
+} // namespace analysis

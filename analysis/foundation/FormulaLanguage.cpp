@@ -1,9 +1,9 @@
-#include "FormulaLanguage.h"
+#include "analysis/foundation/FormulaLanguage.h"
 
-#include "FunVarStore.h"
-#include "ReplaceInPlace.h"
-#include "RoundTo3Decimals.h"
-#include "UnitConversions.h"
+#include "analysis/foundation/FunVarStore.h"
+#include "analysis/foundation/ReplaceInPlace.h"
+#include "analysis/foundation/RoundTo3Decimals.h"
+#include "analysis/foundation/UnitConversions.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ScriptedUi.h"
@@ -16,6 +16,18 @@
 #include <exception>
 #include <utility>
 #include <vector>
+
+namespace analysis {
+
+using morvi::CodePointsToUtf8;
+using morvi::FloorHalf;
+using morvi::FoldCaseChar;
+using morvi::MsgButtons;
+using morvi::ReadNumber;
+using morvi::ScriptedUi;
+using morvi::Trim;
+using morvi::Ui;
+using morvi::Utf8ToCodePoints;
 
 namespace {
 
@@ -776,3 +788,5 @@ FormulaValue FunEvaluateText(std::string formula) {
     Message(kMsgAborted);
     return FormulaValue::Failed();
 }
+
+} // namespace analysis

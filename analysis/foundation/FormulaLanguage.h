@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 // The value of a formula.
 struct FormulaValue {
     enum class Kind {
@@ -82,3 +84,5 @@ double FormulaTextNumber(std::string_view text);
 // normalisation, an empty text giving no value, substitution of the variables, bracketing and
 // evaluation. A failure shows "aborted !!!!" and gives Failed.
 FormulaValue FunEvaluateText(std::string formula);
+
+} // namespace analysis

@@ -1,6 +1,10 @@
-#include "FunVar.h"
+#include "analysis/foundation/FunVar.h"
 
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::FoldCase;
 
 FunVar::Entry FunVar::Add(const std::string& VarValue, const std::string& VVar, int VType,
                           const std::string& sKey) {
@@ -52,3 +56,5 @@ bool FunVar::Remove(std::string_view key) {
     }
     return false;
 }
+
+} // namespace analysis

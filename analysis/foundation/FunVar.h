@@ -2,13 +2,15 @@
 // The formula variable store: a keyed collection of FunVarAttr entries in the order they were
 // added. Keys are texts compared without regard to letter case (Greek included). Positions are
 // 1-based and dense. A lookup of an absent position or key gives nullptr.
-#include "FunVarAttr.h"
+#include "analysis/foundation/FunVarAttr.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+namespace analysis {
 
 class FunVar {
 public:
@@ -38,3 +40,5 @@ private:
     std::vector<std::string> keys_; // folded key of each entry, "" when it has none
     std::unordered_map<std::string, Entry> byKey_;
 };
+
+} // namespace analysis

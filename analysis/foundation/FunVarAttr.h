@@ -3,6 +3,8 @@
 // an answer remembered for the current order.
 #include <string>
 
+namespace analysis {
+
 struct FunVarAttr {
     // The variable's name as the formula writes it (normalised); for a remembered answer the
     // answer's kind ("SVORD", "SETQUEST").
@@ -12,3 +14,5 @@ struct FunVarAttr {
     // The ask type (ParamAskType.h) of a variable, or the question type of a remembered answer.
     int VType = 0;
 };
+
+} // namespace analysis

@@ -1,12 +1,12 @@
-#include "FunVarStore.h"
+#include "analysis/foundation/FunVarStore.h"
 
-#include "AnalysisDialogs.h"
-#include "CatalogueDb.h"
-#include "FormulaLanguage.h"
-#include "FunctionRows.h"
-#include "ParamAskType.h"
-#include "RegistrySettings.h"
-#include "ReplaceInPlace.h"
+#include "analysis/foundation/AnalysisDialogs.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "analysis/foundation/FormulaLanguage.h"
+#include "analysis/foundation/FunctionRows.h"
+#include "analysis/foundation/ParamAskType.h"
+#include "analysis/foundation/RegistrySettings.h"
+#include "analysis/foundation/ReplaceInPlace.h"
 #include "common/CatalogueLookups.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
@@ -14,6 +14,20 @@
 #include "platform/ui/UiService.h"
 
 #include <memory>
+
+namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::MsgButtons;
+using morvi::Recordset;
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryString;
+using morvi::RegRead;
+using morvi::Ui;
 
 namespace {
 
@@ -225,3 +239,5 @@ bool FunSubstituteVars(std::string& formula) {
     }
     return true;
 }
+
+} // namespace analysis

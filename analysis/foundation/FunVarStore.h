@@ -5,13 +5,17 @@
 // the answers given so far, and the answers the engine's other questions remember for the
 // current order. Formulas name variables as [NAME]; FunSubstituteVars puts their values in,
 // asking the user through DParamDefineFrm where the ask type (ParamAskType.h) calls for it.
-#include "FunVar.h"
+#include "analysis/foundation/FunVar.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+namespace morvi {
 class Database;
+} // namespace morvi
+
+namespace analysis {
 
 // The store of the run, made empty on its first use after each FunResetVars.
 FunVar& FunVarStore();
@@ -45,13 +49,13 @@ std::string StoredAnswerParamsSql(std::int32_t timId);
 //
 // Loads the catalogue's structure parameters (table PARAM_VORD) with their defaults and ask
 // types.
-void FunLoadVordParams(Database& catalogue, std::int32_t timId);
+void FunLoadVordParams(morvi::Database& catalogue, std::int32_t timId);
 // Loads the answers stored for the catalogue (registry key VordiVars\<uid>\VordParam) for the
 // parameters of ask type 4, as answered (41). No key: nothing is loaded, nothing shown. A
 // missing or too long value shows "Not found " and the name. The key is closed again.
-void FunLoadStoredAnswers(Database& catalogue, std::int32_t timId, std::string_view timUid);
+void FunLoadStoredAnswers(morvi::Database& catalogue, std::int32_t timId, std::string_view timUid);
 // Both loading steps, then opens the catalogue's formula rows (FunctionRows.h).
-void FunOpenCatalogue(Database& catalogue, std::int32_t timId, std::string_view timUid);
+void FunOpenCatalogue(morvi::Database& catalogue, std::int32_t timId, std::string_view timUid);
 
 // The most substitutions of one formula; a value that names its own variable, directly or
 // through others, fails the formula once they are used up.
@@ -62,3 +66,5 @@ inline constexpr int kMaxSubstitutions = 256;
 // within parentheses, "(-3)". A "[" without a "]" after it is left as it is. False when the
 // substitutions run past kMaxSubstitutions or a question cannot be answered.
 bool FunSubstituteVars(std::string& formula);
+
+} // namespace analysis

@@ -1,9 +1,18 @@
-#include "FunctionRows.h"
+#include "analysis/foundation/FunctionRows.h"
 
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::Database;
+using morvi::EqualsNoCase;
+using morvi::MsgButtons;
+using morvi::Recordset;
+using morvi::RoundHalfEven;
+using morvi::Ui;
 
 namespace {
 
@@ -84,3 +93,5 @@ FormulaValue FunEvaluateById(std::int32_t id) {
     }
     return FunEvaluateText(*formula);
 }
+
+} // namespace analysis

@@ -1,21 +1,25 @@
 #pragma once
 // The formula rows (table FUNCTION) of the current catalogue, ordered by ID_FUNCTION: opened
 // once per analysis run and searched by halving for each formula the engine evaluates.
-#include "FormulaLanguage.h"
+#include "analysis/foundation/FormulaLanguage.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+namespace morvi {
 class Database;
 class Recordset;
+} // namespace morvi
+
+namespace analysis {
 
 // Opens the rows of the query on the database in place of the rows opened before. False, with
 // no rows open, when the query fails.
-bool OpenFunctionRows(Database& catalogue, std::string_view sql);
+bool OpenFunctionRows(morvi::Database& catalogue, std::string_view sql);
 // The rows open now; nullptr before the first opening.
-const Recordset* FunctionRows();
+const morvi::Recordset* FunctionRows();
 // Forgets the rows (tests).
 void ResetFunctionRows();
 
@@ -30,3 +34,5 @@ std::optional<std::string> FindFunctionData(std::int32_t id);
 // The value of the formula with this id (FunEvaluateText). An id that is not among the rows
 // shows "aborted !!!!" and gives Failed.
 FormulaValue FunEvaluateById(std::int32_t id);
+
+} // namespace analysis

@@ -1,10 +1,16 @@
-#include "GetTimObjRowDescr.h"
+#include "analysis/foundation/GetTimObjRowDescr.h"
 
 #include <array>
 
-#include "ParamLists.h"
+#include "analysis/foundation/ParamLists.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/NumberText.h"
+
+namespace analysis {
+
+using morvi::Recordset;
+using morvi::SingleText;
+using morvi::ToInteger16;
 
 namespace {
 
@@ -39,3 +45,5 @@ std::string GetTimObjRowDescr(const Recordset& row) {
 std::string GetObjRowDescr(const Recordset& row) {
     return Describe(row, "OBJ_", "OBJ_ST");
 }
+
+} // namespace analysis

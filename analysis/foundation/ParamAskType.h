@@ -1,4 +1,7 @@
 #pragma once
+
+namespace analysis {
+
 // The ask type of a formula variable (FunVarAttr::VType): when the variable's value is asked
 // of the user. A structure parameter starts with the type its catalogue gives (DPAR_ASK);
 // an answer turns 3 into 31 and 4 into 41.
@@ -12,3 +15,5 @@ enum ParamAskType : int {
     kAnsweredThisRun = 31,  // a type 3 answered in this run
     kAnsweredStored = 41,   // a type 4 answered in this run or stored, or an unknown name reported
 };
+
+} // namespace analysis

@@ -1,4 +1,6 @@
-#include "ParamCodeTables.h"
+#include "analysis/foundation/ParamCodeTables.h"
+
+namespace analysis {
 
 namespace {
 
@@ -42,3 +44,5 @@ void InitParamTables() {
 void ResetParamTables() {
     Tables() = ParamCodeTablesData{};
 }
+
+} // namespace analysis

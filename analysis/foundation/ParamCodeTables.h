@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace analysis {
+
 inline constexpr int kParamKindCount = 18;
 inline constexpr int kParamAskTypeCount = 5; // ask types 1 to 4; entry 0 stays empty
 
@@ -44,3 +46,5 @@ void InitParamTables();
 
 // Empties the tables again (tests).
 void ResetParamTables();
+
+} // namespace analysis

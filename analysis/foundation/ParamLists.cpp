@@ -1,9 +1,15 @@
-#include "ParamLists.h"
+#include "analysis/foundation/ParamLists.h"
 
 #include <optional>
 
-#include "CatalogueDb.h"
+#include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
+
+namespace analysis {
+
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::Recordset;
 
 bool LoadParamList(int kind) {
     if (kind < 0 || kind >= kParamKindCount) {
@@ -36,3 +42,5 @@ std::string GetParamText(int kind, int code) {
     const std::string caption = list.Field("TPAR_DESR").AsText();
     return list.Field("TPAR_ST").AsBool() ? caption : "*" + caption;
 }
+
+} // namespace analysis

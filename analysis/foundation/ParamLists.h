@@ -3,6 +3,8 @@
 // per kind of ParamCodeTables, filled by OpenCatalogueDb.
 #include <string>
 
+namespace analysis {
+
 // Reads the kind's TIMPARAM rows of the current catalogue, for the catalogue's parameter
 // language (always 0: rows of other languages are never read), in TPAR_CODE order, into the
 // kind's list. A failed query leaves the list empty and answers false (LastError of the
@@ -15,3 +17,5 @@ bool LoadParamList(int kind);
 // row, with "*" in front when its TPAR_ST is not True (a retired entry). The list's current row
 // is left on that row.
 std::string GetParamText(int kind, int code);
+
+} // namespace analysis

@@ -1,13 +1,17 @@
-#include "QtAnalysisDialogs.h"
+#include "analysis/foundation/QtAnalysisDialogs.h"
 
-#include "ChooseCat2Analyse.h"
-#include "DParamDefineFrm.h"
-#include "DefSettings.h"
-#include "VordShowOlderAnalysh.h"
+#include "analysis/foundation/ChooseCat2Analyse.h"
+#include "analysis/foundation/DParamDefineFrm.h"
+#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/VordShowOlderAnalysh.h"
 #include "platform/ui/QtUi.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+namespace analysis {
+
+using morvi::DialogOwner;
 
 std::optional<std::string> QtAnalysisDialogs::ParamDefine(const std::string& name,
                                                           const std::string& value) {
@@ -38,3 +42,5 @@ QtAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& askOncePa
                                   const std::string& timUid) {
     return RunDefSettings(DialogOwner(), askOnceParameters, timUid).toStdString();
 }
+
+} // namespace analysis

@@ -1,6 +1,8 @@
 #pragma once
 // The analysis dialogs as real Qt forms, each shown modally over the active window.
-#include "AnalysisDialogs.h"
+#include "analysis/foundation/AnalysisDialogs.h"
+
+namespace analysis {
 
 class QtAnalysisDialogs : public AnalysisDialogs {
 public:
@@ -12,3 +14,5 @@ public:
     DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
                    const std::string& timUid) override;
 };
+
+} // namespace analysis

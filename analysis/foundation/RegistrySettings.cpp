@@ -1,13 +1,31 @@
-#include "RegistrySettings.h"
+#include "analysis/foundation/RegistrySettings.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "FormulaLanguage.h"
+#include "analysis/foundation/FormulaLanguage.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::Database;
+using morvi::LeftChars;
+using morvi::ReadNumber;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegDeleteKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegReadString;
+using morvi::RegSetString;
+using morvi::SingleText;
+using morvi::Trim;
+using morvi::kRegTextCapacity;
+using morvi::kSystemKey;
 
 SettingsGlobals& Settings() {
     static SettingsGlobals globals;
@@ -87,3 +105,5 @@ float ProfitPercentAfterDialog(float before, std::string_view tag, std::string_v
     const auto profit = static_cast<float>(ReadNumber(text));
     return std::isfinite(profit) ? profit : before;
 }
+
+} // namespace analysis

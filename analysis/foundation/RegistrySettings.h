@@ -9,7 +9,11 @@
 
 #include "common/RegistryHelpers.h"
 
+namespace morvi {
 class Database;
+} // namespace morvi
+
+namespace analysis {
 
 // Globals of this module; they live as long as the library.
 struct SettingsGlobals {
@@ -42,7 +46,7 @@ std::string VordParamValueName(std::string_view parameterName);
 
 // The catalogue's structure parameters asked once for all orders (DPAR_ASK 4), in the order of
 // the table, each with its catalogue default VAL_PAR_VORD. Empty when the query fails.
-std::vector<VordParamSetting> AskOnceParameters(Database& catalogue, int timId);
+std::vector<VordParamSetting> AskOnceParameters(morvi::Database& catalogue, int timId);
 
 // The stored value of each parameter, or its catalogue default when the catalogue's VordParam
 // key or the value cannot be read. `defaults` carries name and VAL_PAR_VORD per parameter.
@@ -59,3 +63,5 @@ std::string ProfitPercentText(float profit);
 // The profit percentage after the settings dialog closed: unchanged when it was cancelled,
 // else the leading number of its text with "," read as "." ("12,5" gives 12.5).
 float ProfitPercentAfterDialog(float before, std::string_view tag, std::string_view text);
+
+} // namespace analysis

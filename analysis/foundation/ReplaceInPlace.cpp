@@ -1,6 +1,11 @@
-#include "ReplaceInPlace.h"
+#include "analysis/foundation/ReplaceInPlace.h"
 
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::CodePointsToUtf8;
+using morvi::Utf8ToCodePoints;
 
 std::string ReplaceInPlace(std::string& text, std::string_view find, std::string_view replacement) {
     // Nothing to find, or nothing to write: overwriting no character would find the same
@@ -33,3 +38,5 @@ std::string ReplaceInPlace(std::string& text, std::string_view find, std::string
     }
     return text;
 }
+
+} // namespace analysis

@@ -1,4 +1,6 @@
-#include "ReportHeaderValues.h"
+#include "analysis/foundation/ReportHeaderValues.h"
+
+namespace analysis {
 
 ReportHeaderValues& ReportHeader() {
     static ReportHeaderValues values;
@@ -8,3 +10,5 @@ ReportHeaderValues& ReportHeader() {
 void ResetReportHeader() {
     ReportHeader() = ReportHeaderValues{};
 }
+
+} // namespace analysis

@@ -4,6 +4,8 @@
 // the user picks a print list; the outputs only read them.
 #include <string>
 
+namespace analysis {
+
 struct ReportHeaderValues {
     std::string FirstName;        // the customer's first name; may be empty
     std::string SurName;          // "Νέος Πελάτης" for a customer without one
@@ -22,3 +24,5 @@ void ResetReportHeader();
 inline const std::string& OrderName() {
     return ReportHeader().SolutionName;
 }
+
+} // namespace analysis

@@ -1,9 +1,16 @@
-#include "ScriptedAnalysisDialogs.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::AnswerValue;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
+using morvi::Trim;
 
 namespace {
 
@@ -148,3 +155,5 @@ ScriptedAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& ask
         ProfitPercentAfterDialog(before, tag, AnswerValue(*answer, "Text1").value_or(shownProfit));
     return tag;
 }
+
+} // namespace analysis

@@ -16,11 +16,13 @@
 //                         "Ακύρωση Προεπιλογών" was clicked first; default "0").
 // An answer the form could not give (a catalogue not in List1, another tag, a grid of another
 // length) is refused: it gets nothing and changes nothing, with a failure text in Failures().
-#include "AnalysisDialogs.h"
+#include "analysis/foundation/AnalysisDialogs.h"
 
 #include <map>
 #include <string>
 #include <vector>
+
+namespace analysis {
 
 struct ShownDialog {
     std::string dialog;                        // the form's name
@@ -53,3 +55,5 @@ private:
     std::vector<ShownDialog> record_;
     std::vector<std::string> failures_;
 };
+
+} // namespace analysis

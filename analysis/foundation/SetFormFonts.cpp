@@ -1,7 +1,9 @@
-#include "SetFormFonts.h"
+#include "analysis/foundation/SetFormFonts.h"
 
 #include <QFont>
 #include <QWidget>
+
+namespace analysis {
 
 namespace {
 
@@ -44,3 +46,5 @@ void SetFormFonts(QWidget* target, const QString& name, double size, unsigned ch
     }
     SetControlFonts(target, name, size, boldMode);
 }
+
+} // namespace analysis

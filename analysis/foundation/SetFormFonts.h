@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace analysis {
+
 // How SetFormFonts treats bold.
 enum BoldMode : unsigned char {
     kBoldOff = 0,
@@ -16,3 +18,5 @@ enum BoldMode : unsigned char {
 // gets the same three steps; a single control is set alone. Each control keeps the rest of its
 // own font (bold left as designed). Nothing is reported; a null target is ignored.
 void SetFormFonts(QWidget* target, const QString& name, double size, unsigned char boldMode);
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "UnitConversions.h"
+#include "analysis/foundation/UnitConversions.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,6 +7,12 @@
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+namespace analysis {
+
+using morvi::ReadNumber;
+using morvi::RoundHalfEven;
+using morvi::Trim;
 
 namespace {
 
@@ -71,3 +77,5 @@ float ConvertInchTextToMm(std::string_view inchText) {
     }
     return static_cast<float>((whole + numerator / denominator) * kMmPerInch);
 }
+
+} // namespace analysis

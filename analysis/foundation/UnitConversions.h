@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 // Millimetres to an inch text, rounded down to sixteenths after adding 0.005 inch. Throws
 // std::overflow_error when the whole inches do not fit a signed 32-bit number.
 std::string ConvertMmToInchText(float mm);
@@ -16,3 +18,5 @@ std::string ConvertCmToInchText(float cm);
 // number counts in whole inches (rounded, halves to even); a denominator other than 2, 4, 8 or
 // 16 counts as 16.
 float ConvertInchTextToMm(std::string_view inchText);
+
+} // namespace analysis

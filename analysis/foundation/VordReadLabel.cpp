@@ -1,11 +1,13 @@
-#include "VordReadLabel.h"
+#include "analysis/foundation/VordReadLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "SetFormFonts.h"
+#include "analysis/foundation/SetFormFonts.h"
+
+namespace analysis {
 
 VordReadLabel::VordReadLabel(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -39,3 +41,5 @@ void VordReadLabel::SetProgress(int percent) {
     Picture1->setValue(shown);
     Label3->setText(QString::number(shown) + QStringLiteral("%"));
 }
+
+} // namespace analysis

@@ -6,6 +6,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace analysis {
+
 class VordReadLabel : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     QProgressBar* Picture1;
     QLabel* Label3;
 };
+
+} // namespace analysis

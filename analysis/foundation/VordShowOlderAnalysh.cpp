@@ -1,10 +1,12 @@
-#include "VordShowOlderAnalysh.h"
+#include "analysis/foundation/VordShowOlderAnalysh.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace analysis {
 
 VordShowOlderAnalysh::VordShowOlderAnalysh(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -51,3 +53,5 @@ void VordShowOlderAnalysh::closeEvent(QCloseEvent* event) {
     done(QDialog::Rejected);
     event->accept();
 }
+
+} // namespace analysis

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace analysis {
+
 class VordShowOlderAnalysh : public QDialog {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     QPushButton* Command1;
     QString tag_;
 };
+
+} // namespace analysis

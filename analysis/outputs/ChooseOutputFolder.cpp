@@ -1,13 +1,20 @@
-#include "ChooseOutputFolder.h"
+#include "analysis/outputs/ChooseOutputFolder.h"
 
-#include "LibraryFolder.h"
-#include "OutputDialogs.h"
+#include "analysis/outputs/LibraryFolder.h"
+#include "analysis/outputs/OutputDialogs.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "common/CatalogueLookups.h"
 #include "platform/paths/WindowsPath.h"
 
 #include <filesystem>
 #include <system_error>
+
+namespace analysis {
+
+using morvi::CurrentCatalogue;
+using morvi::DriveFolder;
+using morvi::RegReadString;
+using morvi::RegWriteString;
 
 namespace {
 
@@ -47,3 +54,5 @@ std::optional<std::string> ChooseOutputFolder(std::string_view valueName) {
     RegWriteString(OutputPathSettingsKey(), valueName, *chosen);
     return chosen;
 }
+
+} // namespace analysis

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 inline constexpr const char* kOmgaPathValue = "OMGA_Path";
 inline constexpr const char* kCutRitePathValue = "CutRite_Path";
 inline constexpr const char* kCutRiteFilenameValue = "CutRite_Filename";
@@ -25,3 +27,5 @@ bool FolderCanBeExamined(std::string_view folder);
 // change it in OutputFolderChooser. Gives the folder confirmed, stored under the value name;
 // nothing on cancel, and the remembered value stays.
 std::optional<std::string> ChooseOutputFolder(std::string_view valueName);
+
+} // namespace analysis

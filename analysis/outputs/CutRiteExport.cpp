@@ -1,13 +1,24 @@
-#include "CutRiteExport.h"
+#include "analysis/outputs/CutRiteExport.h"
 
-#include "ChooseOutputFolder.h"
-#include "ExportFile.h"
-#include "OrderItemExport.h"
+#include "analysis/outputs/ChooseOutputFolder.h"
+#include "analysis/outputs/ExportFile.h"
+#include "analysis/outputs/OrderItemExport.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "common/RegistryHelpers.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::JoinWindowsPath;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadNumber;
+using morvi::RegReadString;
+using morvi::RegWriteString;
+using morvi::ToLocalPath;
+using morvi::Ui;
 
 std::optional<std::string> CutRiteLine(const std::string& orderName, const PrintRow& row) {
     if (!row.d1 || !row.d2)
@@ -47,3 +58,5 @@ void CutRiteExport() {
     }
     WriteExportFile(path, file, Cp1253Lines(lines), *mode);
 }
+
+} // namespace analysis

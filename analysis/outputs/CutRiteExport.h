@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "PrintTable.h"
+#include "analysis/outputs/PrintTable.h"
+
+namespace analysis {
 
 // The line of one row (without its line end): OrderName, `descr` as stored, `d1` and `d2` read
 // as numbers times 10 with "." as decimal point, `posot` as stored; text fields holding a comma
@@ -17,3 +19,5 @@ std::optional<std::string> CutRiteLine(const std::string& orderName, const Print
 // refused), the question about an existing file, and the lines. An empty print table asks
 // nothing; a cancel anywhere writes nothing.
 void CutRiteExport();
+
+} // namespace analysis

@@ -1,9 +1,20 @@
-#include "ExportFile.h"
+#include "analysis/outputs/ExportFile.h"
 
 #include "platform/files/WholeFile.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::DoubleTextDot;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::ReadFileWhole;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using morvi::WriteFileWhole;
 
 ExistingFileAnswer AskExistingFile(const std::string& shownPath, std::string_view question) {
     const std::string text = "Το αρχείο '" + shownPath + "' υπάρχει\r" + std::string(question);
@@ -93,3 +104,5 @@ std::string SafeFileNamePart(std::string_view text) {
 bool HasFolderPart(std::string_view name) {
     return name.find_first_of("\\/:") != std::string_view::npos || name == "." || name == "..";
 }
+
+} // namespace analysis

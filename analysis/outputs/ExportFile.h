@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace analysis {
+
 inline constexpr const char* kExportTitle = "Εξαγωγή αρχείου";
 inline constexpr const char* kAppendQuestion = "Να προσθεθούν τα δεδομένα στο τέλος του αρχείου;";
 inline constexpr const char* kReplaceQuestion = "Να αντικατασταθεί;";
@@ -57,3 +59,5 @@ std::string SafeFileNamePart(std::string_view text);
 
 // Whether a typed file name holds a folder part (a separator, a drive, "." or "..").
 bool HasFolderPart(std::string_view name);
+
+} // namespace analysis

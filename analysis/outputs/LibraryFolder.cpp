@@ -1,7 +1,9 @@
-#include "LibraryFolder.h"
+#include "analysis/outputs/LibraryFolder.h"
 
 #include <dlfcn.h>
 #include <filesystem>
+
+namespace analysis {
 
 namespace {
 
@@ -28,3 +30,5 @@ const std::string& LibraryFolder() {
 void SetLibraryFolderForTests(std::string_view folder) {
     Override() = std::string(folder);
 }
+
+} // namespace analysis

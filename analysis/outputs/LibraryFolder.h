@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 // The library's folder as a local path, without a closing separator.
 const std::string& LibraryFolder();
 
 // Test hook: the folder to answer instead; an empty text goes back to the real one.
 void SetLibraryFolderForTests(std::string_view folder);
+
+} // namespace analysis

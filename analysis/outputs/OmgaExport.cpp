@@ -1,9 +1,9 @@
-#include "OmgaExport.h"
+#include "analysis/outputs/OmgaExport.h"
 
-#include "ChooseOutputFolder.h"
-#include "ExportFile.h"
-#include "OmgaSawProgram.h"
-#include "PrintTable.h"
+#include "analysis/outputs/ChooseOutputFolder.h"
+#include "analysis/outputs/ExportFile.h"
+#include "analysis/outputs/OmgaSawProgram.h"
+#include "analysis/outputs/PrintTable.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
@@ -11,6 +11,19 @@
 
 #include <algorithm>
 #include <filesystem>
+
+namespace analysis {
+
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::JoinWindowsPath;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::ToLocalPath;
+using morvi::Ui;
 
 namespace {
 
@@ -145,3 +158,5 @@ void OmgaExport() {
     }
     Ui().MsgBox(run.Summary(), MsgButtons::Ok, "Files Exported", MsgIcon::None);
 }
+
+} // namespace analysis

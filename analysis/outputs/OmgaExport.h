@@ -1,4 +1,7 @@
 #pragma once
+
+namespace analysis {
+
 // The export of the OMGA saw programs (the output chooser's button Command10): one saw program
 // and its mirror for every model of the print table and every pair of width (`d2`) and thickness
 // (`d3`) texts among that model's rows, numbered 1, 2, 3 ... across the run, into the folder that
@@ -11,3 +14,5 @@
 // in the summary; the other files are still written. The run ends with the summary box "Files
 // Exported" listing model, width x thickness and file name per pair.
 void OmgaExport();
+
+} // namespace analysis

@@ -1,12 +1,25 @@
-#include "OmgaSawProgram.h"
+#include "analysis/outputs/OmgaSawProgram.h"
 
-#include "ExportFile.h"
+#include "analysis/outputs/ExportFile.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf8.h"
 
 #include <cstdint>
 #include <initializer_list>
+
+namespace analysis {
+
+using morvi::CharCount;
+using morvi::DoubleText;
+using morvi::FitWidth;
+using morvi::LeftChars;
+using morvi::ReadNumber;
+using morvi::RoundHalfEven;
+using morvi::ToInteger16;
+using morvi::ToLong;
+using morvi::Trim;
+using morvi::Utf8ToCp1253;
 
 namespace {
 
@@ -163,3 +176,5 @@ std::string SawProgramFileName(const std::string& orderName, int fileNumber) {
         prefix.append(6 - length, '_');
     return prefix + std::to_string(fileNumber) + ".pgm";
 }
+
+} // namespace analysis

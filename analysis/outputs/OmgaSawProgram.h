@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "PrintTable.h"
+#include "analysis/outputs/PrintTable.h"
+
+namespace analysis {
 
 // The bytes of both files of one group.
 struct SawProgramFiles {
@@ -27,3 +29,5 @@ std::optional<SawProgramFiles> WriteSawProgram(const std::vector<PrintRow>& rows
 // The saw program's file name: the first 5 characters of the order name (each character a file
 // name may not hold replaced by "_"), "_" up to 6 characters, the file number, ".pgm".
 std::string SawProgramFileName(const std::string& orderName, int fileNumber);
+
+} // namespace analysis

@@ -1,13 +1,19 @@
-#include "OrderItemExport.h"
+#include "analysis/outputs/OrderItemExport.h"
 
-#include "ExportFile.h"
-#include "LibraryFolder.h"
+#include "analysis/outputs/ExportFile.h"
+#include "analysis/outputs/LibraryFolder.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::ReadNumber;
+using morvi::ToLocalPath;
+using morvi::Ui;
 
 std::string OrderItemLine(const std::string& orderName, const PrintRow& row) {
     return CsvText(orderName) + "," + CsvText(Text(row.code)) + "," + CsvText(Text(row.descr)) +
@@ -32,3 +38,5 @@ void OrderItemExport() {
                    [](const PrintRow& row) { return OrderItemLine(OrderName(), row); });
     WriteExportFile(path, file, Cp1253Lines(lines), *mode);
 }
+
+} // namespace analysis

@@ -3,7 +3,9 @@
 // item code, description, three dimensions (centimetres) and quantity.
 #include <string>
 
-#include "PrintTable.h"
+#include "analysis/outputs/PrintTable.h"
+
+namespace analysis {
 
 inline constexpr const char* kExportFilePrompt = "Αρχείο εξαγωγής";
 
@@ -16,3 +18,5 @@ std::string OrderItemLine(const std::string& orderName, const PrintRow& row);
 // folder and "export.txt"), asks whether to append to an existing file, and writes the lines.
 // An empty print table asks nothing; an empty answer or Cancel writes nothing.
 void OrderItemExport();
+
+} // namespace analysis

@@ -1,6 +1,8 @@
-#include "OutputClock.h"
+#include "analysis/outputs/OutputClock.h"
 
 #include <ctime>
+
+namespace analysis {
 
 namespace {
 
@@ -23,3 +25,5 @@ CalendarDate Today() {
 void SetTodayForTests(std::optional<CalendarDate> date) {
     FixedDate() = date;
 }
+
+} // namespace analysis

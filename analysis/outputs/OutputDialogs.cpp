@@ -1,8 +1,10 @@
-#include "OutputDialogs.h"
+#include "analysis/outputs/OutputDialogs.h"
 
-#include "ScriptedOutputDialogs.h"
+#include "analysis/outputs/ScriptedOutputDialogs.h"
 
 #include <memory>
+
+namespace analysis {
 
 namespace {
 
@@ -36,3 +38,5 @@ void ResetOutputDialogs() {
     Slot().current = nullptr;
     Slot().scripted.reset();
 }
+
+} // namespace analysis

@@ -10,6 +10,8 @@
 
 #include "platform/reports/ReportDocument.h"
 
+namespace analysis {
+
 class OutputDialogs {
 public:
     virtual ~OutputDialogs() = default;
@@ -28,7 +30,7 @@ public:
     // Shows a report in its viewer window (form name "VordReport01" to "VordReport04"),
     // maximised, with the caption given, until the user closes it.
     virtual void ShowReport(const std::string& viewer, const std::string& caption,
-                            const ReportDocument& report) = 0;
+                            const morvi::ReportDocument& report) = 0;
 };
 
 // The dialogs of this library: the ones put in place, else the scripted ones.
@@ -38,3 +40,5 @@ OutputDialogs& CurrentOutputDialogs();
 void SetOutputDialogs(OutputDialogs* dialogs);
 // Back to the default, with a fresh record for the scripted default.
 void ResetOutputDialogs();
+
+} // namespace analysis

@@ -1,8 +1,20 @@
-#include "PrintTable.h"
+#include "analysis/outputs/PrintTable.h"
 
 #include "common/DataFolders.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::DataFolders;
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::Recordset;
+using morvi::ToLocalPath;
+using morvi::Ui;
 
 namespace {
 
@@ -104,3 +116,5 @@ std::optional<std::vector<PrintRow>> LoadPrintTable() {
 void ShowPrintDbFailure(const std::string& message) {
     Ui().MsgBox(message, MsgButtons::Ok, "", MsgIcon::Critical);
 }
+
+} // namespace analysis

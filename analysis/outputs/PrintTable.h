@@ -11,6 +11,8 @@
 
 #include "platform/db/Database.h"
 
+namespace analysis {
+
 inline constexpr const char* kPrintDbFileName = "prndb.mdb";
 
 // Tree order: parentkey, parentkey1 to parentkey12, then tmpkey, all ascending.
@@ -45,14 +47,14 @@ std::string PrintDatabasePath();
 
 // Opens the print database (read-only: the outputs never change it). On failure `error` holds a
 // message for the user naming the file and the reason.
-std::optional<Database> OpenPrintDatabase(std::string& error);
+std::optional<morvi::Database> OpenPrintDatabase(std::string& error);
 
 // The rows of a query on prn1 ("SELECT * FROM prn1 ..."); none on failure, with a message.
-std::optional<std::vector<PrintRow>> ReadPrintRows(Database& db, std::string_view sql,
-                                                   const DbParams& params, std::string& error);
+std::optional<std::vector<PrintRow>> ReadPrintRows(morvi::Database& db, std::string_view sql,
+                                                   const morvi::DbParams& params, std::string& error);
 
 // Every row of prn1 in tree order; none on failure, with a message.
-std::optional<std::vector<PrintRow>> ReadPrintTable(Database& db, std::string& error);
+std::optional<std::vector<PrintRow>> ReadPrintTable(morvi::Database& db, std::string& error);
 
 // Opens the print database, reads every row of prn1 in tree order and closes it again. When
 // the database cannot be opened or read, shows one message (ShowPrintDbFailure) and gives none.
@@ -60,3 +62,5 @@ std::optional<std::vector<PrintRow>> LoadPrintTable();
 
 // The message of a print database that cannot be opened or read.
 void ShowPrintDbFailure(const std::string& message);
+
+} // namespace analysis

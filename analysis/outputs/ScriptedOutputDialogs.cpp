@@ -1,10 +1,19 @@
-#include "ScriptedOutputDialogs.h"
+#include "analysis/outputs/ScriptedOutputDialogs.h"
 
 #include "platform/reports/ReportRenderer.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <charconv>
 #include <filesystem>
+
+namespace analysis {
+
+using morvi::AnswerValue;
+using morvi::ReportDocument;
+using morvi::ReportTextLines;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
+using morvi::WriteReportPdf;
 
 namespace {
 
@@ -63,3 +72,5 @@ void ScriptedOutputDialogs::ShowReport(const std::string& viewer, const std::str
     }
     record_.push_back(std::move(shown));
 }
+
+} // namespace analysis

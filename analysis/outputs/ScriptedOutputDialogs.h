@@ -11,11 +11,13 @@
 //                        PDF folder when one is set), then closed.
 // An answer the window could not give (an item data out of range) is refused: it gets nothing,
 // with a failure text in Failures().
-#include "OutputDialogs.h"
+#include "analysis/outputs/OutputDialogs.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 
 #include <string>
 #include <vector>
+
+namespace analysis {
 
 class ScriptedOutputDialogs : public OutputDialogs {
 public:
@@ -23,7 +25,7 @@ public:
                                          const std::vector<std::string>& values) override;
     std::optional<std::string> OutputFolderChooser(const std::string& folder) override;
     void ShowReport(const std::string& viewer, const std::string& caption,
-                    const ReportDocument& report) override;
+                    const morvi::ReportDocument& report) override;
 
     // Reports shown from now on are also written as PDF files into this local folder, named
     // after their viewer ("VordReport02.pdf"); "" writes none.
@@ -41,3 +43,5 @@ private:
     std::vector<std::string> failures_;
     std::string pdfFolder_;
 };
+
+} // namespace analysis

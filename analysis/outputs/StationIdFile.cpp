@@ -1,4 +1,4 @@
-#include "StationIdFile.h"
+#include "analysis/outputs/StationIdFile.h"
 
 #include "analysis/foundation/FileExists.h"
 #include "platform/paths/WindowsPath.h"
@@ -7,6 +7,12 @@
 
 #include <fstream>
 #include <sstream>
+
+namespace analysis {
+
+using morvi::Cp1253ToUtf8;
+using morvi::ToLocalPath;
+using morvi::Trim;
 
 namespace {
 
@@ -73,3 +79,5 @@ void ReadStationIdFile() {
     state.Item1 = items[0];
     state.StationCode = items[2];
 }
+
+} // namespace analysis

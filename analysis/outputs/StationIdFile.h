@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace analysis {
+
 inline constexpr const char* kStationIdFileName = "StationID.ini";
 
 // Module state, kept for the library's life; empty when the library loads.
@@ -23,3 +25,5 @@ std::vector<std::string> ReadListItems(std::string_view text, std::size_t count)
 // Reads the station file when item 1 is still blank and the file exists; once item 1 has been
 // read as a non-blank text the file is not read again.
 void ReadStationIdFile();
+
+} // namespace analysis

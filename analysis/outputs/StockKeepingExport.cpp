@@ -1,9 +1,9 @@
-#include "StockKeepingExport.h"
+#include "analysis/outputs/StockKeepingExport.h"
 
-#include "OutputDialogs.h"
-#include "PrintTable.h"
-#include "StationIdFile.h"
-#include "StockKeepingLine.h"
+#include "analysis/outputs/OutputDialogs.h"
+#include "analysis/outputs/PrintTable.h"
+#include "analysis/outputs/StationIdFile.h"
+#include "analysis/outputs/StockKeepingLine.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/EditionName.h"
 #include "analysis/foundation/ReportHeaderValues.h"
@@ -12,6 +12,17 @@
 #include "platform/ui/UiService.h"
 
 #include <algorithm>
+
+namespace analysis {
+
+using morvi::CharCount;
+using morvi::DbValue;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::Recordset;
+using morvi::ToLocalPath;
+using morvi::Trim;
+using morvi::Ui;
 
 namespace {
 
@@ -198,3 +209,5 @@ void StockKeepingExport() {
         bytes += line;
     WriteExportFile(kStockFileName, file, bytes, *mode);
 }
+
+} // namespace analysis

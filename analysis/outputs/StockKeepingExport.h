@@ -15,6 +15,8 @@
 // so a failure leaves the earlier file as it was; the failure is shown in one message.
 #include <string>
 
+namespace analysis {
+
 inline constexpr const char* kStockFileName = "dexp.txt";
 
 // The messages, for a trimmed code and the row's description.
@@ -25,3 +27,5 @@ std::string StockMessageM4(const std::string& code, const std::string& descripti
 std::string StockMessageM5(const std::string& code, const std::string& description);
 
 void StockKeepingExport();
+
+} // namespace analysis

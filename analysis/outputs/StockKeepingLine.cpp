@@ -1,4 +1,4 @@
-#include "StockKeepingLine.h"
+#include "analysis/outputs/StockKeepingLine.h"
 
 #include "analysis/engine/FormatFixedField.h"
 #include "platform/numbers/NumberText.h"
@@ -7,6 +7,14 @@
 
 #include <cmath>
 #include <cstdio>
+
+namespace analysis {
+
+using morvi::DoubleTextDot;
+using morvi::ReadNumber;
+using morvi::TrimLeft;
+using morvi::Utf8ToCp1253;
+using morvi::Utf8ToCp737;
 
 namespace {
 
@@ -108,3 +116,5 @@ std::string StockKeepingLine(const StockLineInputs& in) {
            " " + value + " " + discount + " " + difference + " " + NumberField(analysisPrice) +
            Field(" " + in.stationCode, 3, false);
 }
+
+} // namespace analysis

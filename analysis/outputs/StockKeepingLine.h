@@ -5,8 +5,10 @@
 // firm's unit price, and the discount and difference against the price of the analysis.
 #include <string>
 
-#include "ExportFile.h"
-#include "OutputClock.h"
+#include "analysis/outputs/ExportFile.h"
+#include "analysis/outputs/OutputClock.h"
+
+namespace analysis {
 
 inline constexpr std::size_t kStockLineLength = 143;
 
@@ -41,3 +43,5 @@ double RoundTo2Decimals(double value);
 // the pieces.
 double StockQuantity(const std::string& unitCode, double d1, double d2, double pieces,
                      double factor);
+
+} // namespace analysis

@@ -1,6 +1,6 @@
-#include "VordReports.h"
+#include "analysis/outputs/VordReports.h"
 
-#include "OutputDialogs.h"
+#include "analysis/outputs/OutputDialogs.h"
 #include "analysis/foundation/EditionName.h"
 #include "common/DataFolders.h"
 #include "platform/numbers/NumberText.h"
@@ -10,6 +10,23 @@
 
 #include <fstream>
 #include <numeric>
+
+namespace analysis {
+
+using morvi::CharCount;
+using morvi::Cp1253ToUtf8;
+using morvi::DataFolders;
+using morvi::DoubleText;
+using morvi::ReadNumber;
+using morvi::ReportAlign;
+using morvi::ReportColumn;
+using morvi::ReportDocument;
+using morvi::ReportGroup;
+using morvi::ReportRow;
+using morvi::ResolveInsideFolder;
+using morvi::RoundHalfUp3;
+using morvi::ToLocalPath;
+using morvi::Trim;
 
 namespace {
 
@@ -196,3 +213,5 @@ void VordReport03(bool newPageCheckC) {
 void VordReport04() {
     ShowVordReport(VordReportKind::Report04, "VordReport04", kReport04Caption, false);
 }
+
+} // namespace analysis

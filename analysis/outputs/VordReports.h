@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "PrintTable.h"
+#include "analysis/outputs/PrintTable.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "platform/reports/ReportDocument.h"
+
+namespace analysis {
 
 enum class VordReportKind { Report01, Report02, Report03, Report04 };
 
@@ -36,7 +38,7 @@ struct ReportFolders {
 
 // The report of the rows given. newPage: break the page at every change of model between top
 // rows (VordReport02 and VordReport03 only).
-ReportDocument BuildVordReport(VordReportKind kind, const std::string& caption,
+morvi::ReportDocument BuildVordReport(VordReportKind kind, const std::string& caption,
                                const ReportHeaderValues& header, bool newPage,
                                const std::vector<PrintRow>& rows, const ReportFolders& folders);
 
@@ -54,3 +56,5 @@ void VordReport01();
 void VordReport02(bool newPageCheckB);
 void VordReport03(bool newPageCheckC);
 void VordReport04();
+
+} // namespace analysis

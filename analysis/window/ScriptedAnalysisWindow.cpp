@@ -7,6 +7,10 @@
 #include <sstream>
 
 namespace analysis {
+
+using morvi::AnswerValue;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
 namespace {
 
 constexpr const char* kWindowName = "Vord_ShowOneObjAnalysh";

@@ -20,6 +20,12 @@
 #include <algorithm>
 
 namespace analysis {
+
+using morvi::ReadNumber;
+using morvi::Recordset;
+using morvi::SetDataFolders;
+using morvi::SingleText;
+using morvi::ToInteger16;
 namespace {
 
 constexpr const char* kPrintListMark = "ec";

@@ -11,6 +11,11 @@
 #include <filesystem>
 #include <iostream>
 
+using morvi::MsgResult;
+using morvi::ScriptedBox;
+using morvi::ScriptedUi;
+using morvi::SetUi;
+
 namespace {
 
 // The folder of the program's own file.

@@ -1,4 +1,4 @@
-#include "ConstructionParams.h"
+#include "platform/bridge/ConstructionParams.h"
 
 #include <limits>
 #include <map>

@@ -4,8 +4,8 @@
 // neither reads nor writes it.
 #include <cstdint>
 
-#include "BridgeExport.h"
-#include "Node3D.h"
+#include "platform/bridge/BridgeExport.h"
+#include "platform/bridge/Node3D.h"
 
 namespace morvi {
 

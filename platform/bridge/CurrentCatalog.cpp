@@ -1,6 +1,8 @@
-#include "CurrentCatalog.h"
+#include "platform/bridge/CurrentCatalog.h"
 
 #include <atomic>
+
+namespace morvi {
 
 namespace {
 
@@ -11,10 +13,14 @@ std::atomic<std::int16_t>& CurrentId() {
 
 } // namespace
 
-std::int32_t Call_SetCurCatalog(std::int16_t catalogueId) {
-    CurrentId() = catalogueId;
+} // namespace morvi
+
+extern "C" std::int32_t Call_SetCurCatalog(std::int16_t catalogueId) {
+    morvi::CurrentId() = catalogueId;
     return 1;
 }
+
+namespace morvi {
 
 std::int16_t CurrentCatalogOfHost() {
     return CurrentId();
@@ -23,3 +29,5 @@ std::int16_t CurrentCatalogOfHost() {
 void ResetCurCatalog() {
     CurrentId() = 0;
 }
+
+} // namespace morvi

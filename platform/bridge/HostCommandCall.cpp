@@ -1,6 +1,7 @@
-#include "HostCommandCall.h"
+#include "platform/bridge/HostCommandCall.h"
 
-std::int32_t Call_KADSetCommandFunc(HostCommandFn func, std::int32_t command, void* data) {
+extern "C" std::int32_t Call_KADSetCommandFunc(morvi::HostCommandFn func, std::int32_t command,
+                                               void* data) {
     if (func == nullptr) {
         return 0;
     }

@@ -1,4 +1,4 @@
-#include "Node3D.h"
+#include "platform/bridge/Node3D.h"
 
 #include <algorithm>
 #include <limits>

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeExport.h"
+#include "platform/bridge/BridgeExport.h"
 
 namespace morvi {
 

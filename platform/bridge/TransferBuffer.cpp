@@ -1,9 +1,11 @@
-#include "TransferBuffer.h"
+#include "platform/bridge/TransferBuffer.h"
 
 #include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
+
+namespace morvi {
 
 namespace {
 
@@ -44,6 +46,16 @@ std::int32_t Refuse(TransferBufferState& state, const std::string& why) {
 }
 
 } // namespace
+
+} // namespace morvi
+
+using morvi::Find;
+using morvi::kMaxTransBufferSize;
+using morvi::Refuse;
+using morvi::State;
+using morvi::TransferBuffer;
+
+extern "C" {
 
 std::int32_t InitTransBuffer(std::int32_t size) {
     auto& state = State();
@@ -124,6 +136,10 @@ std::int32_t FreeTransBuffer(std::int32_t handle) {
     return 1;
 }
 
+} // extern "C"
+
+namespace morvi {
+
 std::int32_t TransBufferLength(std::int32_t handle) {
     auto& state = State();
     std::lock_guard guard(state.lock);
@@ -164,3 +180,5 @@ void ResetTransBuffers() {
     state.lastHandle = 0;
     state.lastError.clear();
 }
+
+} // namespace morvi

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "BridgeExport.h"
+#include "platform/bridge/BridgeExport.h"
+
+extern "C" {
 
 // A new, empty buffer of `size` bytes; its handle, or 0 when the size is negative.
 MORVI_BRIDGE_API std::int32_t InitTransBuffer(std::int32_t size);
@@ -30,6 +32,10 @@ MORVI_BRIDGE_API std::int32_t GetFromTransBuffer(std::int32_t count, std::int32_
 // Releases a buffer. Answers 1, or 0 for a handle that names no buffer.
 MORVI_BRIDGE_API std::int32_t FreeTransBuffer(std::int32_t handle);
 
+} // extern "C"
+
+namespace morvi {
+
 // For the host and for tests.
 // Number of bytes of data in the buffer (the end of the furthest write), -1 for an unknown handle.
 MORVI_BRIDGE_API std::int32_t TransBufferLength(std::int32_t handle);
@@ -46,3 +52,5 @@ MORVI_BRIDGE_API void ResetTransBuffers();
 
 // The largest size a buffer may grow to.
 inline constexpr std::int32_t kMaxTransBufferSize = 256 * 1024 * 1024;
+
+} // namespace morvi

@@ -1,4 +1,4 @@
-#include "Qrmdll.h"
+#include "platform/construction/Qrmdll.h"
 
 #include "platform/bridge/ConstructionParams.h"
 #include "platform/bridge/Node3D.h"

@@ -1,4 +1,4 @@
-#include "Database.h"
+#include "platform/db/Database.h"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,11 @@
 #include <iterator>
 #include <vector>
 
-#include "DbConnection.h"
-#include "DbStatement.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbStatement.h"
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 namespace {
 
@@ -429,3 +431,5 @@ bool Database::TableExists(std::string_view name) {
                       {std::string(name)});
     return rs && rs->RecordCount() > 0;
 }
+
+} // namespace morvi

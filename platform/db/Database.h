@@ -19,9 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "DbValue.h"
-#include "PreparedQuery.h"
-#include "Recordset.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/PreparedQuery.h"
+#include "platform/db/Recordset.h"
+
+namespace morvi {
 
 class DbConnection;
 
@@ -89,3 +91,5 @@ private:
     std::shared_ptr<DbConnection> connection_;
     std::string lastError_;
 };
+
+} // namespace morvi

@@ -1,12 +1,14 @@
-#include "DbConnection.h"
+#include "platform/db/DbConnection.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "JetLike.h"
+#include "platform/db/JetLike.h"
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 namespace {
 
@@ -131,3 +133,5 @@ void DbConnection::Close() {
     db_ = nullptr;
     transactionDepth = 0;
 }
+
+} // namespace morvi

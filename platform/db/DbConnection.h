@@ -5,6 +5,8 @@
 
 struct sqlite3;
 
+namespace morvi {
+
 class DbConnection {
 public:
     DbConnection() = default;
@@ -30,3 +32,5 @@ private:
     bool readOnly_ = false;
     std::string path_;
 };
+
+} // namespace morvi

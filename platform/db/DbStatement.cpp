@@ -1,8 +1,10 @@
-#include "DbStatement.h"
+#include "platform/db/DbStatement.h"
 
 #include <sqlite3.h>
 
 #include <vector>
+
+namespace morvi {
 
 namespace {
 
@@ -75,3 +77,5 @@ std::optional<Recordset> ReadRows(sqlite3* db, sqlite3_stmt* stmt, std::string& 
     }
     return Recordset(std::move(names), std::move(rows));
 }
+
+} // namespace morvi

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "DbValue.h"
-#include "Recordset.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace morvi {
 
 // Binds the values to the statement's "?" parameters in order; false when SQLite refuses one.
 bool BindParams(sqlite3_stmt* stmt, const DbParams& params);
@@ -16,3 +18,5 @@ bool BindParams(sqlite3_stmt* stmt, const DbParams& params);
 // Steps the statement to its end and reads every row with the statement's column names. No
 // value, with the failure in `error`, when a step fails; the statement is left stepped.
 std::optional<Recordset> ReadRows(sqlite3* db, sqlite3_stmt* stmt, std::string& error);
+
+} // namespace morvi

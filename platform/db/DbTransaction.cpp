@@ -1,6 +1,8 @@
-#include "DbTransaction.h"
+#include "platform/db/DbTransaction.h"
 
-#include "Database.h"
+#include "platform/db/Database.h"
+
+namespace morvi {
 
 DbTransaction::DbTransaction(Database& db) : db_(db), active_(db.BeginTrans()) {}
 
@@ -22,3 +24,5 @@ bool DbTransaction::Rollback() {
     active_ = false;
     return db_.Rollback();
 }
+
+} // namespace morvi

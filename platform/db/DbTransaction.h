@@ -1,4 +1,7 @@
 #pragma once
+
+namespace morvi {
+
 // One transaction on a database for the life of this object: it begins when made, and is
 // rolled back when the object ends without Commit, so that a write of several rows that fails
 // half way leaves the tables as they were.
@@ -25,3 +28,5 @@ private:
     Database& db_;
     bool active_ = false;
 };
+
+} // namespace morvi

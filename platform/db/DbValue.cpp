@@ -1,10 +1,12 @@
-#include "DbValue.h"
+#include "platform/db/DbValue.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 namespace {
 
@@ -79,3 +81,5 @@ bool DbValue::AsBool() const {
     }
     return AsDouble() != 0.0;
 }
+
+} // namespace morvi

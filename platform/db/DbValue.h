@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+namespace morvi {
+
 enum class DbType { Null, Long, Double, Text };
 
 class DbValue {
@@ -67,3 +69,5 @@ private:
 };
 
 using DbParams = std::vector<DbValue>;
+
+} // namespace morvi

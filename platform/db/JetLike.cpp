@@ -1,9 +1,11 @@
-#include "JetLike.h"
+#include "platform/db/JetLike.h"
 
 #include <optional>
 #include <vector>
 
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 namespace {
 
@@ -205,3 +207,5 @@ std::string LikeLiteral(std::string_view text) {
     }
     return CodePointsToUtf8(out);
 }
+
+} // namespace morvi

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 // Whether text matches a pattern of the rules above. escape 0 means no escape character.
 bool LikeMatch(std::string_view pattern, std::string_view text, char32_t escape = U'\\');
 
@@ -29,3 +31,5 @@ std::string JetPatternToLike(std::string_view jetPattern);
 // A pattern that matches exactly the given text (every special character escaped), for a
 // literal text that a pattern is built around: LikeLiteral(uid) + "%".
 std::string LikeLiteral(std::string_view text);
+
+} // namespace morvi

@@ -1,11 +1,13 @@
-#include "PreparedQuery.h"
+#include "platform/db/PreparedQuery.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "DbConnection.h"
-#include "DbStatement.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbStatement.h"
+
+namespace morvi {
 
 PreparedQuery::~PreparedQuery() {
     Finalize();
@@ -63,3 +65,5 @@ std::optional<Recordset> PreparedQuery::Open(const DbParams& params) {
     lastError_.clear();
     return rows;
 }
+
+} // namespace morvi

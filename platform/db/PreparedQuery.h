@@ -9,12 +9,15 @@
 #include <optional>
 #include <string>
 
-#include "DbValue.h"
-#include "Recordset.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
 
-class DbConnection;
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace morvi {
+
+class DbConnection;
 
 class PreparedQuery {
 public:
@@ -47,3 +50,5 @@ private:
     std::string sql_;
     std::string lastError_;
 };
+
+} // namespace morvi

@@ -1,8 +1,10 @@
-#include "Recordset.h"
+#include "platform/db/Recordset.h"
 
 #include <iostream>
 
 #include "platform/text/Utf8.h"
+
+namespace morvi {
 
 Recordset::Recordset(std::vector<std::string> fieldNames, std::vector<std::vector<DbValue>> rows)
     : names_(std::move(fieldNames)), rows_(std::move(rows)) {}
@@ -74,3 +76,5 @@ DbValue Recordset::Field(int i) const {
     lastError_.clear();
     return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(i)];
 }
+
+} // namespace morvi

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DbValue.h"
+#include "platform/db/DbValue.h"
+
+namespace morvi {
 
 class Recordset {
 public:
@@ -53,3 +55,5 @@ private:
     long position_ = 0;
     mutable std::string lastError_;
 };
+
+} // namespace morvi

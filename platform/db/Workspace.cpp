@@ -1,6 +1,8 @@
-#include "Workspace.h"
+#include "platform/db/Workspace.h"
 
-#include "DbConnection.h"
+#include "platform/db/DbConnection.h"
+
+namespace morvi {
 
 Workspace::Workspace(std::string name, std::string user, std::string_view /*password*/)
     : name_(std::move(name)), user_(std::move(user)) {}
@@ -33,3 +35,5 @@ void Workspace::Close() {
             connection->Close();
     connections_.clear();
 }
+
+} // namespace morvi

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Database.h"
+#include "platform/db/Database.h"
+
+namespace morvi {
 
 class DbConnection;
 
@@ -44,3 +46,5 @@ private:
     std::vector<std::weak_ptr<DbConnection>> connections_;
     std::string lastError_;
 };
+
+} // namespace morvi

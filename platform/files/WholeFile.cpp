@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace morvi {
 
 namespace {
 
@@ -82,3 +84,5 @@ bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::s
     bytes = text.str();
     return true;
 }
+
+} // namespace morvi

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 enum class FileAccess {
     Shared, // readable by others as new files are (0666 less the process's umask)
     Private // readable by the owner only (0600), e.g. a store of settings
@@ -18,3 +20,5 @@ bool WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, s
 
 // The whole contents of a file; false on failure, with the reason in `error`.
 bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::string& error);
+
+} // namespace morvi

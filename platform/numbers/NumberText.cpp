@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include "platform/registry/Registry.h"
 
@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+
+namespace morvi {
 
 namespace {
 
@@ -305,3 +307,5 @@ std::optional<std::int32_t> ToLong(double value) {
 std::optional<std::uint8_t> ToByte(double value) {
     return ToInteger<std::uint8_t>(value);
 }
+
+} // namespace morvi

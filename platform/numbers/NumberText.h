@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 // The system's decimal separator: the registry value sDecimal under
 // HKEY_CURRENT_USER\Control Panel\International, "," when it is missing or empty. Read once.
 const std::string& DecimalSeparator();
@@ -66,3 +68,5 @@ double FloorHalf(double value);
 std::optional<std::int16_t> ToInteger16(double value);
 std::optional<std::int32_t> ToLong(double value);
 std::optional<std::uint8_t> ToByte(double value);
+
+} // namespace morvi

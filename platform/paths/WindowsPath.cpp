@@ -1,4 +1,4 @@
-#include "WindowsPath.h"
+#include "platform/paths/WindowsPath.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/registry/XdgFolders.h"
@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace morvi {
 
 namespace fs = std::filesystem;
 
@@ -163,3 +165,5 @@ std::optional<fs::path> ResolveInsideFolder(const fs::path& folder, std::string_
         return std::nullopt;
     return local;
 }
+
+} // namespace morvi

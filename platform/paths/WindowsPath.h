@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 // The local path of a Windows path. "x:\..." and "x:..." start at the drive's folder; an
 // absolute POSIX path ("/srv/morvi/..." or "\srv\...") stays where it is; any other path is
 // relative to the current folder and stays relative. Each part that names an existing entry
@@ -41,3 +43,5 @@ bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::
 // the folder through a link.
 std::optional<std::filesystem::path> ResolveInsideFolder(const std::filesystem::path& folder,
                                                          std::string_view relative);
+
+} // namespace morvi

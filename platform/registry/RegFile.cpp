@@ -1,4 +1,4 @@
-#include "RegFile.h"
+#include "platform/registry/RegFile.h"
 
 #include "platform/text/Utf8.h"
 
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
+
+namespace morvi {
 
 namespace {
 
@@ -437,3 +439,5 @@ std::string FormatRegFile(const std::vector<RegFileKey>& keys) {
     }
     return out;
 }
+
+} // namespace morvi

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
+
 enum class RegValueKind { Text, Dword, Other };
 
 struct RegFileValue {
@@ -62,3 +64,5 @@ std::string NormaliseKeyPath(std::string_view path);
 // True when the text holds a character below a blank (line ends, tabs, NUL ...). Such texts
 // are written as hex(1); key paths and value names cannot hold them.
 bool HasControlCharacter(std::string_view text);
+
+} // namespace morvi

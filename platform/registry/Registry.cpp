@@ -1,7 +1,7 @@
-#include "Registry.h"
+#include "platform/registry/Registry.h"
 
-#include "RegFile.h"
-#include "XdgFolders.h"
+#include "platform/registry/RegFile.h"
+#include "platform/registry/XdgFolders.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/Utf8.h"
 
@@ -16,6 +16,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace morvi {
 
 namespace {
 
@@ -510,3 +512,5 @@ void ResetRegistry() {
     s.nextHandle = 1;
     s.lastError.clear();
 }
+
+} // namespace morvi

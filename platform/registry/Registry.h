@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
+
 enum class RegHive { ClassesRoot, CurrentUser, LocalMachine };
 
 // The hive's full name: "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE".
@@ -84,3 +86,5 @@ std::filesystem::path RegistryFilePath();
 
 // For tests: forgets the loaded contents, closes every handle and clears the last error.
 void ResetRegistry();
+
+} // namespace morvi

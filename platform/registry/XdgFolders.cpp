@@ -1,6 +1,8 @@
-#include "XdgFolders.h"
+#include "platform/registry/XdgFolders.h"
 
 #include <cstdlib>
+
+namespace morvi {
 
 namespace {
 
@@ -28,3 +30,5 @@ std::filesystem::path XdgConfigHome() {
 std::filesystem::path XdgDataHome() {
     return BaseFolder("XDG_DATA_HOME", ".local/share");
 }
+
+} // namespace morvi

@@ -1,8 +1,10 @@
-#include "ReportDocument.h"
+#include "platform/reports/ReportDocument.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+
+namespace morvi {
 
 namespace {
 
@@ -43,3 +45,5 @@ std::vector<std::string> ReportTextLines(const ReportDocument& report) {
         lines.push_back(report.footer);
     return lines;
 }
+
+} // namespace morvi

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace morvi {
+
 enum class ReportAlign { Left, Right };
 
 struct ReportColumn {
@@ -53,3 +55,5 @@ struct ReportDocument {
 // header field, the column titles and each row's cells joined by " | " (a group's picture as
 // "[picture name]", a new page as "----"), the closing line and the footer. For records and logs.
 std::vector<std::string> ReportTextLines(const ReportDocument& report);
+
+} // namespace morvi

@@ -1,4 +1,4 @@
-#include "ReportRenderer.h"
+#include "platform/reports/ReportRenderer.h"
 
 #include "platform/files/WholeFile.h"
 
@@ -15,6 +15,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+namespace morvi {
 
 namespace {
 
@@ -325,3 +327,5 @@ bool WriteReportPdf(const ReportDocument& report, const std::string& path, std::
     return WriteFileWhole(
         path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), error);
 }
+
+} // namespace morvi

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "ReportDocument.h"
+#include "platform/reports/ReportDocument.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
+
+namespace morvi {
 
 // The report's body as a text document laid out for the device's page (without the letterhead
 // of every page, which PaintReport draws itself). Texts are inserted as plain text.
@@ -21,3 +23,5 @@ bool PaintReport(const ReportDocument& report, QPagedPaintDevice& device);
 // Writes the report as a PDF file. False on failure, with the reason in `error`; a failure
 // leaves an earlier file of that name as it was.
 bool WriteReportPdf(const ReportDocument& report, const std::string& path, std::string& error);
+
+} // namespace morvi

@@ -1,4 +1,4 @@
-#include "CAMERATYPE.h"
+#include "platform/scene/CAMERATYPE.h"
 
 #include <bit>
 #include <cstring>

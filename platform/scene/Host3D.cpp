@@ -1,6 +1,6 @@
-#include "Host3D.h"
+#include "platform/scene/Host3D.h"
 
-#include "Host3DLibraries.h"
+#include "platform/scene/Host3DLibraries.h"
 
 namespace morvi {
 namespace {

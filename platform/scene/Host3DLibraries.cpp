@@ -1,6 +1,6 @@
-#include "Host3DLibraries.h"
+#include "platform/scene/Host3DLibraries.h"
 
-#include "Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/bridge/ConstructionParams.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/construction/Qrmdll.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The real host 3D libraries behind the Host3D interface: the bridge's nodes and scenes and the
 // construction library's node trees.
-#include "Host3D.h"
+#include "platform/scene/Host3D.h"
 
 namespace morvi {
 

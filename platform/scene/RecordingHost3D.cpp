@@ -1,10 +1,10 @@
-#include "RecordingHost3D.h"
+#include "platform/scene/RecordingHost3D.h"
 
 #include <array>
 #include <charconv>
 #include <initializer_list>
 
-#include "CAMERATYPE.h"
+#include "platform/scene/CAMERATYPE.h"
 
 namespace morvi {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Host3D.h"
+#include "platform/scene/Host3D.h"
 
 namespace morvi {
 

@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <numbers>
 
-#include "CAMERATYPE.h"
+#include "platform/scene/CAMERATYPE.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/ui/UiService.h"
 

@@ -1,6 +1,6 @@
-#include "RullDraw.h"
+#include "platform/sketch/RullDraw.h"
 
-#include "SketchLibrary.h"
+#include "platform/sketch/SketchLibrary.h"
 #include "platform/paths/WindowsPath.h"
 
 #include <QPainter>
@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+
+namespace morvi {
 
 namespace {
 
@@ -132,3 +134,5 @@ int RullDraw(std::int32_t sketchNo, const std::string& libraryPath, QPainter* dc
     dc->restore();
     return 1;
 }
+
+} // namespace morvi

@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace morvi {
+
 // Left, top, right, bottom in pixels of the target.
 struct RullRect {
     std::int32_t left = 0;
@@ -23,3 +25,5 @@ struct RullRect {
 // division by zero), the frame is empty, or the painter or rectangle is unusable.
 int RullDraw(std::int32_t sketchNo, const std::string& libraryPath, QPainter* dc,
              const RullRect* rect, float length, float width, float fixedValue);
+
+} // namespace morvi

@@ -1,8 +1,10 @@
-#include "SketchExpr.h"
+#include "platform/sketch/SketchExpr.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
+namespace morvi {
 
 // Recursive descent over the grammar
 //   sum     := product { ("+" | "-") product }
@@ -193,3 +195,5 @@ std::optional<double> SketchExpr::Eval(const SketchSizes& sizes) const {
         return std::nullopt;
     return stack.back();
 }
+
+} // namespace morvi

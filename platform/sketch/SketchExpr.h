@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace morvi {
+
 struct SketchSizes {
     double L = 0;
     double W = 0;
@@ -36,3 +38,5 @@ private:
 
     friend class SketchExprParser;
 };
+
+} // namespace morvi

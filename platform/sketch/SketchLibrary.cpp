@@ -1,10 +1,12 @@
-#include "SketchLibrary.h"
+#include "platform/sketch/SketchLibrary.h"
 
 #include "platform/text/Utf8.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
+
+namespace morvi {
 
 namespace {
 
@@ -180,3 +182,5 @@ SketchSizes EffectiveSizes(const Sketch& sketch, const SketchSizes& given) {
     return {given.L > 0 ? given.L : fallback.L, given.W > 0 ? given.W : fallback.W,
             given.S > 0 ? given.S : fallback.S};
 }
+
+} // namespace morvi

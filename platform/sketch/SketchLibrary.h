@@ -24,7 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "SketchExpr.h"
+#include "platform/sketch/SketchExpr.h"
+
+namespace morvi {
 
 enum class SketchShapeKind { Line, Rect, Arc };
 
@@ -57,3 +59,5 @@ std::optional<SketchLibrary> ReadSketchLibrary(const std::filesystem::path& file
 // The sizes a sketch is drawn with: each size that is not above 0 replaced by the sketch's
 // SIZES value, when it has one.
 SketchSizes EffectiveSizes(const Sketch& sketch, const SketchSizes& given);
+
+} // namespace morvi

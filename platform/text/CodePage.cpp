@@ -1,7 +1,9 @@
-#include "CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <algorithm>
 #include <array>
+
+namespace morvi {
 
 // Characters 0x80 to 0xFF of the two code pages; 0 marks a byte the code page leaves unused.
 namespace {
@@ -74,3 +76,5 @@ std::string Utf8ToCp737(std::string_view utf8) {
 std::string Cp737ToUtf8(std::string_view bytes) {
     return Decode(bytes, kCp737High);
 }
+
+} // namespace morvi

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "Utf8.h"
+#include "platform/text/Utf8.h"
+
+namespace morvi {
 
 std::string Utf8ToCp1253(std::string_view utf8);
 std::string Cp1253ToUtf8(std::string_view bytes);
 std::string Utf8ToCp737(std::string_view utf8);
 std::string Cp737ToUtf8(std::string_view bytes);
+
+} // namespace morvi

@@ -1,6 +1,8 @@
-#include "Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
+
+namespace morvi {
 
 namespace {
 
@@ -194,3 +196,5 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return CompareNoCase(a, b) == 0;
 }
+
+} // namespace morvi

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvi {
+
 std::u32string Utf8ToCodePoints(std::string_view utf8);
 std::string CodePointsToUtf8(std::u32string_view points);
 
@@ -26,3 +28,5 @@ std::string FoldCase(std::string_view utf8);
 // Comparison without regard to letter case: <0, 0 or >0.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+} // namespace morvi

@@ -1,4 +1,4 @@
-#include "QtUi.h"
+#include "platform/ui/QtUi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
+
+namespace morvi {
 
 namespace {
 
@@ -115,3 +117,5 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
         return {};
     return dialog.textValue().toStdString();
 }
+
+} // namespace morvi

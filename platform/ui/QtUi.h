@@ -2,9 +2,11 @@
 // The real boxes: QMessageBox and QInputDialog over the active window, with the button texts a
 // Greek Windows shows ("OK", "Άκυρο", "Ναι", "Όχι", "Επανάληψη"). The first button is the
 // default one; Esc and the close box answer Cancel, or No where there is no Cancel.
-#include "UiService.h"
+#include "platform/ui/UiService.h"
 
 class QWidget;
+
+namespace morvi {
 
 class QtUi : public UiService {
 public:
@@ -20,3 +22,5 @@ QWidget* DialogOwner();
 // Object names of the buttons of a QtUi message box, so that tests find them:
 // "MsgOk", "MsgCancel", "MsgYes", "MsgNo", "MsgRetry".
 std::string MsgButtonObjectName(MsgResult result);
+
+} // namespace morvi

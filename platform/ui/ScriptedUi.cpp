@@ -1,6 +1,8 @@
-#include "ScriptedUi.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <utility>
+
+namespace morvi {
 
 namespace {
 
@@ -151,3 +153,5 @@ std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
         return std::nullopt;
     return found->second;
 }
+
+} // namespace morvi

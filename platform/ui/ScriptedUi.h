@@ -7,13 +7,15 @@
 // box shown after the queue ran out, gets the default answer (MsgResult::Ok for an OK box,
 // Cancel where there is a Cancel button, No for Yes/No, "" for an input box) and a failure text
 // in its record; a mismatched answer stays in the queue.
-#include "UiService.h"
+#include "platform/ui/UiService.h"
 
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace morvi {
 
 struct ScriptedDialogAnswer {
     std::string dialog; // the dialog's name, e.g. "VordChooseObject"
@@ -80,3 +82,5 @@ std::optional<ScriptedDialogAnswer> TakeScriptedAnswer(const std::string& dialog
 // The value the answer gives a control; nothing when it gives none.
 std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
                                        const std::string& control);
+
+} // namespace morvi

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace morvi {
+
 template <class Service, class QtDefault, class ScriptedDefault> class ServiceSlot {
 public:
     // The module's state: the slot of this kind of service. Symbols are hidden per library, so
@@ -43,3 +45,5 @@ private:
     std::unique_ptr<QtDefault> qtDefault_;
     std::unique_ptr<ScriptedDefault> scriptedDefault_;
 };
+
+} // namespace morvi

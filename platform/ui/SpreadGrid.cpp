@@ -1,4 +1,4 @@
-#include "SpreadGrid.h"
+#include "platform/ui/SpreadGrid.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
+
+namespace morvi {
 
 namespace {
 
@@ -531,3 +533,5 @@ bool SpreadGrid::Print() {
     PrintTo(&printer);
     return true;
 }
+
+} // namespace morvi

@@ -19,6 +19,8 @@
 class QComboBox;
 class QPagedPaintDevice;
 
+namespace morvi {
+
 class SpreadGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -142,3 +144,5 @@ private:
     int programmatic_ = 0; // above 0 while the program changes cells
     std::vector<ColumnDefaults> columns_;
 };
+
+} // namespace morvi

@@ -1,11 +1,13 @@
-#include "UiService.h"
+#include "platform/ui/UiService.h"
 
-#include "QtUi.h"
-#include "ScriptedUi.h"
-#include "ServiceSlot.h"
+#include "platform/ui/QtUi.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/ServiceSlot.h"
 
 #include <algorithm>
 #include <array>
+
+namespace morvi {
 
 namespace {
 
@@ -50,3 +52,5 @@ void SetUi(UiService* service) {
 void ResetUi() {
     UiSlot::Instance().Reset();
 }
+
+} // namespace morvi

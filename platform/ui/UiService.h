@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace morvi {
+
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry };
@@ -36,3 +38,5 @@ void SetUi(UiService* service);
 
 // Back to the default service, with a fresh record for the scripted default.
 void ResetUi();
+
+} // namespace morvi

@@ -1,10 +1,12 @@
-#include "WindowService.h"
+#include "platform/ui/WindowService.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <map>
+
+namespace morvi {
 
 namespace {
 
@@ -164,3 +166,5 @@ void ResetWindowService() {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty(kFocusedProperty, QVariant());
 }
+
+} // namespace morvi

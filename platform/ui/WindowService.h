@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace morvi {
+
 using WindowHandle = std::int32_t;
 
 // Registers a window (a widget, or nullptr for plain state, enabled at first) and gives its handle.
@@ -31,3 +33,5 @@ WindowHandle FocusedWindow();
 
 // Forgets every window of this copy of the module (tests).
 void ResetWindowService();
+
+} // namespace morvi

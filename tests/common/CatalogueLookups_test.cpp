@@ -7,12 +7,49 @@
 #include <string>
 #include <vector>
 
-#include "HostTestFolder.h"
-#include "SourceTree.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
 #include "common/DataFolders.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
+
+using morvi::CatalogueDbPath;
+using morvi::CatalogueIdLookup;
+using morvi::CatalogueInfo;
+using morvi::DataFolders;
+using morvi::Database;
+using morvi::FindCatalogueId;
+using morvi::GetHostMainFolder;
+using morvi::IO_LONG;
+using morvi::IO_STRING;
+using morvi::LoadCatalogueInfo;
+using morvi::LoadPrev72DefaultCatalogue;
+using morvi::MsgButtons;
+using morvi::ReadTransLong;
+using morvi::ReadWardrobeBufferHeader;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegDeleteKey;
+using morvi::RegDeleteValue;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegSetString;
+using morvi::ResetTransBuffers;
+using morvi::ScriptedBox;
+using morvi::SetDataFolders;
+using morvi::StartTransStream;
+using morvi::TransBufferLength;
+using morvi::TransValueStream;
+using morvi::WriteTransItem;
+using morvi::kDefaultHostMainFolder;
+using morvi::kDirectoriesKey;
+using morvi::kManyCataloguesMessage;
+using morvi::kManyPrev72CataloguesMessage;
+using morvi::kNoCataloguesMessage;
+using morvi::kNoPrev72CatalogueMessage;
+using morvi::kTransDamagedMessage;
 
 namespace {
 

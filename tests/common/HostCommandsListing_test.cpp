@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "FakeHostSession.h"
+#include "tests/support/FakeHostSession.h"
 #include "platform/bridge/TransferBuffer.h"
+
+using morvi::HostObjRecord;
+using morvi::ListHostObjects;
+using morvi::TransBufferData;
+using host::FakeHost;
+using host::FakeHostCommand;
 
 namespace {
 

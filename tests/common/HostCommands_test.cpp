@@ -5,9 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "FakeHostSession.h"
-#include "TestUi.h"
+#include "tests/support/FakeHostSession.h"
+#include "tests/support/TestUi.h"
 #include "platform/bridge/TransferBuffer.h"
+
+using morvi::DeleteHostObjects;
+using morvi::HostCmd10ReplaceObject;
+using morvi::HostCmd1GetSolutionDb;
+using morvi::HostCmd2GetSolutionNo;
+using morvi::HostCmd4GetMainWindow;
+using morvi::HostCmd5AddObject;
+using morvi::HostCmd6CheckPlugIn;
+using morvi::HostCmd7FirstObject;
+using morvi::HostCmd8NextObject;
+using morvi::HostObjRecord;
+using morvi::ListHostObjects;
+using morvi::MsgButtons;
+using morvi::ResetHostCommands;
+using morvi::ShowWrongPlugInVersion;
+using morvi::TransBufferData;
+using host::FakeHost;
+using host::FakeHostCommand;
 
 namespace {
 

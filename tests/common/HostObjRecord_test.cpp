@@ -8,6 +8,9 @@
 
 #include "platform/text/Utf8.h"
 
+using morvi::CharCount;
+using morvi::HostObjRecord;
+
 namespace {
 
 std::vector<std::uint8_t> Slice(const HostObjRecord& r, std::size_t offset, std::size_t width) {

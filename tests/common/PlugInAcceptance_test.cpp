@@ -5,9 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "FakeHostSession.h"
-#include "TestUi.h"
+#include "tests/support/FakeHostSession.h"
+#include "tests/support/TestUi.h"
 #include "platform/ui/WindowService.h"
+
+using morvi::AcceptPlugIn;
+using morvi::HostObjRecord;
+using morvi::IsWindowEnabled;
+using morvi::MsgButtons;
+using morvi::PlugInAcceptance;
+using morvi::RegisterWindow;
+using morvi::ResetWindowService;
+using morvi::ScriptedBoxKind;
+using morvi::WindowHandle;
+using morvi::kToolRunRefused;
+using host::FakeHost;
+using host::FakeHostCommand;
 
 namespace {
 

@@ -4,7 +4,11 @@
 
 #include <string>
 
-#include "TestRegistry.h"
+#include "tests/support/TestRegistry.h"
+
+using morvi::RegOpenKeyCount;
+using morvi::RegReadString;
+using morvi::RegWriteString;
 
 namespace {
 

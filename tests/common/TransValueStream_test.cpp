@@ -6,9 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "TestUi.h"
+#include "tests/support/TestUi.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/Utf8.h"
+
+using morvi::CharCount;
+using morvi::FitTransString;
+using morvi::IO_BYTE;
+using morvi::IO_DOUBLE;
+using morvi::IO_INTEGER;
+using morvi::IO_LONG;
+using morvi::IO_SINGLE;
+using morvi::IO_STRING;
+using morvi::MsgButtons;
+using morvi::ReadTransByte;
+using morvi::ReadTransDouble;
+using morvi::ReadTransInteger;
+using morvi::ReadTransLong;
+using morvi::ReadTransSingle;
+using morvi::ReadTransString;
+using morvi::ResetTransBuffers;
+using morvi::ResetTransValueStream;
+using morvi::StartTransStream;
+using morvi::TransBoolean;
+using morvi::TransBufferData;
+using morvi::TransValueStream;
+using morvi::WriteTransItem;
 
 namespace {
 

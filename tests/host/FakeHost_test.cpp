@@ -5,6 +5,15 @@
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/ui/WindowService.h"
 
+using morvi::EnableWindow;
+using morvi::HostObjRecord;
+using morvi::IsWindowEnabled;
+using morvi::ResetTransBuffers;
+using morvi::SetFocusWindow;
+using morvi::TransBufferCount;
+using morvi::WindowHandle;
+using host::FakeHost;
+
 namespace {
 
 class FakeHostTest : public ::testing::Test {

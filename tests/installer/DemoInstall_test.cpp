@@ -1,5 +1,5 @@
-#include "TempDir.h"
-#include "TestRegistry.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestRegistry.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

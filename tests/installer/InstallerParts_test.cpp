@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using morvi::MsgResult;
+
 TEST(SharedDllValueName, TakesTheDriveFromTheTargetTheFolderFromTheScript) {
     const std::string dao = "Program Files\\Common Files\\Microsoft Shared\\DAO";
     struct Case {

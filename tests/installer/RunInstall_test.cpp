@@ -1,10 +1,24 @@
-#include "InstallerFakes.h"
-#include "SetupFixture.h"
-#include "TestUi.h"
+#include "tests/installer/InstallerFakes.h"
+#include "tests/support/SetupFixture.h"
+#include "tests/support/TestUi.h"
 #include "installer/RunInstall.h"
 #include "platform/paths/WindowsPath.h"
 
 #include <gtest/gtest.h>
+
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegDeleteKey;
+using morvi::RegDeleteValue;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryDword;
+using morvi::RegSetDword;
+using morvi::ScriptedBox;
 
 namespace fs = std::filesystem;
 using installer::InstallResult;

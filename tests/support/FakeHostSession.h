@@ -11,20 +11,20 @@
 class FakeHostSession {
 public:
     FakeHostSession() {
-        ResetTransBuffers();
-        ResetTransValueStream();
-        ResetHostCommands();
-        FakeHost::Instance().Reset();
-        SetHostCommandFunc(&FakeHost::CommandFunc);
+        morvi::ResetTransBuffers();
+        morvi::ResetTransValueStream();
+        morvi::ResetHostCommands();
+        host::FakeHost::Instance().Reset();
+        morvi::SetHostCommandFunc(&host::FakeHost::CommandFunc);
     }
     ~FakeHostSession() {
-        FakeHost::Instance().Reset();
-        ResetHostCommands();
-        ResetTransValueStream();
-        ResetTransBuffers();
+        host::FakeHost::Instance().Reset();
+        morvi::ResetHostCommands();
+        morvi::ResetTransValueStream();
+        morvi::ResetTransBuffers();
     }
     FakeHostSession(const FakeHostSession&) = delete;
     FakeHostSession& operator=(const FakeHostSession&) = delete;
 
-    static FakeHost& Host() { return FakeHost::Instance(); }
+    static host::FakeHost& Host() { return host::FakeHost::Instance(); }
 };

@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <string>
 
-#include "TestRegistry.h"
-#include "TestUi.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
 
 class HostTestFolder {
 public:
     HostTestFolder() {
-        ResetCatalogueLookups();
+        morvi::ResetCatalogueLookups();
         std::filesystem::create_directories(Main() / "files");
         SetMain(Main().string());
-        SetDataFolders();
+        morvi::SetDataFolders();
     }
     ~HostTestFolder() {
-        ResetCatalogueLookups();
-        ResetDataFolders();
+        morvi::ResetCatalogueLookups();
+        morvi::ResetDataFolders();
     }
     HostTestFolder(const HostTestFolder&) = delete;
     HostTestFolder& operator=(const HostTestFolder&) = delete;
@@ -33,7 +33,7 @@ public:
 
     // Registers a folder as the host's main folder (the data folders are not set again).
     static void SetMain(const std::string& folder) {
-        TestRegistry::Set(kDirectoriesKey, "Main", folder);
+        TestRegistry::Set(morvi::kDirectoriesKey, "Main", folder);
     }
 
 private:

@@ -2,9 +2,9 @@
 // The installer's source disks of tests/fixtures/setup copied into a folder of their own (the
 // installer's folder, with "TimMorvi.inf"), a registry file of its own, and drive C mapped to
 // an empty folder, so that "C:\Program Files\Quellmar\Morvi7" lies inside the test's folders.
-#include "SourceTree.h"
-#include "TempDir.h"
-#include "TestRegistry.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestRegistry.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +20,7 @@ public:
         std::filesystem::copy(FixtureFile("setup"), source_.Path(),
                               std::filesystem::copy_options::recursive);
         TestRegistry::Set("Software\\Quellmar\\Morvi7\\Drives", "C", drive_.Path().string(),
-                          RegHive::LocalMachine);
+                          morvi::RegHive::LocalMachine);
     }
 
     // The installer's folder, ending in a separator as the program's own folder does.

@@ -2,8 +2,8 @@
 // A registry file of its own for one test: MORVI_REGISTRY points at a file in a fresh temporary
 // folder, and the store forgets what it held before. Restored when the test ends. Beside it,
 // direct reads and writes of text values that go past the helpers under test.
-#include "ScopedEnv.h"
-#include "TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "platform/registry/Registry.h"
 
 #include <fstream>
@@ -12,8 +12,8 @@
 
 class TestRegistry {
 public:
-    TestRegistry() { ResetRegistry(); }
-    ~TestRegistry() { ResetRegistry(); }
+    TestRegistry() { morvi::ResetRegistry(); }
+    ~TestRegistry() { morvi::ResetRegistry(); }
     TestRegistry(const TestRegistry&) = delete;
     TestRegistry& operator=(const TestRegistry&) = delete;
 
@@ -30,27 +30,27 @@ public:
 
     // Sets a text value, creating the key when missing.
     static void Set(const std::string& subkey, const std::string& name, const std::string& value,
-                    RegHive hive = RegHive::ClassesRoot) {
-        RegKey key = 0;
-        RegCreateKey(hive, subkey, key);
-        RegSetString(key, name, value);
-        RegCloseKey(key);
+                    morvi::RegHive hive = morvi::RegHive::ClassesRoot) {
+        morvi::RegKey key = 0;
+        morvi::RegCreateKey(hive, subkey, key);
+        morvi::RegSetString(key, name, value);
+        morvi::RegCloseKey(key);
     }
     // The text value of any length, or "<missing>" when the key or the value is missing.
     static std::string Get(const std::string& subkey, const std::string& name,
-                           RegHive hive = RegHive::ClassesRoot) {
-        RegKey key = 0;
-        if (!RegOpenKey(hive, subkey, key))
+                           morvi::RegHive hive = morvi::RegHive::ClassesRoot) {
+        morvi::RegKey key = 0;
+        if (!morvi::RegOpenKey(hive, subkey, key))
             return "<missing>";
         std::string value;
-        const RegRead read = RegQueryString(key, name, value, 100000);
-        RegCloseKey(key);
-        return read == RegRead::Ok ? value : "<missing>";
+        const morvi::RegRead read = morvi::RegQueryString(key, name, value, 100000);
+        morvi::RegCloseKey(key);
+        return read == morvi::RegRead::Ok ? value : "<missing>";
     }
-    static bool KeyExists(const std::string& subkey, RegHive hive = RegHive::ClassesRoot) {
-        RegKey key = 0;
-        const bool found = RegOpenKey(hive, subkey, key);
-        RegCloseKey(key);
+    static bool KeyExists(const std::string& subkey, morvi::RegHive hive = morvi::RegHive::ClassesRoot) {
+        morvi::RegKey key = 0;
+        const bool found = morvi::RegOpenKey(hive, subkey, key);
+        morvi::RegCloseKey(key);
         return found;
     }
 

@@ -7,10 +7,10 @@
 
 #include "platform/ui/ScriptedUi.h"
 
-class TestUi : public ScriptedUi {
+class TestUi : public morvi::ScriptedUi {
 public:
-    TestUi() { SetUi(this); }
-    ~TestUi() override { SetUi(nullptr); }
+    TestUi() { morvi::SetUi(this); }
+    ~TestUi() override { morvi::SetUi(nullptr); }
     TestUi(const TestUi&) = delete;
     TestUi& operator=(const TestUi&) = delete;
 
@@ -18,7 +18,7 @@ public:
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts(Record().size());
         std::transform(Record().begin(), Record().end(), texts.begin(),
-                       [](const ScriptedBox& box) { return box.text; });
+                       [](const morvi::ScriptedBox& box) { return box.text; });
         return texts;
     }
 };

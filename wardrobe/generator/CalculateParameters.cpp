@@ -8,6 +8,8 @@
 
 namespace wardrobe {
 
+using morvi::ReadNumber;
+
 namespace {
 
 constexpr double kMaxStoredMm = 32767;

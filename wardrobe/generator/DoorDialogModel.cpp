@@ -15,6 +15,13 @@
 
 namespace wardrobe {
 
+using morvi::DoubleText;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadNumber;
+using morvi::ToInteger16;
+using morvi::Ui;
+
 namespace {
 
 // The text of a size parameter in centimetres, or the default when it reads as 0.

@@ -8,6 +8,11 @@
 
 namespace wardrobe {
 
+using morvi::ReadNumber;
+using morvi::RoundHalfEven;
+using morvi::ToInteger16;
+using morvi::Trim;
+
 std::string DoorGridRow::SideText() const {
     if (!HasSide) {
         return kNoSideText;

@@ -14,6 +14,19 @@
 
 namespace wardrobe {
 
+using morvi::CatalogueDbConnect;
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbTransaction;
+using morvi::DbValue;
+using morvi::GetHostMainFolder;
+using morvi::JoinWindowsPath;
+using morvi::PreparedQuery;
+using morvi::Recordset;
+using morvi::ToLocalPath;
+using morvi::Workspace;
+
 namespace {
 
 constexpr const char* kPrintDbFile = "files\\prndb.mdb";

@@ -22,10 +22,10 @@ std::int16_t LinkKind(const BRMOBJ& part);
 // 123.4, bound through its shortest decimal text), a size in whole cm rounded half up as a
 // Double (1105 mm gives 111), or the integer 0.
 struct ExportSizes {
-    DbValue L;
-    DbValue W;
-    DbValue H;
-    DbValue ST;
+    morvi::DbValue L;
+    morvi::DbValue W;
+    morvi::DbValue H;
+    morvi::DbValue ST;
 };
 ExportSizes ExportSizesOf(const BRMOBJ& part);
 

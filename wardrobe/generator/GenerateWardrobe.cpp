@@ -14,6 +14,10 @@
 
 namespace wardrobe {
 
+using morvi::DoubleText;
+using morvi::RoundHalfEven;
+using morvi::Trim;
+
 namespace {
 
 constexpr double P = kPlinthHeight;

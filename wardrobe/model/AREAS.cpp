@@ -1,4 +1,4 @@
-#include "AREAS.h"
+#include "wardrobe/model/AREAS.h"
 
 #include <memory>
 

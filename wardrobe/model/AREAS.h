@@ -2,8 +2,8 @@
 // The keyed collection of a wardrobe's placement areas, in the order they were added.
 #include <string>
 
-#include "AREA_DATA.h"
-#include "KeyedList.h"
+#include "wardrobe/model/AREA_DATA.h"
+#include "wardrobe/model/KeyedList.h"
 
 namespace wardrobe {
 

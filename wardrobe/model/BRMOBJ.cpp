@@ -1,4 +1,4 @@
-#include "BRMOBJ.h"
+#include "wardrobe/model/BRMOBJ.h"
 
 #include <algorithm>
 

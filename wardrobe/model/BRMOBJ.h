@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Dimensions.h"
-#include "Prodset.h"
-#include "Variant.h"
-#include "pos.h"
+#include "wardrobe/model/Dimensions.h"
+#include "wardrobe/model/Prodset.h"
+#include "wardrobe/model/Variant.h"
+#include "wardrobe/model/pos.h"
 
 namespace wardrobe {
 

@@ -1,4 +1,4 @@
-#include "BRMOBJECTS.h"
+#include "wardrobe/model/BRMOBJECTS.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // decimal text of its position ("1", "2", ...); see NewObjKey.
 #include <string>
 
-#include "BRMOBJ.h"
-#include "KeyedList.h"
+#include "wardrobe/model/BRMOBJ.h"
+#include "wardrobe/model/KeyedList.h"
 
 namespace wardrobe {
 

@@ -1,4 +1,4 @@
-#include "CopyObj.h"
+#include "wardrobe/model/CopyObj.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // target afterwards names the source's key and node while its collection still files it under
 // its own key; a caller that needs the target's own key and node sets them afterwards. The
 // sub-objects are copied field by field: the target keeps its own.
-#include "BRMOBJ.h"
+#include "wardrobe/model/BRMOBJ.h"
 
 namespace wardrobe {
 

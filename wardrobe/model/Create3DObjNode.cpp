@@ -10,6 +10,9 @@
 #include "wardrobe/model/HostCall.h"
 
 namespace wardrobe {
+
+using morvi::HostObjRecord;
+using morvi::ToInteger16;
 namespace {
 
 constexpr double kFramedDoorMaterial = 3;

@@ -1,12 +1,12 @@
-#include "DesignStream.h"
+#include "wardrobe/model/DesignStream.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "DesignerState.h"
-#include "NewObjKey.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/NewObjKey.h"
 #include "common/CatalogueLookups.h"
 #include "common/DesignStreamHead.h"
 #include "common/TransValueStream.h"
@@ -15,6 +15,37 @@
 #include "platform/ui/UiService.h"
 
 namespace wardrobe {
+
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::DesignStreamTag;
+using morvi::DesignStreamVersion;
+using morvi::IO_BYTE;
+using morvi::IO_INTEGER;
+using morvi::IO_LONG;
+using morvi::IO_SINGLE;
+using morvi::IO_STRING;
+using morvi::LoadPrev72DefaultCatalogue;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::ReadDesignHeadCatalogue;
+using morvi::ReadTransByte;
+using morvi::ReadTransInteger;
+using morvi::ReadTransLong;
+using morvi::ReadTransSingle;
+using morvi::ReadTransString;
+using morvi::StartTransStream;
+using morvi::TransBufferLength;
+using morvi::TransValueStream;
+using morvi::TransValueStreamState;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using morvi::WriteDesignHeadCatalogue;
+using morvi::WriteTransItem;
+using morvi::kCatalogueInHeadVersion;
+using morvi::kDesignStreamVersion;
+using morvi::kMaxTransBufferSize;
+using morvi::kTransStringMax;
 
 namespace {
 

@@ -1,13 +1,17 @@
-#include "DesignText.h"
+#include "wardrobe/model/DesignText.h"
 
 #include <sstream>
 
-#include "DesignerState.h"
-#include "ObjTypeCodes.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
 namespace wardrobe {
+
+using morvi::CatalogueInfo;
+using morvi::SingleTextDot;
+using morvi::TrimRight;
 
 namespace {
 

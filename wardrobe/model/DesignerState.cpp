@@ -1,4 +1,4 @@
-#include "DesignerState.h"
+#include "wardrobe/model/DesignerState.h"
 
 #include <stdexcept>
 #include <string>

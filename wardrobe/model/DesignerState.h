@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "AREAS.h"
-#include "BRMOBJECTS.h"
-#include "Prodset.h"
-#include "ProductSets.h"
-#include "Variant.h"
+#include "wardrobe/model/AREAS.h"
+#include "wardrobe/model/BRMOBJECTS.h"
+#include "wardrobe/model/Prodset.h"
+#include "wardrobe/model/ProductSets.h"
+#include "wardrobe/model/Variant.h"
 #include "common/CatalogueInfo.h"
 #include "common/HostObjRecord.h"
 
@@ -86,8 +86,8 @@ struct DesignerState {
     SelectionGroup GroupList;
     Variant DoorNodeCode; // host 3D code of a door leaf
     ProductSetTables ProductSets;
-    CatalogueInfo BufferCatalogue;  // head of the design stream last read
-    HostObjRecord CurrentObjRecord; // the plug-in's working host object record
+    morvi::CatalogueInfo BufferCatalogue;  // head of the design stream last read
+    morvi::HostObjRecord CurrentObjRecord; // the plug-in's working host object record
     float WardrobePrice = 0;        // the price a stored wardrobe carries; the export sets it to 0
 };
 
@@ -123,10 +123,10 @@ inline SelectionGroup& GroupList() {
 inline Variant& DoorNodeCode() {
     return Designer().DoorNodeCode;
 }
-inline CatalogueInfo& BufferCatalogue() {
+inline morvi::CatalogueInfo& BufferCatalogue() {
     return Designer().BufferCatalogue;
 }
-inline HostObjRecord& CurrentObjRecord() {
+inline morvi::HostObjRecord& CurrentObjRecord() {
     return Designer().CurrentObjRecord;
 }
 inline float& WardrobePrice() {

@@ -1,4 +1,4 @@
-#include "DoorMaterialNames.h"
+#include "wardrobe/model/DoorMaterialNames.h"
 
 namespace wardrobe {
 

@@ -1,4 +1,4 @@
-#include "DoorTypeTable.h"
+#include "wardrobe/model/DoorTypeTable.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "GeneratedParts.h"
+#include "wardrobe/model/GeneratedParts.h"
 
-#include "DesignerState.h"
-#include "ObjTypeCodes.h"
-#include "PartFactory.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjTypeCodes.h"
+#include "wardrobe/model/PartFactory.h"
 
 namespace wardrobe {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Variant.h"
+#include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
 

@@ -7,6 +7,8 @@
 #include "platform/scene/Host3D.h"
 
 namespace wardrobe {
+
+using morvi::ToLong;
 namespace {
 
 // Sizes up to this many millimetres leave every derived piece within a 32-bit integer.

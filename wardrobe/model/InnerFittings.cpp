@@ -1,11 +1,11 @@
-#include "InnerFittings.h"
+#include "wardrobe/model/InnerFittings.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "DesignerState.h"
-#include "ObjTypeCodes.h"
-#include "PartFactory.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjTypeCodes.h"
+#include "wardrobe/model/PartFactory.h"
 
 namespace wardrobe {
 

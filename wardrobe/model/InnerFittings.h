@@ -7,7 +7,7 @@
 // bought-in ones). Arguments are millimetres; `parent` is stored as passed.
 #include <string>
 
-#include "Variant.h"
+#include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
 

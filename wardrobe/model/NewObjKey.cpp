@@ -1,9 +1,9 @@
-#include "NewObjKey.h"
+#include "wardrobe/model/NewObjKey.h"
 
 #include <charconv>
 #include <vector>
 
-#include "DesignerState.h"
+#include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {
 

@@ -11,6 +11,9 @@
 #include "wardrobe/model/ObjTypeCodes.h"
 
 namespace wardrobe {
+
+using morvi::ReadNumber;
+using morvi::ToLong;
 namespace {
 
 bool IsDoorPart(std::int16_t objType) {

@@ -1,4 +1,4 @@
-#include "ObjTypeCodes.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "PartFactory.h"
+#include "wardrobe/model/PartFactory.h"
 
-#include "DesignerState.h"
-#include "NewObjKey.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/NewObjKey.h"
 
 namespace wardrobe {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "BRMOBJ.h"
-#include "Variant.h"
+#include "wardrobe/model/BRMOBJ.h"
+#include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
 

@@ -1,12 +1,14 @@
-#include "ProductSets.h"
+#include "wardrobe/model/ProductSets.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "DesignerState.h"
+#include "wardrobe/model/DesignerState.h"
 #include "platform/text/Utf8.h"
 
 namespace wardrobe {
+
+using morvi::FitWidth;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Prodset.h"
+#include "wardrobe/model/Prodset.h"
 
 namespace wardrobe {
 

@@ -1,10 +1,13 @@
-#include "Variant.h"
+#include "wardrobe/model/Variant.h"
 
 #include <limits>
 
 #include "platform/numbers/NumberText.h"
 
 namespace wardrobe {
+
+using morvi::DoubleTextDot;
+using morvi::SingleTextDot;
 
 namespace {
 
@@ -34,7 +37,7 @@ std::optional<double> Variant::SpelledNumber() const {
     case Kind::Double:
         return std::get<double>(value_);
     case Kind::Text:
-        return ::SpelledNumber(std::get<std::string>(value_));
+        return morvi::SpelledNumber(std::get<std::string>(value_));
     }
     return 0.0;
 }

@@ -1,9 +1,12 @@
-#include "WardrobePlugin.h"
+#include "wardrobe/plugin/WardrobePlugin.h"
 
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
 
 namespace wardrobe {
+
+using morvi::ResetCatalogueLookups;
+using morvi::ResetTransValueStream;
 
 WardrobePlugin& WardrobePlugin::Root() {
     static WardrobePlugin root;

@@ -20,6 +20,14 @@
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/plugin/WardrobePlugin.h"
 
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::ReadTransString;
+using morvi::SetUi;
+using morvi::StartTransStream;
+using morvi::UiService;
+
 namespace {
 
 // Boxes become lines on the standard error, answered with their first button.

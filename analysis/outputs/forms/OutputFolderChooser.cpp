@@ -1,4 +1,4 @@
-#include "OutputFolderChooser.h"
+#include "analysis/outputs/forms/OutputFolderChooser.h"
 
 #include "analysis/foundation/SetFormFonts.h"
 #include "platform/paths/WindowsPath.h"
@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace analysis {
+
+using morvi::ToLocalPath;
 
 OutputFolderChooser::OutputFolderChooser(QWidget* owner)
     : QDialog(owner), Label2(new QLabel(this)), Dir1(new QTreeView(this)),
@@ -67,3 +71,5 @@ void OutputFolderChooser::SetFolder(const QString& folder) {
         Dir1->scrollTo(index);
     }
 }
+
+} // namespace analysis

@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTreeView;
 
+namespace analysis {
+
 class OutputFolderChooser : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QFileSystemModel* folders_;
     QString tag_ = QStringLiteral("CANCEL");
 };
+
+} // namespace analysis

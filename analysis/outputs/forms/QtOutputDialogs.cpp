@@ -1,11 +1,16 @@
-#include "QtOutputDialogs.h"
+#include "analysis/outputs/forms/QtOutputDialogs.h"
 
-#include "OutputFolderChooser.h"
-#include "StockValueChooser.h"
-#include "VordReportViewer.h"
+#include "analysis/outputs/forms/OutputFolderChooser.h"
+#include "analysis/outputs/forms/StockValueChooser.h"
+#include "analysis/outputs/forms/VordReportViewer.h"
 #include "platform/ui/QtUi.h"
 
 #include <QLabel>
+
+namespace analysis {
+
+using morvi::DialogOwner;
+using morvi::ReportDocument;
 
 std::optional<int> QtOutputDialogs::StockValueChooser(const std::string& caption,
                                                       const std::string& prompt,
@@ -38,3 +43,5 @@ void QtOutputDialogs::ShowReport(const std::string& viewer, const std::string& c
                           DialogOwner());
     form.exec();
 }
+
+} // namespace analysis

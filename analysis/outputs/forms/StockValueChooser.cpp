@@ -1,4 +1,4 @@
-#include "StockValueChooser.h"
+#include "analysis/outputs/forms/StockValueChooser.h"
 
 #include "analysis/foundation/SetFormFonts.h"
 
@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace analysis {
 
 StockValueChooser::StockValueChooser(QWidget* owner)
     : QDialog(owner), Label1(new QLabel(this)), List1(new QListWidget(this)),
@@ -51,3 +53,5 @@ void StockValueChooser::Choose() {
     tag_ = QString::number(entry->data(Qt::UserRole).toInt());
     accept();
 }
+
+} // namespace analysis

@@ -10,6 +10,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace analysis {
+
 class StockValueChooser : public QDialog {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ private:
 
     QString tag_;
 };
+
+} // namespace analysis

@@ -1,4 +1,4 @@
-#include "VordReportViewer.h"
+#include "analysis/outputs/forms/VordReportViewer.h"
 
 #include "platform/reports/ReportRenderer.h"
 
@@ -8,6 +8,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace analysis {
+
+using morvi::PaintReport;
+using morvi::ReportDocument;
 
 VordReportViewer::VordReportViewer(const QString& name, const QString& caption,
                                    ReportDocument report, QWidget* owner)
@@ -44,3 +49,5 @@ void VordReportViewer::Print() {
     if (dialog.exec() == QDialog::Accepted)
         PaintReport(report_, printer);
 }
+
+} // namespace analysis

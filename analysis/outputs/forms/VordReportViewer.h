@@ -10,10 +10,12 @@
 class QPrintPreviewWidget;
 class QPushButton;
 
+namespace analysis {
+
 class VordReportViewer : public QDialog {
     Q_OBJECT
 public:
-    VordReportViewer(const QString& name, const QString& caption, ReportDocument report,
+    VordReportViewer(const QString& name, const QString& caption, morvi::ReportDocument report,
                      QWidget* owner = nullptr);
 
     QPrintPreviewWidget* CRViewer1;
@@ -23,5 +25,7 @@ public:
 private:
     void Print();
 
-    ReportDocument report_;
+    morvi::ReportDocument report_;
 };
+
+} // namespace analysis

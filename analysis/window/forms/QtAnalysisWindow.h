@@ -3,7 +3,11 @@
 // owner window.
 #include "analysis/window/AnalysisWindowDialog.h"
 
+namespace analysis {
+
 class QtAnalysisWindow : public analysis::AnalysisWindowDialog {
 public:
     void Show(analysis::ShowOneObjAnalysh& window) override;
 };
+
+} // namespace analysis

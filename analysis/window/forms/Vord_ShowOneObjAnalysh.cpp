@@ -15,6 +15,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+namespace analysis {
+
+using morvi::SpreadGrid;
+
 using analysis::kTwipsPerPixel;
 
 namespace {
@@ -198,3 +202,5 @@ void Vord_ShowOneObjAnalysh::Command1_Click(int index) {
     hide();
     done(index == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
+
+} // namespace analysis

@@ -13,7 +13,12 @@ class QPushButton;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace morvi {
 class SpreadGrid;
+} // namespace morvi
+
+namespace analysis {
 
 class Vord_ShowOneObjAnalysh : public QDialog {
     Q_OBJECT
@@ -36,7 +41,7 @@ public:
     QLabel* Label1;
     QPushButton* Command1_0; // "Ok"
     QPushButton* Command1_1; // "Άκυρο"
-    SpreadGrid* Spread1;     // kept hidden
+    morvi::SpreadGrid* Spread1;     // kept hidden
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,3 +55,5 @@ private:
 
     analysis::ShowOneObjAnalysh& window_;
 };
+
+} // namespace analysis

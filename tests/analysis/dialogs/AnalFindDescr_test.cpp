@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+
+using analysis::AnalFindDescrSVORD;
+using analysis::AnalFindDescrTIMOBJ;
+using analysis::AnalFindDescrVORD;
+using analysis::AnalFindDescrYLIKO;
+using analysis::CloseCatalogueDb;
+using analysis::LastSql;
+using analysis::kMaterialNotFoundDescr;
+using analysis::kRegisterObjectNotFoundDescr;
+using analysis::kSubStructureNotFoundDescr;
 
 namespace {
 

@@ -1,11 +1,20 @@
-#include "ChooseObjectDialog.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
 
 #include <gtest/gtest.h>
 
-#include "LastSpecIds.h"
-#include "ScriptedChooseObjectDialog.h"
-#include "VordChooseObjectFixture.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "analysis/dialogs/ScriptedChooseObjectDialog.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+
+using morvi::Recordset;
+using analysis::ChooseObjectAnswer;
+using analysis::ChooseObjectDialogs;
+using analysis::ChooseRegisterObject;
+using analysis::LastSpecIds;
+using analysis::LastSql;
+using analysis::ScriptedChooseObjectDialog;
+using analysis::SetChooseObjectDialog;
 
 namespace {
 

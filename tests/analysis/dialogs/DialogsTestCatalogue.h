@@ -61,21 +61,21 @@ INSERT INTO SVORD_ITEM (ID_SVORD_ITEM, TIM_ID, ID_SVORD, SVORD_REDIR_TYPE, ID_SV
 class DialogsTestCatalogue {
 public:
     DialogsTestCatalogue() {
-        ResetNumberSettings();
-        ResetAnalysisState();
-        ResetVordDialogs();
+        morvi::ResetNumberSettings();
+        analysis::ResetAnalysisState();
+        analysis::ResetVordDialogs();
         ok_ = folder_.MakeCatalogue(kDialogsCatalogueSql);
-        InitParamTables();
-        CurrentCatalogue().TIM_ID = 7;
-        ok_ = ok_ && OpenCatalogueDb();
+        analysis::InitParamTables();
+        morvi::CurrentCatalogue().TIM_ID = 7;
+        ok_ = ok_ && analysis::OpenCatalogueDb();
         std::filesystem::create_directories(folder_.Main() / "pic3d");
     }
     ~DialogsTestCatalogue() {
-        CloseCatalogueDb();
-        ResetChooseObjectDialog();
-        ResetAnalysisState();
-        ResetVordDialogs();
-        ResetNumberSettings();
+        analysis::CloseCatalogueDb();
+        analysis::ResetChooseObjectDialog();
+        analysis::ResetAnalysisState();
+        analysis::ResetVordDialogs();
+        morvi::ResetNumberSettings();
     }
     DialogsTestCatalogue(const DialogsTestCatalogue&) = delete;
     DialogsTestCatalogue& operator=(const DialogsTestCatalogue&) = delete;
@@ -91,16 +91,16 @@ public:
     }
 
     // The rows of a query on the open catalogue (empty when it fails).
-    static Recordset Rows(const std::string& sql) {
-        std::optional<Recordset> rows = CatalogueDb().OpenRecordset(sql);
-        return rows ? *rows : Recordset();
+    static morvi::Recordset Rows(const std::string& sql) {
+        std::optional<morvi::Recordset> rows = analysis::CatalogueDb().OpenRecordset(sql);
+        return rows ? *rows : morvi::Recordset();
     }
 
     // Register objects 10, 11, 12 of catalogue 7 (status 1, 0, 1; sizes (40, 30, 72, 1.6),
     // (45.5, 32, 80, 1.8), (100, 35, 90.25, 2)), the candidates of the recipe choice,
     // positioned on their last row: the lines start from the first row wherever the rows stand.
-    static Recordset CandidateRows() {
-        Recordset rows = Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) "
+    static morvi::Recordset CandidateRows() {
+        morvi::Recordset rows = Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) "
                               "ORDER BY ID_TIMOBJ");
         rows.MoveLast();
         return rows;
@@ -108,8 +108,8 @@ public:
 
     // The items of a sub-structure (40: five items, 41: three) in the order the engine queries
     // them, positioned on their last row.
-    static Recordset SubStructureItems(int svord) {
-        Recordset rows = Rows("SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
+    static morvi::Recordset SubStructureItems(int svord) {
+        morvi::Recordset rows = Rows("SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
                               " AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
         rows.MoveLast();
         return rows;
@@ -118,11 +118,11 @@ public:
     // Work list: 1 the design object D (register object 1234's classes, Md 3, CT 1, cl 12,
     // sizes 60 x 58.5 x 72 and 1.8, notes "5"); 2 a sub-structure S under it (id 40, question
     // type 3, named "ΕΞΑΡΤΗΜΑΤΑ"). Answers the design object.
-    static std::shared_ptr<AnalyshClass> MakeWorkList() {
-        AnalyshCollection& list = Analysis().AnalyshWorkList;
-        list = AnalyshCollection();
-        std::shared_ptr<AnalyshClass> design = list.Add();
-        design->ctype = kItemDesignObject;
+    static std::shared_ptr<analysis::AnalyshClass> MakeWorkList() {
+        analysis::AnalyshCollection& list = analysis::Analysis().AnalyshWorkList;
+        list = analysis::AnalyshCollection();
+        std::shared_ptr<analysis::AnalyshClass> design = list.Add();
+        design->ctype = analysis::kItemDesignObject;
         design->ca = 1;
         design->sc = 2;
         design->gr = 1;
@@ -142,8 +142,8 @@ public:
         design->cl = 12;
         design->notes = "5";
         design->Creator = 1;
-        std::shared_ptr<AnalyshClass> sub = list.Add();
-        sub->ctype = kItemSubStructure;
+        std::shared_ptr<analysis::AnalyshClass> sub = list.Add();
+        sub->ctype = analysis::kItemSubStructure;
         sub->Parent = 1;
         sub->Creator = 1;
         sub->RECID = 40;
@@ -157,7 +157,7 @@ public:
                                                 "(60x58,5x72),(1,8),ΚΑΡΥΔΙΑ,ΑΠΛΟΣ,ΜΠΕΖ";
 
     // The kind and description of each grid row of sub-structure 40.
-    static std::vector<SVordGridRow> SubStructure40Rows() {
+    static std::vector<analysis::SVordGridRow> SubStructure40Rows() {
         return {
             {"Υλικό", "ΜΕΛΑΜΙΝΗ 18mm"},
             {"Ημιέτοιμο", "ΧΕΡΟΥΛΙΑ"},
@@ -209,14 +209,14 @@ inline std::vector<CandidateListCase> CandidateListCases() {
 
 // An item-register browser that answers the register objects of catalogue 7 in turn; 0 stands
 // for "Επιστροφή".
-class QueuedBrowser : public ChooseObjectDialog {
+class QueuedBrowser : public analysis::ChooseObjectDialog {
 public:
     explicit QueuedBrowser(std::vector<int> ids) : ids_(std::move(ids)) {}
-    ChooseObjectAnswer ChooseObject() override {
+    analysis::ChooseObjectAnswer ChooseObject() override {
         const int id = ids_.at(opened_++);
         if (id == 0)
-            return {kChooseObjectCancel, std::nullopt};
-        return {kChooseObjectOk,
+            return {analysis::kChooseObjectCancel, std::nullopt};
+        return {analysis::kChooseObjectOk,
                 DialogsTestCatalogue::Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ=" +
                                            std::to_string(id))};
     }
@@ -237,5 +237,5 @@ protected:
     }
 
     DialogsTestCatalogue catalogue_;
-    QtVordDialogs dialogs_;
+    analysis::QtVordDialogs dialogs_;
 };

@@ -22,10 +22,10 @@ template <class T> T* Control(QWidget* form, const char* name) {
     return control;
 }
 
-inline std::string Text(const QLabel* label) {
+inline std::string analysis::Text(const QLabel* label) {
     return label->text().toStdString();
 }
-inline std::string Text(const QLineEdit* box) {
+inline std::string analysis::Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
@@ -65,13 +65,13 @@ inline void ClickLine(QListWidget* list, int line) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-inline void ClickCell(SpreadGrid* grid, int col, int row) {
+inline void ClickCell(morvi::SpreadGrid* grid, int col, int row) {
     QTableWidgetItem* cell = grid->item(row - 1, col - 1);
     grid->scrollToItem(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cell).center());
 }
 
-inline void ClickColumnHeader(SpreadGrid* grid, int col) {
+inline void ClickColumnHeader(morvi::SpreadGrid* grid, int col) {
     QHeaderView* header = grid->horizontalHeader();
     const int x = header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+
+using morvi::Recordset;
+using analysis::AnalyshClass;
+using analysis::CandidateLine;
+using analysis::CandidateLines;
+using analysis::CandidateListHeading;
+using analysis::DesignObjectCaption;
+using analysis::ItemNotFoundReason;
+using analysis::ReasonListsCandidates;
+using analysis::RegisterObjectAnswer;
+using analysis::SelectedCandidateAnswer;
+using analysis::kSeveralExactMatches;
 
 namespace {
 

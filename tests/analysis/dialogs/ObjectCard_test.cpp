@@ -1,11 +1,33 @@
-#include "ObjectCard.h"
+#include "analysis/dialogs/ObjectCard.h"
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
-#include "VordChooseObjectFixture.h"
+#include "tests/support/TempDir.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/DataFolders.h"
+
+using morvi::DataFolders;
+using morvi::Recordset;
+using morvi::RullRect;
+using analysis::AddComboItemOnce;
+using analysis::CatalogueDb;
+using analysis::ChooseObjectTag;
+using analysis::ComboEntry;
+using analysis::HandlePositions;
+using analysis::LastSql;
+using analysis::LoadObjCardRows;
+using analysis::LoadSpecEntries;
+using analysis::LookupScetch;
+using analysis::ObjectSpecSource;
+using analysis::PictureFile;
+using analysis::PreselectIndex;
+using analysis::ScetchLookup;
+using analysis::ScetchRecordSource;
+using analysis::SketchRectangle;
+using analysis::SpecList;
+using analysis::SpecListStatement;
+using analysis::kChooseObjectOk;
 
 namespace {
 

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+
+using morvi::Recordset;
+using analysis::CatalogueDb;
+using analysis::IsProdSpecColourKey;
+using analysis::ProdSpecColourKey;
+using analysis::ProdSpecModelKey;
+using analysis::ProdSpecNode;
+using analysis::ProdSpecRow;
+using analysis::ProdSpecRowOfKey;
+using analysis::ProdSpecRows;
+using analysis::ProdSpecTreeNodes;
+using analysis::ProdSpecTypeKey;
 
 namespace {
 

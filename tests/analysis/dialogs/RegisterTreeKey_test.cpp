@@ -1,10 +1,36 @@
-#include "RegisterTreeKey.h"
+#include "analysis/dialogs/RegisterTreeKey.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "VordChooseObjectFixture.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
+using analysis::BuildTreeWhereClause;
+using analysis::CatalogueDb;
+using analysis::ChildKey;
+using analysis::KeyLevel;
+using analysis::KeyValue;
+using analysis::LastSql;
+using analysis::LoadTreeChildren;
+using analysis::MakeTreeNodeDescr;
+using analysis::TreeChild;
+using analysis::TreeChildren;
+using analysis::TreeWhereClause;
+using analysis::kTreeAS;
+using analysis::kTreeCA;
+using analysis::kTreeDH;
+using analysis::kTreeDL;
+using analysis::kTreeDS;
+using analysis::kTreeDW;
+using analysis::kTreeGR;
+using analysis::kTreeRoot;
+using analysis::kTreeSA;
+using analysis::kTreeSC;
+using analysis::kTreeSG;
 
 namespace {
 

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::Analysis;
+using analysis::ObjectPictureName;
+using analysis::ObjectPicturePath;
+using analysis::RootObjectCaption;
+using analysis::WorkItemAndRoot;
+using analysis::WorkItemChain;
 
 namespace {
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+
+using morvi::Recordset;
+using analysis::RememberedTicks;
+using analysis::SVordGridRow;
+using analysis::SVordGridRows;
+using analysis::TicksAnswer;
 
 namespace {
 

@@ -2,8 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "analysis/dialogs/QtVordDialogs.h"
+
+using morvi::Recordset;
+using morvi::ScriptedDialogAnswer;
+using morvi::ScriptedUi;
+using morvi::Ui;
+using analysis::IsProdSpecColourKey;
+using analysis::ItemNotFoundAnswer;
+using analysis::ProdPathAnswer;
+using analysis::ProdPathQuestion;
+using analysis::ProdSpecNode;
+using analysis::ProdSpecTreeNodes;
+using analysis::QtVordDialogs;
+using analysis::ResetVordDialogs;
+using analysis::SVordSelectionAnswer;
+using analysis::ScriptedVordDialogs;
+using analysis::SetVordDialogs;
+using analysis::ShownDialog;
+using analysis::VordDialogService;
 
 namespace {
 

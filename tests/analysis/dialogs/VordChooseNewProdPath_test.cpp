@@ -10,11 +10,21 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
-#include "FormControls.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
+
+using analysis::Analysis;
+using analysis::IsProdSpecColourKey;
+using analysis::ProdPathAnswer;
+using analysis::ProdPathQuestion;
+using analysis::ProdSpecNode;
+using analysis::ProdSpecRow;
+using analysis::ProdSpecRowOfKey;
+using analysis::ProdSpecTreeNodes;
+using analysis::VordChooseNewProdPath;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Further cases of the item-register browser: the captions of the card, a register of one
 // object walked down by the load, an object without specifications of its own, and a sketch
 // database that cannot be opened.
-#include "VordChooseObject.h"
+#include "analysis/dialogs/VordChooseObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +18,16 @@
 #include <limits>
 #include <utility>
 
-#include "FormControls.h"
-#include "LastSpecIds.h"
-#include "VordChooseObjectFixture.h"
+#include "tests/analysis/dialogs/FormControls.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+
+using analysis::CatalogueDb;
+using analysis::LastSpecIds;
+using analysis::LastSql;
+using analysis::Text;
+using analysis::VordChooseObject;
 
 namespace {
 

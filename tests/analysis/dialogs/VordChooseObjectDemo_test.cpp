@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "FormControls.h"
-#include "ObjectCard.h"
-#include "VordChooseObject.h"
+#include "tests/analysis/dialogs/FormControls.h"
+#include "analysis/dialogs/ObjectCard.h"
+#include "analysis/dialogs/VordChooseObject.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
@@ -21,6 +21,21 @@
 #include "platform/sketch/SketchLibrary.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "tests/support/TestRegistry.h"
+
+using morvi::CurrentCatalogue;
+using morvi::DataFolders;
+using morvi::Recordset;
+using morvi::ResetRegistry;
+using morvi::RullDraw;
+using morvi::RullRect;
+using morvi::SetDataFolders;
+using analysis::CatalogueDb;
+using analysis::CatalogueDbGlobals;
+using analysis::InitParamTables;
+using analysis::LookupScetch;
+using analysis::OpenCatalogueDb;
+using analysis::SketchRectangle;
+using analysis::VordChooseObject;
 
 namespace {
 

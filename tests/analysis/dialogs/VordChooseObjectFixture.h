@@ -25,7 +25,7 @@
 #include <fstream>
 #include <string>
 
-#include "LastSpecIds.h"
+#include "analysis/dialogs/LastSpecIds.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamCodeTables.h"
 #include "common/CatalogueLookups.h"
@@ -87,13 +87,13 @@ inline const char* const kBrowserSketches = "SKETCH 11\n"
 class VordChooseObjectFixture : public CatalogueTestFolder {
 public:
     explicit VordChooseObjectFixture(int timId = 5) {
-        ResetLastSpecIds();
+        analysis::ResetLastSpecIds();
         ok_ = MakeCatalogue(kBrowserCatalogue) && MakeSketchFolder();
-        InitParamTables();
-        CurrentCatalogue().TIM_ID = static_cast<std::int16_t>(timId);
-        ok_ = ok_ && OpenCatalogueDb();
+        analysis::InitParamTables();
+        morvi::CurrentCatalogue().TIM_ID = static_cast<std::int16_t>(timId);
+        ok_ = ok_ && analysis::OpenCatalogueDb();
     }
-    ~VordChooseObjectFixture() { ResetLastSpecIds(); }
+    ~VordChooseObjectFixture() { analysis::ResetLastSpecIds(); }
 
     bool Ok() const { return ok_; }
 
@@ -107,7 +107,7 @@ private:
         if (!picture.save(QString::fromStdString((Main() / "pic3d" / "001.bmp").string())) ||
             !picture.save(QString::fromStdString((Main() / "outside.bmp").string())))
             return false;
-        Database db;
+        morvi::Database db;
         return db.Create((Main() / "files" / "QuellScetches.mdb").string()) &&
                db.RunScriptFile(SchemaFile("sketches.sql")) &&
                db.RunScript("INSERT INTO Scetches (Code, Type, Picture) VALUES "

@@ -1,4 +1,4 @@
-#include "VordChooseObject.h"
+#include "analysis/dialogs/VordChooseObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +11,21 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "ChooseObjectDialog.h"
-#include "FormControls.h"
-#include "LastSpecIds.h"
-#include "ModalDriver.h"
-#include "VordChooseObjectFixture.h"
+#include "analysis/dialogs/ChooseObjectDialog.h"
+#include "tests/analysis/dialogs/FormControls.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+
+using morvi::DataFolders;
+using morvi::Recordset;
+using analysis::ChooseRegisterObject;
+using analysis::LastSpecIds;
+using analysis::LastSql;
+using analysis::ResetChooseObjectDialog;
+using analysis::Text;
+using analysis::VordChooseObject;
 
 namespace {
 

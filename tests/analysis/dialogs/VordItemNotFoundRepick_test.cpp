@@ -7,13 +7,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/ObjectCard.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/foundation/GetTimObjRowDescr.h"
 #include "tests/support/ModalDriver.h"
+
+using morvi::Recordset;
+using analysis::GetTimObjRowDescr;
+using analysis::ItemNotFoundAnswer;
+using analysis::QtVordDialogs;
+using analysis::SetChooseObjectDialog;
+using analysis::VordItemNotFound;
+using analysis::kNothingMatches;
 
 namespace {
 

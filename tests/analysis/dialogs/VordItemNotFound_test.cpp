@@ -11,12 +11,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
-#include "FormControls.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "tests/support/ModalDriver.h"
+
+using morvi::Recordset;
+using morvi::SetUi;
+using analysis::Analysis;
+using analysis::ItemNotFoundAnswer;
+using analysis::SetChooseObjectDialog;
+using analysis::VordItemNotFound;
+using analysis::kAllSizesDiffer;
+using analysis::kNothingMatches;
+using analysis::kSeveralExactMatches;
+using analysis::kWidthDiffers;
 
 namespace {
 

@@ -6,11 +6,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "DialogsTestCatalogue.h"
-#include "FormControls.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
+
+using morvi::Recordset;
+using morvi::SpreadGrid;
+using analysis::AnalyshCollection;
+using analysis::Analysis;
+using analysis::SVordGridRow;
+using analysis::SVordSelectionAnswer;
+using analysis::VordSVORDSelection;
 
 namespace {
 

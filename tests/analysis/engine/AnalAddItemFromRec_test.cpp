@@ -1,7 +1,17 @@
 #include "analysis/engine/AnalAddItemFromRec.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalMakeDefaultPrnFl.h"
+
+using morvi::Recordset;
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::kItemCatalogueObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemNote;
+using analysis::kItemStructureLink;
+using analysis::kItemSubStructure;
+using analysis::kItemSubStructureItem;
 
 namespace {
 

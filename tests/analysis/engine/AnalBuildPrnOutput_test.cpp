@@ -5,6 +5,13 @@
 
 #include <vector>
 
+using analysis::AnalyshCollection;
+using analysis::kItemCatalogueObject;
+using analysis::kItemDesignObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemNote;
+using analysis::kItemStructureLink;
+
 using analysis::AnalBuildPrnOutput;
 using analysis::AnalMakeItemKey;
 

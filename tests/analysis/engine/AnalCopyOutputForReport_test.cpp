@@ -1,6 +1,12 @@
 #include "analysis/engine/AnalCopyOutputForReport.h"
 #include "tests/analysis/engine/PrintListFixture.h"
 
+using analysis::AnalyshClass;
+using analysis::SetEditionNameForTests;
+using analysis::kItemCatalogueObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemNote;
+
 using analysis::AnalCopyOutputForReport;
 using analysis::AnalRoundOmadQuantities;
 

@@ -1,6 +1,11 @@
 #include "analysis/engine/AnalEvalItemFun.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
+
+using analysis::AnalyshClass;
+using analysis::FormulaValue;
+using analysis::FunGetVar;
+using analysis::kItemMaterialLine;
 
 namespace {
 

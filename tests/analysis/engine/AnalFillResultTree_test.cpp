@@ -7,6 +7,11 @@
 
 #include <filesystem>
 
+using morvi::Database;
+using analysis::AnalyshCollection;
+using analysis::SetEditionNameForTests;
+using analysis::kItemDesignObject;
+
 using analysis::AnalFillResultTree;
 using analysis::PrintList;
 using analysis::ResultTreeModel;

@@ -1,10 +1,24 @@
 // Links, redirections and sub-structures.
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalExpandSVord.h"
 #include "analysis/engine/AnalExpandTimVord.h"
 #include "analysis/engine/AnalRedirTimVord.h"
 #include "analysis/engine/AnalRemoveCurItem.h"
 #include "analysis/foundation/RegistrySettings.h"
+
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::CatalogueKey;
+using analysis::FunGetVar;
+using analysis::FunResetVars;
+using analysis::ShownDialog;
+using analysis::kItemCatalogueObject;
+using analysis::kItemDesignObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemStructureLink;
+using analysis::kItemSubStructure;
+using analysis::kItemSubStructureItem;
+using analysis::kVordSVord;
 
 namespace {
 

@@ -1,7 +1,18 @@
 #include "analysis/engine/AnalMatchTimObj.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalProcessItem.h"
+
+using morvi::Recordset;
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::ItemNotFoundAnswer;
+using analysis::ScriptedVordDialogs;
+using analysis::SetVordDialogs;
+using analysis::ShownDialog;
+using analysis::kItemCatalogueObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemNote;
 
 namespace {
 

@@ -1,6 +1,12 @@
 #include "analysis/engine/AnalPriceYliko.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
+
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::kItemCatalogueObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemSubStructureItem;
 
 namespace {
 

@@ -1,8 +1,13 @@
 // The analysis run over the single-object line, and runs over damaged catalogue data.
 #include "analysis/engine/AnalRunLoop.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AddOriginalObject2Test.h"
+
+using analysis::AnalyshClass;
+using analysis::CloseCatalogueDb;
+using analysis::FunVarStore;
+using analysis::kItemStructureLink;
 
 namespace {
 

@@ -53,17 +53,17 @@ class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        SetVordDialogs(&vordDialogs);
-        SetDialogs(&analysisDialogs);
-        ClientIndex().CurrentClientSerial = 1;
+        analysis::SetVordDialogs(&vordDialogs);
+        analysis::SetDialogs(&analysisDialogs);
+        analysis::ClientIndex().CurrentClientSerial = 1;
         analysis::SetStatusTextHandler(
             [this](std::string_view text) { statusTexts.emplace_back(text); });
     }
     void TearDown() override {
-        CloseCatalogueDb();
+        analysis::CloseCatalogueDb();
         Reset();
-        SetVordDialogs(nullptr);
-        SetDialogs(nullptr);
+        analysis::SetVordDialogs(nullptr);
+        analysis::SetDialogs(nullptr);
         analysis::SetStatusTextHandler({});
     }
 
@@ -71,43 +71,43 @@ protected:
     ::testing::AssertionResult Open(const std::string& rowsSql = {}) {
         if (!folder.MakeCatalogue(std::string(kEngineCatalogueSql) + rowsSql))
             return ::testing::AssertionFailure() << "the catalogue could not be made";
-        InitParamTables();
-        CurrentCatalogue().TIM_ID = 5;
-        if (!OpenCatalogueDb())
-            return ::testing::AssertionFailure() << CatalogueDbGlobals().LastError;
-        FunOpenCatalogue();
+        analysis::InitParamTables();
+        morvi::CurrentCatalogue().TIM_ID = 5;
+        if (!analysis::OpenCatalogueDb())
+            return ::testing::AssertionFailure() << analysis::CatalogueDbGlobals().LastError;
+        analysis::FunOpenCatalogue();
         return ::testing::AssertionSuccess();
     }
 
     // The rows of a query on the open catalogue, on the first row.
-    static Recordset Rows(const std::string& sql) {
-        std::optional<Recordset> rows = CatalogueDb().OpenRecordset(sql);
-        EXPECT_TRUE(rows) << CatalogueDb().LastError();
-        return rows ? *rows : Recordset();
+    static morvi::Recordset Rows(const std::string& sql) {
+        std::optional<morvi::Recordset> rows = analysis::CatalogueDb().OpenRecordset(sql);
+        EXPECT_TRUE(rows) << analysis::CatalogueDb().LastError();
+        return rows ? *rows : morvi::Recordset();
     }
 
-    static AnalyshCollection& List() { return analysis::AnalyshWorkList(); }
-    static AnalyshClass& At(std::int32_t position) {
-        std::shared_ptr<AnalyshClass> item = List().Item(position);
+    static analysis::AnalyshCollection& List() { return analysis::AnalyshWorkList(); }
+    static analysis::AnalyshClass& At(std::int32_t position) {
+        std::shared_ptr<analysis::AnalyshClass> item = List().Item(position);
         EXPECT_TRUE(item) << "no item at " << position;
-        static AnalyshClass none;
+        static analysis::AnalyshClass none;
         return item ? *item : none;
     }
 
     // A design object as the single-object line makes it: nominal sizes, real sizes (as texts),
     // specification and handle; quantity 1.
-    static AnalyshClass& Design(float l, float w, float h, float st, std::int16_t md = 1,
+    static analysis::AnalyshClass& Design(float l, float w, float h, float st, std::int16_t md = 1,
                                 std::int16_t ct = 1, std::int16_t cl = 1) {
-        std::shared_ptr<AnalyshClass> design = analysis::AnalAppendDesignObject();
+        std::shared_ptr<analysis::AnalyshClass> design = analysis::AnalAppendDesignObject();
         design->ca = design->sc = design->gr = design->sg = design->ass = design->sa = 1;
         design->l = l;
         design->w = w;
         design->h = h;
         design->st = st;
-        design->colfun1 = SingleTextDot(l);
-        design->colfun2 = SingleTextDot(w);
-        design->colfun3 = SingleTextDot(h);
-        design->colfun4 = SingleTextDot(st);
+        design->colfun1 = morvi::SingleTextDot(l);
+        design->colfun2 = morvi::SingleTextDot(w);
+        design->colfun3 = morvi::SingleTextDot(h);
+        design->colfun4 = morvi::SingleTextDot(st);
         design->Md = md;
         design->CT = ct;
         design->cl = cl;
@@ -116,10 +116,10 @@ protected:
     }
 
     // An item of `kind` made by hand below `parent`, as if the engine had made it.
-    static AnalyshClass& Child(std::uint8_t kind, std::int32_t parent, std::int32_t recid = 0) {
-        std::shared_ptr<AnalyshClass> item = List().Add();
+    static analysis::AnalyshClass& Child(std::uint8_t kind, std::int32_t parent, std::int32_t recid = 0) {
+        std::shared_ptr<analysis::AnalyshClass> item = List().Add();
         analysis::Engine().AnalItemCount = List().Count();
-        const AnalyshClass& up = At(parent);
+        const analysis::AnalyshClass& up = At(parent);
         *item = up;
         item->ctype = kind;
         item->Parent = parent;
@@ -132,12 +132,12 @@ protected:
     // Appends an item of `kind` from the first row of the query below the item at `current`.
     static std::int16_t AddFrom(std::uint8_t kind, std::int32_t current, const std::string& sql) {
         analysis::Engine().AnalCurrentIndex = current;
-        Recordset rows = Rows(sql);
+        morvi::Recordset rows = Rows(sql);
         return analysis::AnalAddItemFromRec(kind, rows);
     }
 
     // The scripted user in place now (the test folder's, or that of a folder made later).
-    static ScriptedUi& User() { return dynamic_cast<ScriptedUi&>(Ui()); }
+    static morvi::ScriptedUi& User() { return dynamic_cast<morvi::ScriptedUi&>(morvi::Ui()); }
 
     static void Answer(const std::string& dialog, const std::string& tag,
                        std::map<std::string, std::string> values = {}) {
@@ -148,23 +148,23 @@ protected:
     // "[name]".
     static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
-        for (const ScriptedBox& box : User().Record())
-            shown.push_back(box.kind == ScriptedBoxKind::Dialog ? "[" + box.text + "]" : box.text);
+        for (const morvi::ScriptedBox& box : User().Record())
+            shown.push_back(box.kind == morvi::ScriptedBoxKind::Dialog ? "[" + box.text + "]" : box.text);
         return shown;
     }
 
     CatalogueTestFolder folder;
-    ScriptedVordDialogs vordDialogs;
-    ScriptedAnalysisDialogs analysisDialogs;
+    analysis::ScriptedVordDialogs vordDialogs;
+    analysis::ScriptedAnalysisDialogs analysisDialogs;
     std::vector<std::string> statusTexts;
 
 private:
     static void Reset() {
         analysis::ResetEngineState();
-        ResetAnalysisState();
-        FunResetVars();
-        ResetFunctionRows();
-        ResetClientIndex();
-        ResetNumberSettings();
+        analysis::ResetAnalysisState();
+        analysis::FunResetVars();
+        analysis::ResetFunctionRows();
+        analysis::ResetClientIndex();
+        morvi::ResetNumberSettings();
     }
 };

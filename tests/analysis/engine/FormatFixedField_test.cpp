@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+using analysis::FormatFixedField;
+using analysis::kAlignLeft;
+using analysis::kAlignRight;
+using analysis::kTrailBlank;
+using analysis::kTrailFull;
+
 TEST(FormatFixedField, LaysTheValueIntoExactlyTheWidth) {
     struct Case {
         const char* value;

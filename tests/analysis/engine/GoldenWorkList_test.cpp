@@ -4,11 +4,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AddOriginalObject2Test.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
+
+using morvi::CharCount;
+using morvi::CurrentCatalogue;
+using analysis::AnalyshClass;
+using analysis::CloseCatalogueDb;
+using analysis::WriteVordParamSettings;
+using analysis::kItemMaterialLine;
 
 namespace {
 

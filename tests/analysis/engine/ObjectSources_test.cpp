@@ -15,6 +15,27 @@
 
 #include <gtest/gtest.h>
 
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::HostObjRecord;
+using morvi::MsgButtons;
+using morvi::MsgResult;
+using morvi::TransValueStream;
+using morvi::kHostCmdFirstObject;
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::Analysis;
+using analysis::CreateAnalysisBuffer;
+using analysis::ReportHeader;
+using analysis::ResetAnalysisState;
+using analysis::ResetDialogs;
+using analysis::ResetReportHeader;
+using analysis::kItemDesignObject;
+using host::FakeHost;
+using host::FakeHostCommand;
+
 using namespace choosecat;
 using analysis::AddObjectsFromMorvi;
 using analysis::AnalyshWorkList;

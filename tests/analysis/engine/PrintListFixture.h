@@ -29,32 +29,32 @@ protected:
     void TearDown() override { ResetAll(); }
 
     static void ResetAll() {
-        ResetAnalysisState();
+        analysis::ResetAnalysisState();
         analysis::ResetPrintList();
-        SetEditionNameForTests("");
-        ResetNumberSettings();
+        analysis::SetEditionNameForTests("");
+        morvi::ResetNumberSettings();
     }
 
-    static AnalyshCollection& WorkList() { return Analysis().AnalyshWorkList; }
+    static analysis::AnalyshCollection& WorkList() { return analysis::Analysis().AnalyshWorkList; }
 
     // Appends an item of the kind under the parent (0 for none), quantity 1, Creator the
     // parent's Creator (its own position for a design object). Print flags as the sources and
     // the catalogue give them: a design object is shown at no position, any other item at all.
-    static std::shared_ptr<AnalyshClass> Append(std::uint8_t kind, std::int32_t parent = 0) {
+    static std::shared_ptr<analysis::AnalyshClass> Append(std::uint8_t kind, std::int32_t parent = 0) {
         auto item = WorkList().Add();
         item->ctype = kind;
         item->Parent = parent;
         item->Creator = parent == 0 ? WorkList().Count() : WorkList().Item(parent)->Creator;
         item->fun_noofitems = 1;
-        item->prnfl = std::string(53, kind == kItemDesignObject ? '0' : '1');
+        item->prnfl = std::string(53, kind == analysis::kItemDesignObject ? '0' : '1');
         return item;
     }
 
     // A material line of a grouped material with a stock length: `count` pieces of `length`.
-    static std::shared_ptr<AnalyshClass> AppendBarPieces(std::int32_t parent, const char* length,
+    static std::shared_ptr<analysis::AnalyshClass> AppendBarPieces(std::int32_t parent, const char* length,
                                                          std::int32_t count, double stock,
                                                          float allowance) {
-        auto line = Append(kItemMaterialLine, parent);
+        auto line = Append(analysis::kItemMaterialLine, parent);
         line->descr = "ΠΡΟΦΙΛ ΑΛΟΥΜΙΝΙΟΥ";
         line->yl_omad_allow = 1;
         line->yl_omad_type = 2;
@@ -66,8 +66,8 @@ protected:
         return line;
     }
 
-    static AnalyshCollection& Output() { return analysis::PrintList().AnalyshOutputCollection; }
-    static AnalyshCollection& Report() { return analysis::PrintList().AnalyshReportCollection; }
+    static analysis::AnalyshCollection& Output() { return analysis::PrintList().AnalyshOutputCollection; }
+    static analysis::AnalyshCollection& Report() { return analysis::PrintList().AnalyshReportCollection; }
 
     TestRegistry registry_;
     TestUi ui_;

@@ -4,6 +4,11 @@
 #include "tests/analysis/engine/PrintListWorkList.h"
 #include "tests/analysis/engine/Prn1Dump.h"
 
+using morvi::OpenPrintDatabase;
+using morvi::SingleText;
+using analysis::OpenPrintDatabase;
+using analysis::SetEditionNameForTests;
+
 using analysis::AnalBuildPrnOutput;
 using analysis::AnalFillResultTree;
 using analysis::PrintList;

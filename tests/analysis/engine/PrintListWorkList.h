@@ -22,47 +22,47 @@ class PrintListWorkList : public PrintListFixture {
 protected:
     void SetUp() override {
         PrintListFixture::SetUp();
-        ResetCatalogueDb();
-        ResetDataFolders();
-        ResetSettings();
-        DataFolders().Files = folder_.Path().string() + "/";
-        Database db;
+        analysis::ResetCatalogueDb();
+        morvi::ResetDataFolders();
+        analysis::ResetSettings();
+        morvi::DataFolders().Files = folder_.Path().string() + "/";
+        morvi::Database db;
         ASSERT_TRUE(db.Create((folder_ / "prndb.mdb").string()));
         ASSERT_TRUE(db.RunScriptFile(SchemaFile("prndb.sql"))) << db.LastError();
         SetCaptions();
-        Settings().ProfitPercent = 12.5F;
+        analysis::Settings().ProfitPercent = 12.5F;
         BuildWorkList();
     }
 
     void TearDown() override {
-        ResetCatalogueDb();
-        ResetDataFolders();
-        ResetSettings();
+        analysis::ResetCatalogueDb();
+        morvi::ResetDataFolders();
+        analysis::ResetSettings();
         PrintListFixture::TearDown();
     }
 
     static void SetList(int kind, const std::vector<std::pair<const char*, bool>>& captions) {
-        std::vector<std::vector<DbValue>> rows;
+        std::vector<std::vector<morvi::DbValue>> rows;
         for (const auto& [caption, current] : captions)
             rows.push_back({caption, current ? 1 : 0});
-        CatalogueDbGlobals().ParamLists[static_cast<std::size_t>(kind)] =
-            Recordset({"TPAR_DESR", "TPAR_ST"}, std::move(rows));
+        analysis::CatalogueDbGlobals().ParamLists[static_cast<std::size_t>(kind)] =
+            morvi::Recordset({"TPAR_DESR", "TPAR_ST"}, std::move(rows));
     }
 
     static void SetCaptions() {
-        SetList(kParamCA, {{"ΕΠΙΠΛΑ ΚΟΥΖΙΝΑΣ", true}, {"ΝΤΟΥΛΑΠΕΣ", true}});
-        SetList(kParamSC, {{"ΚΟΥΤΙΑ ΔΑΠ.", true}, {"ΕΡΜΑΡΙΑ", true}});
-        SetList(kParamGR, {{"ΒΑΣΗΣ", true}, {"ΚΡΕΜΑΣΤΑ", false}});
-        SetList(kParamSG, {{"ΜΟΝΑ", true}});
-        SetList(kParamAS, {{"ΑΠΛΑ", true}});
-        SetList(kParamSA, {{"Σ.Α.", true}});
-        SetList(kParamMD, {{"ΛΕΥΚΗ ΣΕΙΡΑ", true}, {"ΚΛΑΣΙΚΗ", true}});
-        SetList(kParamCT, {{"ΤΥΠΟΣ Α", true}});
-        SetList(kParamCL, {{"ΛΕΥΚΟ", true}, {"ΔΡΥΣ", true}, {"ΚΑΡΥΔΙΑ", true}});
-        SetList(kParamEA, {{"ΔΕΞ.", true}, {"ΑΡ.", true}, {"ΔΙΠΛ.", true}, {"ΧΩΡ.", true}});
+        SetList(analysis::kParamCA, {{"ΕΠΙΠΛΑ ΚΟΥΖΙΝΑΣ", true}, {"ΝΤΟΥΛΑΠΕΣ", true}});
+        SetList(analysis::kParamSC, {{"ΚΟΥΤΙΑ ΔΑΠ.", true}, {"ΕΡΜΑΡΙΑ", true}});
+        SetList(analysis::kParamGR, {{"ΒΑΣΗΣ", true}, {"ΚΡΕΜΑΣΤΑ", false}});
+        SetList(analysis::kParamSG, {{"ΜΟΝΑ", true}});
+        SetList(analysis::kParamAS, {{"ΑΠΛΑ", true}});
+        SetList(analysis::kParamSA, {{"Σ.Α.", true}});
+        SetList(analysis::kParamMD, {{"ΛΕΥΚΗ ΣΕΙΡΑ", true}, {"ΚΛΑΣΙΚΗ", true}});
+        SetList(analysis::kParamCT, {{"ΤΥΠΟΣ Α", true}});
+        SetList(analysis::kParamCL, {{"ΛΕΥΚΟ", true}, {"ΔΡΥΣ", true}, {"ΚΑΡΥΔΙΑ", true}});
+        SetList(analysis::kParamEA, {{"ΔΕΞ.", true}, {"ΑΡ.", true}, {"ΔΙΠΛ.", true}, {"ΧΩΡ.", true}});
     }
 
-    static std::shared_ptr<AnalyshClass> Object(std::uint8_t kind, std::int32_t parent,
+    static std::shared_ptr<analysis::AnalyshClass> Object(std::uint8_t kind, std::int32_t parent,
                                                 std::int16_t category, float l, float w, float h,
                                                 float st) {
         auto item = Append(kind, parent);
@@ -82,10 +82,10 @@ protected:
         return item;
     }
 
-    static std::shared_ptr<AnalyshClass> Material(std::int32_t parent, const char* descr,
+    static std::shared_ptr<analysis::AnalyshClass> Material(std::int32_t parent, const char* descr,
                                                   const char* length, std::int32_t quantity,
                                                   const char* cost) {
-        auto line = Append(kItemMaterialLine, parent);
+        auto line = Append(analysis::kItemMaterialLine, parent);
         line->descr = descr;
         line->Md = 1;
         line->CT = 1;
@@ -103,9 +103,9 @@ protected:
 
     static void BuildWorkList() {
         // 1: a kitchen base unit; its catalogue object is shown in the lists 1, 2, 51 and 53.
-        auto unit = Object(kItemDesignObject, 0, 1, 60, 58.5F, 72, 1.8F);
+        auto unit = Object(analysis::kItemDesignObject, 0, 1, 60, 58.5F, 72, 1.8F);
         unit->notes = "117";
-        auto box = Object(kItemCatalogueObject, 1, 1, 60, 58.5F, 72, 1.8F);
+        auto box = Object(analysis::kItemCatalogueObject, 1, 1, 60, 58.5F, 72, 1.8F);
         box->handle = 1;
         box->code = "KB-60";
         box->TimhFun = "11,71";
@@ -121,13 +121,13 @@ protected:
         auto edge = Material(2, "ΤΑΙΝΙΑ ΠΑΧΟΥΣ", "116,5", 2, "1,8222"); // 6
         edge->yl_omad_allow = 1;
         edge->yl_omad_type = 1;
-        auto note = Append(kItemNote, 2); // 7
+        auto note = Append(analysis::kItemNote, 2); // 7
         note->Name = "Σ1";
         note->notes = "Ειδική κατασκευή: χωρίς πλάτη";
-        Append(kItemStructureLink, 2); // 8: left over by a stopped run
+        Append(analysis::kItemStructureLink, 2); // 8: left over by a stopped run
         // 9: a wardrobe part without length, height 45.5, thickness 1.8, handle 5.
-        Object(kItemDesignObject, 0, 2, 0, 35, 45.5F, 1.8F);
-        auto shelf = Object(kItemCatalogueObject, 9, 2, 0, 35, 45.5F, 1.8F); // 10
+        Object(analysis::kItemDesignObject, 0, 2, 0, 35, 45.5F, 1.8F);
+        auto shelf = Object(analysis::kItemCatalogueObject, 9, 2, 0, 35, 45.5F, 1.8F); // 10
         shelf->gr = 2;
         shelf->handle = 5;
         shelf->Md = 2;
@@ -142,7 +142,7 @@ protected:
         more->yl_omad_pros_mhkos = 0.5F;
         Material(10, "ΠΛΑΪΝΟ ΚΟΥΤΙΟΥ", "72", 1, "1,725"); // 12
         Material(10, "ΡΑΦΙ ΚΟΥΤΙΟΥ", "35", 0, "9");       // 13: quantity 0
-        auto objectNote = Append(kItemNote, 10);          // 14
+        auto objectNote = Append(analysis::kItemNote, 10);          // 14
         objectNote->Name = "Σ2";
         objectNote->notes = "Τοποθέτηση στον τοίχο";
         // 15: a worktop bought in whole stock lengths, not in the materials list.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-inline std::string DumpPrn1(Database& db) {
+inline std::string DumpPrn1(morvi::Database& db) {
     const char* texts[] = {"model", "descr",  "posot", "d1h",    "d1",  "d1f", "d2h",
                            "d2",    "d2f",    "d3h",   "d3",     "d3f", "d4h", "d4",
                            "d4f",   "handle", "price", "cutdim", "code"};
@@ -27,7 +27,7 @@ inline std::string DumpPrn1(Database& db) {
         for (int k = 1; k <= last; ++k)
             dump += (k > 1 ? "." : "") + rows->Field("parentkey" + std::to_string(k)).AsText();
         for (const char* column : texts) {
-            const DbValue value = rows->Field(column);
+            const morvi::DbValue value = rows->Field(column);
             dump += std::string(" ") + column + "=" +
                     (value.IsNull() ? std::string("NULL") : "\"" + value.AsText() + "\"");
         }

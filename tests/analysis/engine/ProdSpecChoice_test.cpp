@@ -1,10 +1,22 @@
 // The production-specification choosers of material lines and catalogue objects.
 #include "analysis/engine/ProdSpecChoice.h"
 
-#include "EngineTestCatalogue.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalChooseTimObjProdSpec.h"
 #include "analysis/engine/AnalChooseYlikoProdSpec.h"
 #include "analysis/foundation/RegistrySettings.h"
+
+using morvi::Recordset;
+using analysis::CatalogueKey;
+using analysis::FunGetVar;
+using analysis::FunResetVars;
+using analysis::FunSetVar;
+using analysis::FunVarStore;
+using analysis::ShownDialog;
+using analysis::kItemCatalogueObject;
+using analysis::kItemMaterialLine;
+using analysis::kItemSubStructureItem;
+using analysis::kVordSetQuest;
 
 namespace analysis {
 void PrintTo(const ProdSpecCodes& c, std::ostream* out) {

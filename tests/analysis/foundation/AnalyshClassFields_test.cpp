@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+
 namespace {
 
 // Every field of an analysis line by its type and width, as the stored analysis keeps them. A

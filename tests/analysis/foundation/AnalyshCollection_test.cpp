@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+
 namespace {
 
 TEST(AnalyshClass, NewRecordIsBlank) {

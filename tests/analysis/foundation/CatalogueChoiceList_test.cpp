@@ -1,10 +1,25 @@
-#include "CatalogueChoiceList.h"
+#include "analysis/foundation/CatalogueChoiceList.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "tests/support/TestRegistry.h"
+
+using morvi::CharCount;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::LeftChars;
+using morvi::ResetNumberSettings;
+using analysis::AnalyseCatalogueAnswer;
+using analysis::CatalogueActivation;
+using analysis::CatalogueChoiceActivation;
+using analysis::CatalogueChoiceAnswer;
+using analysis::CatalogueChoiceEntry;
+using analysis::CatalogueChoiceList;
+using analysis::CatalogueListItem;
+using analysis::CatalogueState;
+using analysis::ReturnAnswer;
 
 namespace {
 

@@ -6,12 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "ChooseCat2AnalyseLoad.h"
-#include "ChooseCatTestSolution.h"
-#include "DemoHostFolder.h"
-#include "FakeHostSession.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
+#include "tests/analysis/foundation/DemoHostFolder.h"
+#include "tests/support/FakeHostSession.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::LeftChars;
+using morvi::ResetNumberSettings;
+using morvi::Trim;
+using analysis::AnalyseCatalogueAnswer;
+using analysis::CatalogueActivation;
+using analysis::CatalogueChoiceActivation;
+using analysis::CatalogueChoiceAnswer;
+using analysis::CatalogueChoiceList;
+using analysis::CatalogueListItem;
+using analysis::CatalogueState;
+using analysis::LoadCatalogueChoice;
 
 namespace {
 

@@ -6,10 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "ChooseCat2AnalyseLoad.h"
-#include "ChooseCatTestSolution.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+using morvi::FitWidth;
+using morvi::Trim;
+using morvi::kNoCataloguesMessage;
+using analysis::CatalogueActivation;
+using analysis::CatalogueChoiceActivation;
+using analysis::CatalogueChoiceEntry;
+using analysis::CatalogueListItem;
+using analysis::CatalogueState;
 
 namespace {
 

@@ -1,10 +1,28 @@
-#include "CatalogueDb.h"
+#include "analysis/foundation/CatalogueDb.h"
 
 #include <gtest/gtest.h>
 
-#include "CatalogueTestFolder.h"
-#include "ParamLists.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "analysis/foundation/ParamLists.h"
 #include "platform/text/Utf8.h"
+
+using morvi::CurrentCatalogOfHost;
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::Recordset;
+using morvi::ScriptedBox;
+using morvi::kNoCataloguesMessage;
+using analysis::CatalogueDb;
+using analysis::CatalogueDbGlobals;
+using analysis::CatalogueRecordsetsData;
+using analysis::CatalogueWorkspace;
+using analysis::CloseCatalogueDb;
+using analysis::GetParamText;
+using analysis::InitParamTables;
+using analysis::LastSql;
+using analysis::OpenCatalogueDb;
+using analysis::kParamMD;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "CatalogueDb.h"
-#include "HostTestFolder.h"
-#include "ParamCodeTables.h"
-#include "SourceTree.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "tests/support/HostTestFolder.h"
+#include "analysis/foundation/ParamCodeTables.h"
+#include "tests/support/SourceTree.h"
 #include "platform/bridge/CurrentCatalog.h"
 #include "platform/db/Database.h"
 
@@ -21,7 +21,7 @@ public:
 
     // Makes files/QuellDB2.mdb from the catalogue schema and the script; false on failure.
     bool MakeCatalogue(const std::string& fixtureSql) {
-        Database db;
+        morvi::Database db;
         return db.Create(CatalogueFile().string()) &&
                db.RunScriptFile(SchemaFile("catalogue.sql")) && db.RunScript(fixtureSql);
     }
@@ -31,8 +31,8 @@ public:
 
 private:
     static void ResetAll() {
-        ResetCatalogueDb();
-        ResetParamTables();
-        ResetCurCatalog();
+        analysis::ResetCatalogueDb();
+        analysis::ResetParamTables();
+        morvi::ResetCurCatalog();
     }
 };

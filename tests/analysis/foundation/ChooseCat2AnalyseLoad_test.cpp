@@ -1,4 +1,4 @@
-#include "ChooseCat2AnalyseLoad.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,28 @@
 #include <filesystem>
 #include <functional>
 
-#include "ChooseCatTestSolution.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::Trim;
+using morvi::kHostCmdDeleteObject;
+using morvi::kHostCmdFirstObject;
+using morvi::kManyPrev72CataloguesMessage;
+using morvi::kNoCataloguesMessage;
+using morvi::kTransDamagedMessage;
+using analysis::AnalyseCatalogueAnswer;
+using analysis::CatalogueActivation;
+using analysis::CatalogueChoiceActivation;
+using analysis::CatalogueChoiceList;
+using analysis::CatalogueListItem;
+using analysis::CatalogueState;
+using analysis::LoadCatalogueChoice;
+using analysis::ReturnAnswer;
+using host::FakeHost;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueTestFolder.h"
-#include "ChooseCat2AnalyseLoad.h"
-#include "FakeHostSession.h"
-#include "StreamBytes.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+#include "tests/support/FakeHostSession.h"
+#include "tests/analysis/foundation/StreamBytes.h"
 #include "common/HostObjRecord.h"
 #include "host/FakeHost.h"
 #include "platform/db/Database.h"
@@ -63,13 +63,13 @@ inline std::vector<std::uint8_t> AnalysisHead(const std::string& uid,
 class ChooseCatTestSolution {
 public:
     ChooseCatTestSolution() {
-        ResetNumberSettings(); // read again from the folder's test registry
+        morvi::ResetNumberSettings(); // read again from the folder's test registry
         catalogueMade_ = folder_.MakeCatalogue(kCatalogueFixture);
-        Database db;
+        morvi::Database db;
         solutionMade_ = db.Create(SolutionDb()) &&
                         db.RunScriptFile(CatalogueTestFolder::SchemaFile("solution.sql"));
     }
-    ~ChooseCatTestSolution() { ResetNumberSettings(); }
+    ~ChooseCatTestSolution() { morvi::ResetNumberSettings(); }
     ChooseCatTestSolution(const ChooseCatTestSolution&) = delete;
     ChooseCatTestSolution& operator=(const ChooseCatTestSolution&) = delete;
 
@@ -80,7 +80,7 @@ public:
 
     // One object of the solution (a TimData row).
     bool AddRow(std::int32_t solution, const std::string& uid, const std::string& name) {
-        Database db;
+        morvi::Database db;
         return db.Open(SolutionDb()) &&
                db.Execute("INSERT INTO TimData (Solution, Tim_ObjId, Tim_Uid, TIM_NAME) "
                           "VALUES (?, ?, ?, ?);",
@@ -90,19 +90,19 @@ public:
     // A stored object of the solution; answers the host's number for it.
     static std::int32_t AddObject(std::int32_t kind, const std::vector<std::uint8_t>& data,
                                   float price = 0) {
-        HostObjRecord record;
-        record.SetRecSize(HostObjRecord::kSize);
+        morvi::HostObjRecord record;
+        record.SetRecSize(morvi::HostObjRecord::kSize);
         record.SetObjKind(kind);
         record.SetObjPrice(price);
-        return FakeHost::Instance().AddObject(record, data);
+        return host::FakeHost::Instance().AddObject(record, data);
     }
     static std::int32_t AddWardrobe(const std::vector<std::uint8_t>& head) {
-        return AddObject(HostObjRecord::kKindWardrobe, head);
+        return AddObject(morvi::HostObjRecord::kKindWardrobe, head);
     }
     static std::int32_t AddAnalysis(const std::vector<std::uint8_t>& head, float price) {
-        return AddObject(HostObjRecord::kKindAnalysis, head, price);
+        return AddObject(morvi::HostObjRecord::kKindAnalysis, head, price);
     }
-    static bool Holds(std::int32_t id) { return FakeHost::Instance().FindObject(id) != nullptr; }
+    static bool Holds(std::int32_t id) { return host::FakeHost::Instance().FindObject(id) != nullptr; }
 
     std::vector<std::string> Messages() { return Ui().Texts(); }
 
@@ -121,12 +121,12 @@ protected:
 
     // The load of the choice for a solution number.
     bool LoadSolution(std::int32_t solutionNo) {
-        return LoadCatalogueChoice(solution.SolutionDb(), solutionNo, enumRecord, list);
+        return analysis::LoadCatalogueChoice(solution.SolutionDb(), solutionNo, enumRecord, list);
     }
 
     ChooseCatTestSolution solution;
-    HostObjRecord enumRecord;
-    CatalogueChoiceList list;
+    morvi::HostObjRecord enumRecord;
+    analysis::CatalogueChoiceList list;
 };
 
 } // namespace choosecat

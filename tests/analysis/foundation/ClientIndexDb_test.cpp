@@ -5,11 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include "SettingsTestRegistry.h"
-#include "TempDir.h"
-#include "TestUi.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestUi.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/db/Database.h"
+
+using morvi::Database;
+using morvi::DbValue;
+using morvi::MsgButtons;
+using analysis::ClientIndex;
+using analysis::ClientIndexIsOpen;
+using analysis::ClientIndexPassword;
+using analysis::CloseClientIndexDb;
+using analysis::CreateClientIndexDb;
+using analysis::OpenClientIndexDb;
+using analysis::ReportClientFiles;
+using analysis::ResetClientIndex;
+using analysis::SaveAllClientAnalyses;
 
 namespace fs = std::filesystem;
 

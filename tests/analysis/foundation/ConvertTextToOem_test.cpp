@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using analysis::ConvertTextToOem;
+
 namespace {
 
 struct OemCase {

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "CatalogueDb.h"
-#include "CatalogueTestFolder.h"
-#include "ParamCodeTables.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "analysis/foundation/ParamCodeTables.h"
 
 class DemoHostFolder : public CatalogueTestFolder {
 public:
@@ -30,18 +30,18 @@ public:
         if (text.empty())
             return ::testing::AssertionFailure() << "no registry file in " << host_;
         Registry().Write(text);
-        ResetRegistry();
-        SetDataFolders();
-        InitParamTables();
+        morvi::ResetRegistry();
+        morvi::SetDataFolders();
+        analysis::InitParamTables();
         return ::testing::AssertionSuccess();
     }
 
     // Opens catalogue `id` with the catalogue module (closing the one open before).
     ::testing::AssertionResult OpenCatalogue(std::int16_t id) {
-        CloseCatalogueDb();
-        CurrentCatalogue().TIM_ID = id;
-        if (!OpenCatalogueDb())
-            return ::testing::AssertionFailure() << CatalogueDbGlobals().LastError;
+        analysis::CloseCatalogueDb();
+        morvi::CurrentCatalogue().TIM_ID = id;
+        if (!analysis::OpenCatalogueDb())
+            return ::testing::AssertionFailure() << analysis::CatalogueDbGlobals().LastError;
         return ::testing::AssertionSuccess();
     }
 

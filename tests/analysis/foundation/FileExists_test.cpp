@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
+
+using analysis::CountFiles;
+using analysis::FileExists;
+using analysis::ListFiles;
+using analysis::MatchesFilePattern;
 
 namespace fs = std::filesystem;
 

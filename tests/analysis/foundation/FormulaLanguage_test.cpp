@@ -1,12 +1,23 @@
 #include "analysis/foundation/FormulaLanguage.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+using analysis::FormulaNumberText;
+using analysis::FormulaSingleText;
+using analysis::FormulaTextNumber;
+using analysis::FormulaValue;
+using analysis::FunBracketPrecedence;
+using analysis::FunEvaluateText;
+using analysis::FunIsPlainNumber;
+using analysis::FunNormaliseText;
+using analysis::FunResetVars;
+using analysis::FunSetVar;
 
 namespace {
 

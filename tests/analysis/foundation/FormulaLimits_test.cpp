@@ -2,12 +2,16 @@
 // instead of exhausting the stack; long chains within the limit keep their arithmetic.
 #include "analysis/foundation/FormulaLanguage.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using analysis::FormulaValue;
+using analysis::FunEvaluate;
+using analysis::FunEvaluateText;
 
 namespace {
 

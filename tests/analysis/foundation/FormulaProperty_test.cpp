@@ -5,7 +5,7 @@
 // a division by zero.
 #include "analysis/foundation/FormulaLanguage.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+using analysis::FormulaValue;
+using analysis::FunEvaluateText;
+using analysis::FunSetVar;
+using analysis::Text;
 
 namespace {
 

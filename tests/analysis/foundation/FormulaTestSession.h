@@ -2,9 +2,9 @@
 // What the formula tests share: a scripted session in place of the user (message and input
 // boxes, the analysis dialogs), an empty variable store and no formula rows, and a registry
 // file of the test's own.
-#include "SourceTree.h"
-#include "TestRegistry.h"
-#include "TestUi.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/FunctionRows.h"
@@ -32,7 +32,7 @@ public:
                   1)
             << db.LastError();
     }
-    void AddFormula(int id, const DbValue& text, int timId = 1) {
+    void AddFormula(int id, const morvi::DbValue& text, int timId = 1) {
         EXPECT_EQ(db.Execute("INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) "
                              "VALUES (?, ?, ?)",
                              {id, timId, text}),
@@ -40,31 +40,31 @@ public:
             << db.LastError();
     }
 
-    Database db;
+    morvi::Database db;
 };
 
 class FormulaSession : public testing::Test {
 protected:
     void SetUp() override {
-        SetDialogs(&dialogs);
-        FunResetVars();
-        ResetFunctionRows();
+        analysis::SetDialogs(&dialogs);
+        analysis::FunResetVars();
+        analysis::ResetFunctionRows();
     }
     void TearDown() override {
-        EXPECT_EQ(RegOpenKeyCount(), 0) << "a registry key was left open";
-        FunResetVars();
-        ResetFunctionRows();
-        SetDialogs(nullptr);
+        EXPECT_EQ(morvi::RegOpenKeyCount(), 0) << "a registry key was left open";
+        analysis::FunResetVars();
+        analysis::ResetFunctionRows();
+        analysis::SetDialogs(nullptr);
     }
 
     // The boxes shown so far: a message box by its text, an input box as
     // "[input <prompt> / <title> / <default text>]", a dialog as "[dialog <name>]".
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
-        for (const ScriptedBox& box : ui.Record()) {
-            if (box.kind == ScriptedBoxKind::Message)
+        for (const morvi::ScriptedBox& box : ui.Record()) {
+            if (box.kind == morvi::ScriptedBoxKind::Message)
                 boxes.push_back(box.text);
-            else if (box.kind == ScriptedBoxKind::Input)
+            else if (box.kind == morvi::ScriptedBoxKind::Input)
                 boxes.push_back("[input " + box.text + " / " + box.title + " / " + box.defaultText +
                                 "]");
             else
@@ -82,7 +82,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> ParamQuestions() const {
         std::vector<std::pair<std::string, std::string>> shown(dialogs.Record().size());
         std::transform(dialogs.Record().begin(), dialogs.Record().end(), shown.begin(),
-                       [](const ShownDialog& dialog) {
+                       [](const analysis::ShownDialog& dialog) {
                            return std::pair(dialog.values.at("Label2"), dialog.values.at("Text1"));
                        });
         return shown;
@@ -91,5 +91,5 @@ protected:
     TestRegistry registry;
     const std::filesystem::path& folder = registry.Folder();
     TestUi ui;
-    ScriptedAnalysisDialogs dialogs;
+    analysis::ScriptedAnalysisDialogs dialogs;
 };

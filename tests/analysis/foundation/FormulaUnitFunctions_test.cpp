@@ -1,11 +1,18 @@
 #include "analysis/foundation/FormulaLanguage.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using morvi::MsgButtons;
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
+using analysis::FormulaValue;
+using analysis::FunEvaluateText;
+using analysis::FunSetVar;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "analysis/foundation/FunVarStore.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/FormulaLanguage.h"
 #include "analysis/foundation/ParamAskType.h"
@@ -11,6 +11,39 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using morvi::CurrentCatalogue;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegSetString;
+using morvi::ResetCatalogueLookups;
+using analysis::CatalogueDb;
+using analysis::FormulaValue;
+using analysis::FunEvaluateById;
+using analysis::FunEvaluateText;
+using analysis::FunGetVar;
+using analysis::FunLoadStoredAnswers;
+using analysis::FunLoadVordParams;
+using analysis::FunOpenCatalogue;
+using analysis::FunResetVars;
+using analysis::FunSetVar;
+using analysis::FunSubstituteVars;
+using analysis::FunUpdateVar;
+using analysis::FunVarStore;
+using analysis::LastSql;
+using analysis::ResetCatalogueDb;
+using analysis::kAnsweredStored;
+using analysis::kAnsweredThisRun;
+using analysis::kAskEveryTime;
+using analysis::kAskEveryTimeOnce;
+using analysis::kAskNever;
+using analysis::kAskOncePerRun;
+using analysis::kAskOnceStored;
+using analysis::kAskWhileEmpty;
+using analysis::kMaxSubstitutions;
 
 namespace {
 

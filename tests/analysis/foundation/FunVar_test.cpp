@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using analysis::FunVar;
+
 namespace {
 
 std::vector<std::string> Names(const FunVar& store) {

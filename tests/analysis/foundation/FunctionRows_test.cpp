@@ -1,11 +1,21 @@
 #include "analysis/foundation/FunctionRows.h"
 
-#include "FormulaTestSession.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using morvi::DbValue;
+using analysis::FindFunctionData;
+using analysis::FormulaValue;
+using analysis::FunEvaluateById;
+using analysis::FunOpenCatalogue;
+using analysis::FunSetVar;
+using analysis::FunctionRows;
+using analysis::FunctionRowsSql;
+using analysis::OpenFunctionRows;
 
 namespace {
 

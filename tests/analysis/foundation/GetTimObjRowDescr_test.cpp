@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "SettingsTestRegistry.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
 #include "analysis/foundation/CatalogueDb.h"
+
+using morvi::DbValue;
+using morvi::Recordset;
+using analysis::CatalogueDbGlobals;
+using analysis::GetObjRowDescr;
+using analysis::GetTimObjRowDescr;
+using analysis::ResetCatalogueDb;
 
 namespace {
 

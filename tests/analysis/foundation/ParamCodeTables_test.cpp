@@ -1,4 +1,4 @@
-#include "ParamCodeTables.h"
+#include "analysis/foundation/ParamCodeTables.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,37 @@
 #include <iterator>
 #include <string>
 
-#include "CatalogueDb.h"
-#include "CatalogueTestFolder.h"
-#include "ParamLists.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "analysis/foundation/ParamLists.h"
+
+using morvi::CurrentCatalogue;
+using analysis::CatalogueDbGlobals;
+using analysis::GetParamText;
+using analysis::InitParamTables;
+using analysis::OpenCatalogueDb;
+using analysis::ParamCodeTables;
+using analysis::ResetParamTables;
+using analysis::kParamAP;
+using analysis::kParamAS;
+using analysis::kParamAskTypeCount;
+using analysis::kParamCA;
+using analysis::kParamCL;
+using analysis::kParamCT;
+using analysis::kParamEA;
+using analysis::kParamEK;
+using analysis::kParamGR;
+using analysis::kParamKP;
+using analysis::kParamKindCount;
+using analysis::kParamMD;
+using analysis::kParamOT;
+using analysis::kParamPC;
+using analysis::kParamSA;
+using analysis::kParamSC;
+using analysis::kParamSG;
+using analysis::kParamST;
+using analysis::kParamTK;
+using analysis::kParamYT;
 
 namespace {
 

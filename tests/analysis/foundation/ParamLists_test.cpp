@@ -1,9 +1,25 @@
-#include "ParamLists.h"
+#include "analysis/foundation/ParamLists.h"
 
 #include <gtest/gtest.h>
 
-#include "CatalogueDb.h"
-#include "CatalogueTestFolder.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+
+using morvi::CurrentCatalogue;
+using analysis::CatalogueDb;
+using analysis::CatalogueDbGlobals;
+using analysis::GetParamText;
+using analysis::InitParamTables;
+using analysis::LastSql;
+using analysis::LoadParamList;
+using analysis::OpenCatalogueDb;
+using analysis::kParamCL;
+using analysis::kParamCT;
+using analysis::kParamEA;
+using analysis::kParamEK;
+using analysis::kParamKindCount;
+using analysis::kParamMD;
+using analysis::kParamSA;
 
 namespace {
 

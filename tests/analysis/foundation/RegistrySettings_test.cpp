@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "SettingsTestRegistry.h"
-#include "SourceTree.h"
-#include "TempDir.h"
-#include "TestUi.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestUi.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "platform/db/Database.h"
+
+using morvi::Database;
+using morvi::RegOpenKeyCount;
+using analysis::AskOnceParameters;
+using analysis::CatalogueKey;
+using analysis::ClearKeptAnswers;
+using analysis::FunGetVar;
+using analysis::FunLoadStoredAnswers;
+using analysis::FunLoadVordParams;
+using analysis::FunResetVars;
+using analysis::ProfitPercentAfterDialog;
+using analysis::ProfitPercentText;
+using analysis::ReadVordParamSettings;
+using analysis::WriteVordParamSettings;
+using analysis::kVordParam;
+using analysis::kVordSVord;
+using analysis::kVordSetQuest;
 
 namespace {
 

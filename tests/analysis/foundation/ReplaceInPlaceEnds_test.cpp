@@ -1,8 +1,10 @@
-#include "ReplaceInPlace.h"
+#include "analysis/foundation/ReplaceInPlace.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using analysis::ReplaceInPlace;
 
 namespace {
 

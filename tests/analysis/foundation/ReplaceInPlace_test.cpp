@@ -1,6 +1,8 @@
-#include "ReplaceInPlace.h"
+#include "analysis/foundation/ReplaceInPlace.h"
 
 #include <gtest/gtest.h>
+
+using analysis::ReplaceInPlace;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "RoundTo3Decimals.h"
+#include "analysis/foundation/RoundTo3Decimals.h"
 
 #include <gtest/gtest.h>
+
+using analysis::RoundTo3Decimals;
 
 namespace {
 

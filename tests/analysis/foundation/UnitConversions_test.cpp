@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+using analysis::ConvertCmToInchText;
+using analysis::ConvertInchTextToMm;
+using analysis::ConvertMmToInchText;
+
 namespace {
 
 struct ToInchCase {

@@ -1,6 +1,13 @@
 #include "analysis/outputs/ChooseOutputFolder.h"
 
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
+
+using morvi::RegHive;
+using morvi::Ui;
+using analysis::ChooseOutputFolder;
+using analysis::Dialogs;
+using analysis::kCutRitePathValue;
+using analysis::kOmgaPathValue;
 
 namespace {
 

@@ -1,7 +1,22 @@
 #include "analysis/outputs/CutRiteExport.h"
 
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
 #include "platform/text/CodePage.h"
+
+using morvi::MsgResult;
+using morvi::RegHive;
+using morvi::ResetNumberSettings;
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using analysis::CutRiteExport;
+using analysis::CutRiteLine;
+using analysis::Dialogs;
+using analysis::OptionalText;
+using analysis::PrintRow;
+using analysis::kCutRiteFilenameValue;
+using analysis::kCutRitePathValue;
 
 namespace {
 

@@ -1,6 +1,16 @@
 #include "analysis/outputs/OmgaExport.h"
 
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
+
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::ScriptedBox;
+using morvi::Ui;
+using analysis::Dialogs;
+using analysis::OmgaExport;
+using analysis::ReportHeader;
+using analysis::kOmgaPathValue;
 
 namespace {
 

@@ -7,6 +7,13 @@
 
 #include <sstream>
 
+using morvi::ResetNumberSettings;
+using morvi::Utf8ToCp1253;
+using analysis::PrintRow;
+using analysis::SawProgramFileName;
+using analysis::SawProgramFiles;
+using analysis::WriteSawProgram;
+
 namespace {
 
 // Bytes written as hexadecimal pairs separated by blanks: "00 01 AF".

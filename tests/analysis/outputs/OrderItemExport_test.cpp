@@ -1,8 +1,22 @@
 #include "analysis/outputs/OrderItemExport.h"
 
-#include "FileSizeLimit.h"
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/FileSizeLimit.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
 #include "platform/text/CodePage.h"
+
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::MsgResultName;
+using morvi::ResetNumberSettings;
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using analysis::OptionalText;
+using analysis::OrderItemExport;
+using analysis::OrderItemLine;
+using analysis::PrintRow;
 
 namespace {
 

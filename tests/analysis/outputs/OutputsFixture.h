@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "HostTestFolder.h"
-#include "SourceTree.h"
-#include "TempDir.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/EditionName.h"
 #include "analysis/foundation/ReportHeaderValues.h"
@@ -37,21 +37,21 @@ protected:
         ResetAll();
         std::filesystem::create_directories(Library());
         std::filesystem::create_directories(Current());
-        SetLibraryFolderForTests(Library().string());
-        SetTodayForTests(CalendarDate{2026, 3, 5});
-        SetOutputDialogs(&dialogs_);
-        CurrentCatalogue().SetUid("CAT-UID-1");
-        ReportHeader() = {"Γιάννης",        "ΠΑΠΑΔΟΠΟΥΛΟΣ",  "", "ABC",
+        analysis::SetLibraryFolderForTests(Library().string());
+        analysis::SetTodayForTests(analysis::CalendarDate{2026, 3, 5});
+        analysis::SetOutputDialogs(&dialogs_);
+        morvi::CurrentCatalogue().SetUid("CAT-UID-1");
+        analysis::ReportHeader() = {"Γιάννης",        "ΠΑΠΑΔΟΠΟΥΛΟΣ",  "", "ABC",
                           "Ανάλυση Υλικών", "Γενικό Σύνολο", "0"};
         oldCurrent_ = std::filesystem::current_path();
         std::filesystem::current_path(Current());
-        Database db;
+        morvi::Database db;
         EXPECT_TRUE(db.Create(PrintDb().string()) && db.RunScriptFile(SchemaFile("prndb.sql")))
             << db.LastError();
     }
     ~OutputsTest() override {
         std::filesystem::current_path(oldCurrent_);
-        SetOutputDialogs(nullptr);
+        analysis::SetOutputDialogs(nullptr);
         ResetAll();
     }
 
@@ -60,13 +60,13 @@ protected:
     std::filesystem::path Library() const { return host_.Main() / "lib"; }
     std::filesystem::path Current() const { return host_.Main() / "current"; }
     TestUi& Ui() { return host_.Ui(); }
-    const ScriptedOutputDialogs& Dialogs() const { return dialogs_; }
+    const analysis::ScriptedOutputDialogs& analysis::Dialogs() const { return dialogs_; }
 
     // Adds a prn1 row: its path (parentkey, parentkey1, ...), its texts, kind and des3.
     void AddRow(std::initializer_list<int> path, PrintTexts texts, int key = 8, double des3 = 0) {
         std::string columns = "\"key\", des3";
         std::string marks = "?, ?";
-        DbParams params{key, des3};
+        morvi::DbParams params{key, des3};
         int k = 0;
         for (int index : path) {
             columns += k == 0 ? ", parentkey" : ", parentkey" + std::to_string(k);
@@ -79,7 +79,7 @@ protected:
             marks += ", ?";
             params.push_back(std::string(value));
         }
-        Database db;
+        morvi::Database db;
         ASSERT_TRUE(db.Open(PrintDb().string()));
         ASSERT_GE(db.Execute("INSERT INTO prn1 (" + columns + ") VALUES (" + marks + ")", params),
                   0)
@@ -88,10 +88,10 @@ protected:
 
     // A remembered output setting of the test catalogue; "<missing>" when there is none.
     static std::string Setting(const char* value) {
-        return TestRegistry::Get(OutputPathSettingsKey(), value);
+        return TestRegistry::Get(analysis::OutputPathSettingsKey(), value);
     }
     static void SetSetting(const char* value, const std::string& text) {
-        TestRegistry::Set(OutputPathSettingsKey(), value, text);
+        TestRegistry::Set(analysis::OutputPathSettingsKey(), value, text);
     }
 
     static std::string ReadBytes(const std::filesystem::path& file) {
@@ -103,22 +103,22 @@ protected:
 
     // Queues the folder chooser's confirmation of a folder.
     void ConfirmFolder(const std::string& folder) {
-        Ui().AnswerDialog({"OutputFolderChooser", "OK", {{"Label2", folder}}});
+        morvi::Ui().AnswerDialog({"OutputFolderChooser", "OK", {{"Label2", folder}}});
     }
 
 private:
     static void ResetAll() {
-        ResetCatalogueDb();
-        ResetReportHeader();
-        ResetStationId();
-        ResetOutputDialogs();
-        SetEditionNameForTests("");
-        SetLibraryFolderForTests("");
-        SetTodayForTests(std::nullopt);
-        ResetNumberSettings();
+        analysis::ResetCatalogueDb();
+        analysis::ResetReportHeader();
+        analysis::ResetStationId();
+        analysis::ResetOutputDialogs();
+        analysis::SetEditionNameForTests("");
+        analysis::SetLibraryFolderForTests("");
+        analysis::SetTodayForTests(std::nullopt);
+        morvi::ResetNumberSettings();
     }
 
     HostTestFolder host_;
-    ScriptedOutputDialogs dialogs_;
+    analysis::ScriptedOutputDialogs dialogs_;
     std::filesystem::path oldCurrent_;
 };

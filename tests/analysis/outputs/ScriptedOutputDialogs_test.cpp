@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TestUi.h"
+#include "tests/support/TestUi.h"
+
+using analysis::ScriptedOutputDialogs;
 
 namespace {
 

@@ -1,8 +1,29 @@
 #include "analysis/outputs/StockKeepingExport.h"
 
-#include "FileSizeLimit.h"
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/FileSizeLimit.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
 #include "analysis/outputs/StockKeepingLine.h"
+
+using morvi::Database;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::MsgResultName;
+using morvi::Ui;
+using analysis::CatalogueDbGlobals;
+using analysis::Dialogs;
+using analysis::ReadListItems;
+using analysis::SetEditionNameForTests;
+using analysis::ShownDialog;
+using analysis::StationId;
+using analysis::StockKeepingExport;
+using analysis::StockKeepingLine;
+using analysis::StockLineInputs;
+using analysis::StockMessageM1;
+using analysis::StockMessageM2;
+using analysis::StockMessageM3;
+using analysis::StockMessageM4;
+using analysis::StockMessageM5;
+using analysis::kStockLineLength;
 
 namespace {
 

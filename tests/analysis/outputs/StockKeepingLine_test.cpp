@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+using morvi::Utf8ToCp737;
+using analysis::StockKeepingLine;
+using analysis::StockLineInputs;
+using analysis::StockNumberText;
+using analysis::StockQuantity;
+using analysis::WriteMode;
+using analysis::kStockLineLength;
+
 namespace {
 
 // The row of the worked example: 6 x 4.5, 2 pieces, unit "2", factor 0.5, unit price 0.85,

@@ -1,6 +1,14 @@
 #include "analysis/outputs/VordReports.h"
 
-#include "OutputsFixture.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
+
+using morvi::Ui;
+using analysis::Dialogs;
+using analysis::ShownDialog;
+using analysis::VordReport01;
+using analysis::VordReport02;
+using analysis::VordReport03;
+using analysis::VordReport04;
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <cstring>
 
+using morvi::Database;
+using morvi::GetHostMainFolder;
+using morvi::HostObjRecord;
+using morvi::ToLocalPath;
+
 namespace {
 
 void WritePart(Database& db, const int (&classes)[6], double nominalL, double nominalW,

@@ -25,33 +25,33 @@ protected:
     void SetUp() override {
         Reset();
         ASSERT_TRUE(demo.LayOut());
-        CurrentCatalogue().TIM_ID = 1;
-        ASSERT_EQ(LoadCatalogueInfo(CurrentCatalogue(), "*", "1"), "OK");
-        SetVordDialogs(&vordDialogs);
-        SetDialogs(&analysisDialogs);
+        morvi::CurrentCatalogue().TIM_ID = 1;
+        ASSERT_EQ(morvi::LoadCatalogueInfo(morvi::CurrentCatalogue(), "*", "1"), "OK");
+        analysis::SetVordDialogs(&vordDialogs);
+        analysis::SetDialogs(&analysisDialogs);
         analysis::SetWindowDialog(&window);
         analysis::Engine().AnalyshCommand =
             "DB=" + (demo.Host() / "solutions" / "demo.mdb").string() + "S=1";
     }
     void TearDown() override {
-        SetVordDialogs(nullptr);
-        SetDialogs(nullptr);
+        analysis::SetVordDialogs(nullptr);
+        analysis::SetDialogs(nullptr);
         analysis::SetWindowDialog(nullptr);
         Reset();
     }
     static void Reset() {
         analysis::ResetEngineState();
         analysis::ResetPrintList();
-        ResetAnalysisState();
-        ResetReportHeader();
-        ResetClientIndex();
+        analysis::ResetAnalysisState();
+        analysis::ResetReportHeader();
+        analysis::ResetClientIndex();
     }
 
     // The answers of a run over solution 1: the double base cabinet's changed material category
     // asks nothing again; then the structure parameters, the edge tape's colour and the
     // sub-structure items (runners, lighting, handles).
     void QueueRunAnswers() {
-        demo.Ui().AnswerMsg(MsgResult::No);
+        demo.Ui().AnswerMsg(morvi::MsgResult::No);
         demo.Ui().AnswerDialog({"DParamDefineFrm", "", {}});
         demo.Ui().AnswerDialog({"DParamDefineFrm", "", {}});
         demo.Ui().AnswerDialog({"VordChooseNewProdPath", "OK", {{"Tree1", "MD0CT0CL2IDX1"}}});
@@ -62,7 +62,7 @@ protected:
 
     DemoHostFolder demo;
     FakeHostSession host;
-    ScriptedVordDialogs vordDialogs;
-    ScriptedAnalysisDialogs analysisDialogs;
+    analysis::ScriptedVordDialogs vordDialogs;
+    analysis::ScriptedAnalysisDialogs analysisDialogs;
     analysis::ScriptedAnalysisWindow window;
 };

@@ -2,6 +2,14 @@
 // solution source and the analysis, the materials list is chosen, Ok.
 #include "tests/analysis/window/DemoRunFixture.h"
 
+using morvi::OpenPrintDatabase;
+using morvi::ReadNumber;
+using morvi::SingleText;
+using analysis::Analysis;
+using analysis::OpenPrintDatabase;
+using analysis::ReportHeader;
+using analysis::kItemMaterialLine;
+
 using analysis::RunAnalysisWindow;
 
 TEST_F(DemoRunTest, AnalysisOfTheDemoSolutionThroughTheWindow) {

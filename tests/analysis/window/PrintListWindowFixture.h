@@ -11,12 +11,12 @@ class PrintListWindowFixture : public PrintListWorkList {
 protected:
     void SetUp() override {
         PrintListWorkList::SetUp();
-        ResetReportHeader();
+        analysis::ResetReportHeader();
         analysis::ResetEngineState();
-        SetList(kParamEK, {{"Κοπή", true}, {"Παραγγελία", true}, {"Τιμοκατάλογος", true}});
+        SetList(analysis::kParamEK, {{"Κοπή", true}, {"Παραγγελία", true}, {"Τιμοκατάλογος", true}});
     }
     void TearDown() override {
-        ResetReportHeader();
+        analysis::ResetReportHeader();
         analysis::ResetEngineState();
         PrintListWorkList::TearDown();
     }

@@ -5,6 +5,11 @@
 #include "analysis/window/WindowLayout.h"
 #include "tests/analysis/window/PrintListWindowFixture.h"
 
+using analysis::ClientIndex;
+using analysis::ReportHeader;
+using analysis::SetEditionNameForTests;
+using analysis::kParamEK;
+
 using analysis::Engine;
 using analysis::ShowOneObjAnalysh;
 

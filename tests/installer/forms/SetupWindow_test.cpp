@@ -1,11 +1,13 @@
-#include "SetupFixture.h"
-#include "TestUi.h"
+#include "tests/support/SetupFixture.h"
+#include "tests/support/TestUi.h"
 #include "installer/forms/SetupWindow.h"
 #include "tests/installer/InstallerFakes.h"
 
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using morvi::MsgResult;
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+using morvi::CurrentCatalogOfHost;
+using morvi::ResetCurCatalog;
+
 namespace {
 
 std::int32_t lastCommand = 0;

@@ -5,6 +5,14 @@
 #include <array>
 #include <set>
 
+using morvi::ResetTransBuffers;
+using morvi::TransBufferCount;
+using morvi::TransBufferData;
+using morvi::TransBufferLastError;
+using morvi::TransBufferLength;
+using morvi::TransBufferSize;
+using morvi::kMaxTransBufferSize;
+
 namespace {
 
 class TransferBufferTest : public ::testing::Test {

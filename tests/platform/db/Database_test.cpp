@@ -5,10 +5,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "platform/db/DbTransaction.h"
 #include "platform/db/JetLike.h"
 #include "platform/db/Workspace.h"
+
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbTransaction;
+using morvi::DbValue;
+using morvi::JetPatternToLike;
+using morvi::LikeLiteral;
+using morvi::PreparedQuery;
+using morvi::Recordset;
+using morvi::Workspace;
 
 namespace {
 

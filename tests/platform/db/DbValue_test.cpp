@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using morvi::DbType;
+using morvi::DbValue;
+
 namespace {
 
 TEST(DbValueTest, NullIsKeptApartFromEmptyText) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+using morvi::JetPatternToLike;
+using morvi::LikeLiteral;
+using morvi::LikeMatch;
+
 namespace {
 
 TEST(JetLikeTest, LikeMatchIgnoresCaseGreekIncluded) {

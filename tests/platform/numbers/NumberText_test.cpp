@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 #include "platform/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,29 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+
+using morvi::DecimalSeparator;
+using morvi::DoubleText;
+using morvi::DoubleTextDot;
+using morvi::FixedDecimalsText;
+using morvi::FloorHalf;
+using morvi::ReadNumber;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegSetString;
+using morvi::ResetNumberSettings;
+using morvi::RoundHalfEven;
+using morvi::RoundHalfUp3;
+using morvi::SingleDecimal;
+using morvi::SingleText;
+using morvi::SingleTextDot;
+using morvi::SpelledNumber;
+using morvi::ToByte;
+using morvi::ToInteger16;
+using morvi::ToLong;
 
 namespace {
 

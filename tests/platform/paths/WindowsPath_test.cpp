@@ -1,11 +1,25 @@
-#include "ScopedEnv.h"
-#include "TestRegistry.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TestRegistry.h"
 #include "platform/paths/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+
+using morvi::DriveFolder;
+using morvi::IsInsideFolder;
+using morvi::JoinWindowsPath;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegSetString;
+using morvi::ResolveInsideFolder;
+using morvi::SafeRelativePath;
+using morvi::ToLocalPath;
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,31 @@
-#include "TestRegistry.h"
+#include "tests/support/TestRegistry.h"
 #include "platform/registry/RegFile.h"
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using morvi::FormatRegFile;
+using morvi::ParseRegFile;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegDeleteKey;
+using morvi::RegDeleteValue;
+using morvi::RegFileContents;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegLastError;
+using morvi::RegOpenKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegQueryDword;
+using morvi::RegQueryString;
+using morvi::RegRead;
+using morvi::RegSetDword;
+using morvi::RegSetString;
+using morvi::RegSubkeyNames;
+using morvi::RegValueNames;
+using morvi::ResetRegistry;
 
 namespace {
 

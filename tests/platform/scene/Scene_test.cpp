@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "SceneImages.h"
+#include "tests/support/SceneImages.h"
 
 using namespace morvi;
 using namespace scenetest;

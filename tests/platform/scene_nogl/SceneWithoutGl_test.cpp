@@ -7,7 +7,7 @@
 #include <QImage>
 #include <memory>
 
-#include "TestUi.h"
+#include "tests/support/TestUi.h"
 
 using namespace morvi;
 

@@ -1,8 +1,11 @@
-#include "SetupFixture.h"
-#include "TestUi.h"
+#include "tests/support/SetupFixture.h"
+#include "tests/support/TestUi.h"
 #include "platform/setup/DefaultQueueCallback.h"
 
 #include <gtest/gtest.h>
+
+using morvi::MsgButtons;
+using morvi::MsgResult;
 
 using namespace morvi;
 

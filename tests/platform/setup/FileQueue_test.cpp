@@ -1,4 +1,4 @@
-#include "SetupFixture.h"
+#include "tests/support/SetupFixture.h"
 #include "platform/setup/FileQueue.h"
 
 #include <gtest/gtest.h>

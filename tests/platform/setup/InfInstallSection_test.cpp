@@ -1,8 +1,12 @@
-#include "SetupFixture.h"
+#include "tests/support/SetupFixture.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/setup/InfInstallSection.h"
 
 #include <gtest/gtest.h>
+
+using morvi::JoinWindowsPath;
+using morvi::RegHive;
+using morvi::ToLocalPath;
 
 using namespace morvi;
 

@@ -1,7 +1,14 @@
-#include "SetupFixture.h"
+#include "tests/support/SetupFixture.h"
 #include "platform/setup/InstallFromInfSection.h"
 
 #include <gtest/gtest.h>
+
+using morvi::RegCloseKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKey;
+using morvi::RegQueryDword;
+using analysis::Text;
 
 using namespace morvi;
 

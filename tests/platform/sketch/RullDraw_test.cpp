@@ -1,7 +1,7 @@
 #include "platform/sketch/RullDraw.h"
 #include "platform/sketch/SketchLibrary.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,6 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+
+using morvi::ReadSketchLibrary;
+using morvi::RullDraw;
+using morvi::RullRect;
+using morvi::SketchLibrary;
+using morvi::SketchSizes;
 
 namespace {
 

@@ -3,6 +3,15 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using morvi::EffectiveSizes;
+using morvi::ParseSketchLibrary;
+using morvi::ReadSketchLibrary;
+using morvi::Sketch;
+using morvi::SketchExpr;
+using morvi::SketchLibrary;
+using morvi::SketchShapeKind;
+using morvi::SketchSizes;
+
 namespace {
 
 struct ExprCase {

@@ -1,6 +1,11 @@
-#include "CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
+
+using morvi::Cp1253ToUtf8;
+using morvi::Cp737ToUtf8;
+using morvi::Utf8ToCp1253;
+using morvi::Utf8ToCp737;
 
 TEST(CodePage, GreekTextToCp1253AndBack) {
     std::string bytes = Utf8ToCp1253("Υλικό");

@@ -1,6 +1,16 @@
-#include "Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
+
+using morvi::CharCount;
+using morvi::CodePointsToUtf8;
+using morvi::CompareNoCase;
+using morvi::FitWidth;
+using morvi::LeftChars;
+using morvi::Trim;
+using morvi::TrimLeft;
+using morvi::TrimRight;
+using morvi::Utf8ToCodePoints;
 
 TEST(Utf8, CountsAndCutsByCharacters) {
     EXPECT_EQ(CharCount("Υλικό"), 5u);

@@ -12,6 +12,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using morvi::MsgButtonObjectName;
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::QtUi;
+using morvi::ResetUi;
+using morvi::Ui;
+
 namespace {
 
 QStringList ButtonTexts(QMessageBox* box) {

@@ -3,6 +3,20 @@
 
 #include <gtest/gtest.h>
 
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::MsgResultFromName;
+using morvi::MsgResultName;
+using morvi::ResetUi;
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
+using morvi::ScriptedDialogAnswer;
+using morvi::ScriptedUi;
+using morvi::SetUi;
+using morvi::Ui;
+using morvi::UiService;
+
 TEST(ScriptedUi, AnswersInOrderAndRecordsEveryBox) {
     ScriptedUi ui;
     ui.AnswerMsg(MsgResult::Yes);

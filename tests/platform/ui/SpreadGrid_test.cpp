@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using morvi::SpreadGrid;
+
 namespace {
 
 using CellType = SpreadGrid::CellType;

@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using morvi::EnableWindow;
+using morvi::FocusedWindow;
+using morvi::IsWindowEnabled;
+using morvi::RegisterWindow;
+using morvi::ResetWindowService;
+using morvi::SetFocusWindow;
+using morvi::UnregisterWindow;
+using morvi::WindowHandle;
+
 class WindowServiceTest : public testing::Test {
 protected:
     void SetUp() override { ResetWindowService(); }

@@ -13,6 +13,8 @@
 #include "wardrobe/model/ObjTypeCodes.h"
 #include "wardrobe/model/ProductSets.h"
 
+using morvi::ResetNumberSettings;
+
 using namespace wardrobe;
 using doorgrid::kLeft;
 using doorgrid::kRight;

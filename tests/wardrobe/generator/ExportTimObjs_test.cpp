@@ -16,6 +16,11 @@
 #include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/ObjTypeCodes.h"
 
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::Recordset;
+using analysis::Text;
+
 using namespace wardrobe;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "wardrobe/model/DesignText.h"
 #include "wardrobe/model/ObjTypeCodes.h"
 
+using morvi::ResetNumberSettings;
+
 using namespace wardrobe;
 using doorgrid::Generate;
 using doorgrid::kLeft;

@@ -4,12 +4,14 @@
 
 #include <stdexcept>
 
-#include "FreshDesigner.h"
-#include "RecordedHost3D.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/NewObjKey.h"
+
+using morvi::HostObjRecord;
 
 using namespace wardrobe;
 

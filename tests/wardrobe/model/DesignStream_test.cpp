@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "FreshDesigner.h"
-#include "HostTestFolder.h"
-#include "MiniWardrobe.h"
-#include "SourceTree.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/support/SourceTree.h"
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
@@ -23,6 +23,19 @@
 #include "wardrobe/model/DesignText.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
+
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::ReadTransLong;
+using morvi::ReadWardrobeBufferHeader;
+using morvi::TransBufferCount;
+using morvi::TransBufferData;
+using morvi::TransBufferLength;
+using morvi::TransBufferSize;
+using morvi::TransValueStream;
+using morvi::TransValueStreamState;
+using morvi::Utf8ToCp1253;
 
 using namespace wardrobe;
 

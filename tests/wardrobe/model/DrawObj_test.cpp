@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
-#include "RecordedHost3D.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/NewObjKey.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "RecordedHost3D.h"
+#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 #include "platform/bridge/Node3D.h"
 
 using namespace wardrobe;

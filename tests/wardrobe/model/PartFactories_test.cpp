@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
 

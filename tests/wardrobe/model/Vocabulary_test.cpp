@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
 #include "wardrobe/model/DoorMaterialNames.h"
 #include "wardrobe/model/DoorTypeTable.h"
 #include "wardrobe/model/ObjTypeCodes.h"

@@ -18,6 +18,8 @@
 
 namespace wardrobe {
 
+using morvi::SpreadGrid;
+
 namespace {
 
 constexpr int kPictureKeyRole = Qt::UserRole + 1;

@@ -22,7 +22,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+
+namespace morvi {
 class SpreadGrid;
+} // namespace morvi
 
 namespace wardrobe {
 
@@ -63,7 +66,7 @@ private:
     QToolButton* Command4_0_ = nullptr;
     QToolButton* Command4_1_ = nullptr;
     QListWidget* BrimoType_ = nullptr;
-    SpreadGrid* Spread1_ = nullptr;
+    morvi::SpreadGrid* Spread1_ = nullptr;
     QLineEdit* Text1_0_ = nullptr;
     QLineEdit* Text1_1_ = nullptr;
     QLineEdit* Text1_2_ = nullptr;

@@ -14,6 +14,11 @@
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/ChooseCatTestSolution.h"
 
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::kNoCataloguesMessage;
+using analysis::ChooseCat2Analyse;
+
 namespace {
 
 using namespace choosecat;

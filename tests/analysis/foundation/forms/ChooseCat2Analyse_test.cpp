@@ -7,10 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/ChooseCatTestSolution.h"
+
+using morvi::FitWidth;
+using analysis::CatalogueChoiceList;
+using analysis::CatalogueState;
+using analysis::ChooseCat2Analyse;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "analysis/foundation/DParamDefineFrm.h"
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/FormulaLanguage.h"
 #include "analysis/foundation/FunVarStore.h"
@@ -13,6 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using analysis::DParamDefineFrm;
+using analysis::FormulaValue;
+using analysis::FunEvaluateText;
+using analysis::FunResetVars;
+using analysis::FunSetVar;
+using analysis::ResetDialogs;
+using analysis::kAskOncePerRun;
 
 namespace {
 

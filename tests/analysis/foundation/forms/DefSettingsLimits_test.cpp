@@ -6,11 +6,22 @@
 
 #include <string>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/DefSettings.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+
+using morvi::RegOpenKeyCount;
+using morvi::SpreadGrid;
+using analysis::CatalogueKey;
+using analysis::ReadVordParamSettings;
+using analysis::ResetSettings;
+using analysis::RunDefSettings;
+using analysis::Settings;
+using analysis::VordParamSetting;
+using analysis::VordParamValueName;
+using analysis::kVordParam;
 
 namespace {
 

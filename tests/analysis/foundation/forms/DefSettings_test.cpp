@@ -6,10 +6,22 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+
+using morvi::RegOpenKeyCount;
+using morvi::SpreadGrid;
+using analysis::CatalogueKey;
+using analysis::DefSettings;
+using analysis::ResetSettings;
+using analysis::RunDefSettings;
+using analysis::Settings;
+using analysis::VordParamSetting;
+using analysis::kVordParam;
+using analysis::kVordSVord;
+using analysis::kVordSetQuest;
 
 namespace {
 

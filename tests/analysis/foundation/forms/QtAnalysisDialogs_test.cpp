@@ -7,13 +7,26 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/ChooseCat2Analyse.h"
 #include "analysis/foundation/DefSettings.h"
 #include "analysis/foundation/VordShowOlderAnalysh.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+
+using morvi::FitWidth;
+using analysis::CatalogueChoiceAnswer;
+using analysis::CatalogueChoiceList;
+using analysis::CatalogueState;
+using analysis::ChooseCat2Analyse;
+using analysis::DefSettings;
+using analysis::Dialogs;
+using analysis::QtAnalysisDialogs;
+using analysis::ResetDialogs;
+using analysis::ResetSettings;
+using analysis::Settings;
+using analysis::VordShowOlderAnalysh;
 
 namespace {
 

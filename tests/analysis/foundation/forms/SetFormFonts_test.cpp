@@ -1,4 +1,4 @@
-#include "SetFormFonts.h"
+#include "analysis/foundation/SetFormFonts.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -8,6 +8,11 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+using analysis::SetFormFonts;
+using analysis::kBoldKeep;
+using analysis::kBoldOff;
+using analysis::kBoldOn;
 
 namespace {
 

@@ -5,12 +5,29 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "analysis/foundation/DefSettings.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "platform/ui/SpreadGrid.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
+
+using morvi::CurrentCatalogue;
+using morvi::SpreadGrid;
+using analysis::CatalogueDb;
+using analysis::ClientIndexIsOpen;
+using analysis::ClientIndexPassword;
+using analysis::CloseCatalogueDb;
+using analysis::CloseClientIndexDb;
+using analysis::FunGetVar;
+using analysis::FunOpenCatalogue;
+using analysis::FunResetVars;
+using analysis::OpenClientIndexDb;
+using analysis::ResetClientIndex;
+using analysis::ResetSettings;
+using analysis::RunDefSettings;
+using analysis::SaveAllClientAnalyses;
+using analysis::Settings;
 
 namespace fs = std::filesystem;
 

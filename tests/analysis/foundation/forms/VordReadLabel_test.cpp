@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
+using analysis::VordReadLabel;
+
 namespace {
 
 TEST(VordReadLabel, ShowsCaptionControlsFontsAndProgress) {

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
+
+using analysis::VordShowOlderAnalysh;
 
 namespace {
 

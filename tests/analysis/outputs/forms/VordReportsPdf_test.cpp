@@ -10,6 +10,23 @@
 #include <cstdio>
 #include <memory>
 
+using morvi::DataFolders;
+using morvi::ReportDocument;
+using morvi::ResetNumberSettings;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using morvi::WriteReportPdf;
+using analysis::BuildVordReport;
+using analysis::LoadPrintTable;
+using analysis::ObjectPictureName;
+using analysis::PrintRow;
+using analysis::ReportHeader;
+using analysis::ScriptedOutputDialogs;
+using analysis::SetEditionNameForTests;
+using analysis::SetOutputDialogs;
+using analysis::VordReport03;
+using analysis::VordReportKind;
+
 namespace {
 
 // The standard output of a command.

@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+using analysis::Vord_ShowOneObjAnalysh;
+
 TEST_F(DemoRunTest, AFullRunThroughTheForm) {
     QueueRunAnswers();
     analysis::ShowOneObjAnalysh state;

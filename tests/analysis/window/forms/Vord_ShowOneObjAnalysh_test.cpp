@@ -14,6 +14,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+using analysis::SetEditionNameForTests;
+using analysis::Settings;
+using analysis::Vord_ShowOneObjAnalysh;
+
 namespace {
 
 class AnalysisWindowFormTest : public PrintListWindowFixture {

@@ -24,6 +24,9 @@
 #include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/generator/forms/BrimoPictures.h"
 
+using morvi::ResetNumberSettings;
+using morvi::SpreadGrid;
+
 using namespace wardrobe;
 
 namespace {

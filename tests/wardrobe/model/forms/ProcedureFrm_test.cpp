@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <stdexcept>
 
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
-#include "RecordedHost3D.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 #include "wardrobe/model/DesignerState.h"
 
 using namespace wardrobe;

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <cmath>
 
-#include "FreshDesigner.h"
-#include "MiniWardrobe.h"
-#include "SceneImages.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
+#include "tests/support/SceneImages.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/scene/Scene.h"
 #include "wardrobe/model/DesignerState.h"
