@@ -131,9 +131,11 @@ TEST(AnalyshCollection, RemovalsAndAppendsAnywhereKeepOrder) {
                 ASSERT_EQ(list.Item(static_cast<std::int32_t>(i) + 1)->RECID, model[i]) << i;
         }
     }
-    for (std::int32_t id : model)
-        if (id % 7 == 0)
+    for (std::int32_t id : model) {
+        if (id % 7 == 0) {
             EXPECT_EQ(list.Item("κ" + std::to_string(id))->RECID, id);
+        }
+    }
     std::vector<std::int32_t> walked;
     for (const auto& item : list)
         walked.push_back(item->RECID);
