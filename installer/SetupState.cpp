@@ -10,7 +10,6 @@ using morvi::RegKey;
 using morvi::RegOpenKey;
 using morvi::RegQueryString;
 using morvi::RegRead;
-using morvi::kDirectoriesKey;
 
 namespace {
 

@@ -15,7 +15,7 @@ using morvi::ReportDocument;
 std::optional<int> QtOutputDialogs::StockValueChooser(const std::string& caption,
                                                       const std::string& prompt,
                                                       const std::vector<std::string>& values) {
-    ::StockValueChooser form(DialogOwner());
+    analysis::StockValueChooser form(DialogOwner());
     form.setWindowTitle(QString::fromStdString(caption));
     form.Label1->setText(QString::fromStdString(prompt));
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -29,7 +29,7 @@ std::optional<int> QtOutputDialogs::StockValueChooser(const std::string& caption
 }
 
 std::optional<std::string> QtOutputDialogs::OutputFolderChooser(const std::string& folder) {
-    ::OutputFolderChooser form(DialogOwner());
+    analysis::OutputFolderChooser form(DialogOwner());
     form.SetFolder(QString::fromStdString(folder));
     form.exec();
     if (form.Tag() == QStringLiteral("CANCEL"))

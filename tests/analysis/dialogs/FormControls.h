@@ -22,10 +22,10 @@ template <class T> T* Control(QWidget* form, const char* name) {
     return control;
 }
 
-inline std::string analysis::Text(const QLabel* label) {
+inline std::string Text(const QLabel* label) {
     return label->text().toStdString();
 }
-inline std::string analysis::Text(const QLineEdit* box) {
+inline std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 

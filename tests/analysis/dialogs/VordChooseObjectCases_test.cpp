@@ -26,7 +26,6 @@
 using analysis::CatalogueDb;
 using analysis::LastSpecIds;
 using analysis::LastSql;
-using analysis::Text;
 using analysis::VordChooseObject;
 
 namespace {

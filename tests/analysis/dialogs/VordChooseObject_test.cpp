@@ -24,7 +24,6 @@ using analysis::ChooseRegisterObject;
 using analysis::LastSpecIds;
 using analysis::LastSql;
 using analysis::ResetChooseObjectDialog;
-using analysis::Text;
 using analysis::VordChooseObject;
 
 namespace {

@@ -6,7 +6,6 @@
 
 using morvi::OpenPrintDatabase;
 using morvi::SingleText;
-using analysis::OpenPrintDatabase;
 using analysis::SetEditionNameForTests;
 
 using analysis::AnalBuildPrnOutput;

@@ -20,7 +20,6 @@
 using analysis::FormulaValue;
 using analysis::FunEvaluateText;
 using analysis::FunSetVar;
-using analysis::Text;
 
 namespace {
 

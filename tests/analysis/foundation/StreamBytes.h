@@ -22,7 +22,7 @@ struct StreamBytes {
     StreamBytes& Long(std::int32_t v) { return Raw(&v, 4); }
     StreamBytes& Single(float v) { return Raw(&v, 4); }
     StreamBytes& Double(double v) { return Raw(&v, 8); }
-    StreamBytes& analysis::Text(const std::string& utf8) {
+    StreamBytes& Text(const std::string& utf8) {
         const std::string cp = morvi::Utf8ToCp1253(utf8);
         Integer(static_cast<std::int16_t>(cp.size()));
         return Raw(cp.data(), cp.size());

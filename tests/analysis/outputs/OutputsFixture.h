@@ -60,7 +60,7 @@ protected:
     std::filesystem::path Library() const { return host_.Main() / "lib"; }
     std::filesystem::path Current() const { return host_.Main() / "current"; }
     TestUi& Ui() { return host_.Ui(); }
-    const analysis::ScriptedOutputDialogs& analysis::Dialogs() const { return dialogs_; }
+    const analysis::ScriptedOutputDialogs& Dialogs() const { return dialogs_; }
 
     // Adds a prn1 row: its path (parentkey, parentkey1, ...), its texts, kind and des3.
     void AddRow(std::initializer_list<int> path, PrintTexts texts, int key = 8, double des3 = 0) {
@@ -103,7 +103,7 @@ protected:
 
     // Queues the folder chooser's confirmation of a folder.
     void ConfirmFolder(const std::string& folder) {
-        morvi::Ui().AnswerDialog({"OutputFolderChooser", "OK", {{"Label2", folder}}});
+        Ui().AnswerDialog({"OutputFolderChooser", "OK", {{"Label2", folder}}});
     }
 
 private:

@@ -6,7 +6,6 @@ using morvi::OpenPrintDatabase;
 using morvi::ReadNumber;
 using morvi::SingleText;
 using analysis::Analysis;
-using analysis::OpenPrintDatabase;
 using analysis::ReportHeader;
 using analysis::kItemMaterialLine;
 

@@ -8,7 +8,6 @@ using morvi::RegHive;
 using morvi::RegKey;
 using morvi::RegOpenKey;
 using morvi::RegQueryDword;
-using analysis::Text;
 
 using namespace morvi;
 

@@ -19,7 +19,6 @@
 using morvi::CurrentCatalogue;
 using morvi::Database;
 using morvi::Recordset;
-using analysis::Text;
 
 using namespace wardrobe;
 
