@@ -1,9 +1,9 @@
 #include "wardrobe/generator/DesignCarryOver.h"
 
-#include "platform/bridge/Node3D.h"
 #include "wardrobe/model/CopyObj.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/NewObjKey.h"
+#include "wardrobe/model/ObjNodes.h"
 
 namespace wardrobe {
 
@@ -32,15 +32,6 @@ BRMOBJ& AddCopy(const BRMOBJ& source) {
     return copy;
 }
 
-void DestroyNodes() {
-    for (BRMOBJ& part : DesignObjects()) {
-        if (part.LPNODEDATA > 0) {
-            morvi::Destroy3D(part.LPNODEDATA);
-            part.LPNODEDATA = 0;
-        }
-    }
-}
-
 } // namespace
 
 PutAsideDesign PutDesignAside() {
@@ -55,7 +46,7 @@ PutAsideDesign PutDesignAside() {
     for (const AREA_DATA& area : DesignAreas()) {
         old.Areas.Add(area.X, area.Y, area.l, area.w, KeyText(++position));
     }
-    DestroyNodes();
+    DestroyAllObjNodes();
     DesignObjects() = BRMOBJECTS();
     DesignAreas() = AREAS();
     return old;
