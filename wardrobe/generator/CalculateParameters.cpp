@@ -16,13 +16,16 @@ constexpr double kMaxStoredMm = 32767;
 
 } // namespace
 
+double MinValue(double a, double b) {
+    return a > b ? b : a;
+}
+
 double S32HeightFor(double heightMm) {
     return 32 * std::floor((heightMm - 30) / 32) + 1;
 }
 
 double CarcassHeightFor(double heightMm) {
-    const double s32 = S32HeightFor(heightMm);
-    return s32 > kMaxCarcassHeight ? kMaxCarcassHeight : s32;
+    return MinValue(S32HeightFor(heightMm), kMaxCarcassHeight);
 }
 
 void CalculateParameters(std::string_view heightText, std::string_view lengthText) {

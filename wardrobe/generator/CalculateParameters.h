@@ -16,6 +16,9 @@ inline constexpr double kMaxCarcassHeight = 2945;
 // 100) + 25), all as double-precision numbers. Any text is taken: "abc" gives height 0.
 void CalculateParameters(std::string_view heightText, std::string_view lengthText);
 
+// b when a is greater than b, else a.
+double MinValue(double a, double b);
+
 double S32HeightFor(double heightMm);
 double CarcassHeightFor(double heightMm);
 
