@@ -4,6 +4,8 @@
 // holds and the process' peak memory, and the ratio of the run's time to the floor: the time
 // SQLite alone takes, in the same run, to read the same catalogue rows (each query the engine
 // makes is replayed on a connection of its own, stepping every row and reading every column).
+// Times are the thread's processor time, so that other work on the machine does not count; the
+// wall-clock time of the run is reported beside them.
 // Then a print list over the work list of 10,000 objects: output pass, tree and print table.
 #include "analysis/engine/AnalAppendDesignObject.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
@@ -29,6 +31,7 @@
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -63,6 +66,13 @@ using analysis::kVordSetQuest;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this thread, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct Cabinet {
     std::int16_t codes[6];
@@ -255,6 +265,7 @@ void AnalysisRun(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     double floorSeconds = 0;
     double runSeconds = 0;
+    double wallSeconds = 0;
     double heap = 0;
     std::int32_t items = 0;
     for (auto _ : state) {
@@ -265,13 +276,15 @@ void AnalysisRun(benchmark::State& state) {
         double replay = 0;
         analysis::Engine().Queries.observer = [&](analysis::EngineQueryId id,
                                                   const DbParams& params) {
-            const Clock::time_point start = Clock::now();
+            const double start = ThreadSeconds();
             demo.Replay(id, params);
-            replay += std::chrono::duration<double>(Clock::now() - start).count();
+            replay += ThreadSeconds() - start;
         };
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point wallStart = Clock::now();
+        const double start = ThreadSeconds();
         const std::int16_t result = analysis::AnalRunLoop();
-        const double total = std::chrono::duration<double>(Clock::now() - start).count();
+        const double total = ThreadSeconds() - start;
+        wallSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
         analysis::Engine().Queries.observer = nullptr;
         state.SetIterationTime(total - replay);
         runSeconds += total - replay;
@@ -290,6 +303,7 @@ void AnalysisRun(benchmark::State& state) {
                            (runSeconds > 0 ? runSeconds : 1));
     state.counters["floor_ratio"] = floorSeconds > 0 ? runSeconds / floorSeconds : 0;
     state.counters["floor_ms"] = 1000 * floorSeconds / static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = 1000 * wallSeconds / static_cast<double>(state.iterations());
     state.counters["items"] = items;
     state.counters["list_MB"] = heap / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
