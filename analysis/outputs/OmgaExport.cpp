@@ -1,10 +1,10 @@
 #include "analysis/outputs/OmgaExport.h"
 
+#include "analysis/foundation/ReportHeaderValues.h"
 #include "analysis/outputs/ChooseOutputFolder.h"
 #include "analysis/outputs/ExportFile.h"
 #include "analysis/outputs/OmgaSawProgram.h"
 #include "analysis/outputs/PrintTable.h"
-#include "analysis/foundation/ReportHeaderValues.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
@@ -37,8 +37,7 @@ std::optional<std::vector<std::vector<DbValue>>>
 QueryValues(Database& db, std::string_view sql, const DbParams& params, std::string& error) {
     std::optional<Recordset> rs = db.OpenRecordset(sql, params);
     if (!rs) {
-        error = "Δεν ήταν δυνατή η ανάγνωση της βάσης εκτυπώσεων '" + PrintDatabasePath() + "'.\r" +
-                db.LastError();
+        error = PrintTableReadError(db.LastError());
         return std::nullopt;
     }
     std::vector<std::vector<DbValue>> rows;
@@ -141,7 +140,7 @@ private:
 
 void OmgaExport() {
     std::string error;
-    std::optional<Database> db = OpenPrintDatabase(error);
+    std::optional<Database> db = morvi::OpenPrintDatabase(true, error);
     if (!db) {
         ShowPrintDbFailure(error);
         return;

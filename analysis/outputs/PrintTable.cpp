@@ -1,19 +1,15 @@
 #include "analysis/outputs/PrintTable.h"
 
-#include "common/DataFolders.h"
-#include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
-using morvi::DataFolders;
 using morvi::Database;
 using morvi::DbParams;
 using morvi::DbValue;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::Recordset;
-using morvi::ToLocalPath;
 using morvi::Ui;
 
 namespace {
@@ -55,39 +51,26 @@ PrintRow ReadRow(const Recordset& rs) {
     return row;
 }
 
-std::string PrintDbMessage(const std::string& path, const std::string& reason) {
-    return "Δεν ήταν δυνατή η ανάγνωση της βάσης εκτυπώσεων '" + path + "'.\r" + reason;
-}
-
 } // namespace
 
-int PrintRow::Level() const {
-    for (int k = static_cast<int>(parentkeys.size()) - 1; k >= 1; --k) {
-        if (parentkeys[static_cast<std::size_t>(k)] != 0)
+int PrintRowLevel(const PrintRow& row) {
+    for (int k = static_cast<int>(row.parentkeys.size()) - 1; k >= 1; --k) {
+        if (row.parentkeys[static_cast<std::size_t>(k)] != 0)
             return k;
     }
     return 0;
 }
 
-std::string PrintDatabasePath() {
-    return DataFolders().Files + kPrintDbFileName;
-}
-
-std::optional<Database> OpenPrintDatabase(std::string& error) {
-    const std::string path = PrintDatabasePath();
-    Database db;
-    if (!db.Open(ToLocalPath(path).string(), true)) {
-        error = PrintDbMessage(path, db.LastError());
-        return std::nullopt;
-    }
-    return db;
+std::string PrintTableReadError(const std::string& reason) {
+    return "Δεν ήταν δυνατή η ανάγνωση της βάσης εκτυπώσεων '" + morvi::PrintDatabasePath() +
+           "'.\r" + reason;
 }
 
 std::optional<std::vector<PrintRow>> ReadPrintRows(Database& db, std::string_view sql,
                                                    const DbParams& params, std::string& error) {
     std::optional<Recordset> rs = db.OpenRecordset(sql, params);
     if (!rs) {
-        error = PrintDbMessage(PrintDatabasePath(), db.LastError());
+        error = PrintTableReadError(db.LastError());
         return std::nullopt;
     }
     std::vector<PrintRow> rows;
@@ -104,7 +87,7 @@ std::optional<std::vector<PrintRow>> ReadPrintTable(Database& db, std::string& e
 
 std::optional<std::vector<PrintRow>> LoadPrintTable() {
     std::string error;
-    std::optional<Database> db = OpenPrintDatabase(error);
+    std::optional<Database> db = morvi::OpenPrintDatabase(true, error);
     std::optional<std::vector<PrintRow>> rows;
     if (db)
         rows = ReadPrintTable(*db, error);

@@ -1,7 +1,7 @@
 #include "analysis/outputs/VordReports.h"
 
-#include "analysis/outputs/OutputDialogs.h"
 #include "analysis/foundation/EditionName.h"
+#include "analysis/outputs/OutputDialogs.h"
 #include "common/DataFolders.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
@@ -88,7 +88,7 @@ ReportRow Row(VordReportKind kind, const PrintRow& row) {
     const std::string description = Trim(Text(row.descr));
     const std::string quantity = Trim(Text(row.posot));
     ReportRow line;
-    line.indent = std::max(0, row.Level() - 1);
+    line.indent = std::max(0, PrintRowLevel(row) - 1);
     line.strong = row.key != 8;
     switch (kind) {
     case VordReportKind::Report01:
