@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/Host3D.h"
+#include "platform/scene/Host3DLibraries.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/wardrobe/editor/EditorFixture.h"
+#include "wardrobe/model/GeneratedParts.h"
+#include "wardrobe/model/InnerFittings.h"
+#include "wardrobe/model/ObjNodes.h"
+#include "wardrobe/model/ObjTypeCodes.h"
+
+using namespace wardrobe;
+namespace T = ObjTypeCodes;
+
+namespace {
+
+class InnerItems : public EditorFixture {
+protected:
+    static std::vector<std::int16_t> Types() {
+        std::vector<std::int16_t> types;
+        for (const BRMOBJ& p : DesignObjects())
+            types.push_back(p.ObjType);
+        return types;
+    }
+    static std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        for (std::int32_t p = 1; p <= Count(); ++p) {
+            EXPECT_EQ(DesignObjects().KeyAt(p), Part(p).Key);
+            keys.push_back(Part(p).Key);
+        }
+        return keys;
+    }
+};
+
+TEST_F(InnerItems, EachKindComesWithItsHardware) {
+    AddArea(0, 121, 600, 2000);
+    AddArea(625, 121, 600, 2000);
+    AddArea(1250, 121, 600, 2000);
+    const struct {
+        std::int16_t type;
+        std::vector<std::int16_t> added;
+    } cases[] = {
+        {T::Shelf, {T::Shelf, T::Fyrami, T::FyramiScrew, T::FyramiScrew}},
+        {T::Tube, {T::Tube, T::TubeSockets}},
+        {T::ExtraShelf, {T::ExtraShelf, T::ShelfSupports}},
+        {T::ShelfUnit40, {T::ShelfUnit40, T::Fyrami, T::FyramiScrew}},
+        {T::Lift, {T::Lift}},
+        {T::WireBasket100, {T::WireBasket100}},
+        {T::Filler110, {T::Filler110}},
+    };
+    for (const auto& c : cases) {
+        const std::int32_t item = Insert(c.type);
+        EXPECT_EQ(item, 1);
+        EXPECT_EQ(Types(), c.added) << c.type;
+        EXPECT_EQ(EditorNumber(EditorState().InsertPending), 1);
+        EXPECT_EQ(EditorNumber(EditorState().LastNewObj), 1);
+        EXPECT_GT(Part(1).LPNODEDATA, 0);
+        if (c.type == T::ShelfUnit40) {
+            EXPECT_EQ(Part(2).NoofObjs, 16);
+            EXPECT_EQ(Part(3).NoofObjs, 16);
+            EXPECT_EQ(Part(3).GenDim.l, 12);
+        }
+        editor_.DelLastNewObject();
+        EXPECT_EQ(Count(), 0);
+        EXPECT_EQ(EditorNumber(EditorState().InsertPending), 0);
+    }
+}
+
+TEST_F(InnerItems, AnItemWhoseStartIsRefusedWaitsAtItsFactoryPlace) {
+    const std::int32_t item = Insert(T::DrawerUnit4S80); // no area at all
+    EXPECT_EQ(Part(item).Position.X, 0.5F);
+    EXPECT_EQ(Part(item).Position.z, 0);
+    EXPECT_FALSE(editor_.PlacementAccepted());
+    EXPECT_EQ(EditorNumber(EditorState().InsertPending), 1);
+}
+
+TEST_F(InnerItems, AnUnknownKindCreatesNothingAndSaysSo) {
+    morvi::ScriptedUi ui;
+    morvi::SetUi(&ui);
+    Insert(T::Shelf);
+    EditorState().InsertObjType = 107;
+    editor_.InsertNewObject();
+    morvi::SetUi(nullptr);
+    ASSERT_EQ(ui.Record().size(), 1U);
+    EXPECT_EQ(ui.Record()[0].text, "Error: User ObjID");
+    EXPECT_EQ(EditorState().InsertObjType.Number(), 0);
+    EXPECT_EQ(EditorState().CurObj, 1);
+    EXPECT_EQ(Count(), 4);
+}
+
+// Ten parts: 1 to 4 carcass, 5 a shelf with 6 and 7, 8 a tube, 9 an additional shelf and its
+// supports 10; the parts' Tags are their old keys.
+void BuildTenParts() {
+    AddEndUpright(-25, 0, 0, 25, 597, 2369, 0);
+    AddEndUpright(600, 0, 0, 25, 597, 2369, 0);
+    AddBottomPanel(0, 0, 96, 626, 597, 25, 0);
+    AddBackPanel(0, 0, 121, 613, 8, 2248, 0);
+    AddShelf(0, 0, 500, 626, 570, 25, 0);
+    AddFyrami(4, "5");
+    AddFyramiScrews(4, 12, "5");
+    AddTube(0, 200, 1500, 626, 100, 100, 0);
+    AddExtraShelf(0, 0, 1000, 400, 500, 25, 0);
+    AddShelfSupports(4, "9");
+    for (BRMOBJ& p : DesignObjects())
+        p.Tag = "was " + p.Key;
+}
+
+TEST_F(InnerItems, DeletingRenumbersKeysAndParentsAndKeepsEveryTag) {
+    BuildTenParts();
+    CreateAllObjNodes(-1);
+    EditorState().CurObj = 5;
+    editor_.DeleteUserItem(0, -1);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Types(),
+              (std::vector<std::int16_t>{1, 1, 3, 4, T::Tube, T::ExtraShelf, T::ShelfSupports}));
+    EXPECT_EQ(PartPosition(Part(7).ParentId), 6);
+    EXPECT_EQ(Part(7).ParentId.Text(), "6");
+    EXPECT_EQ(Part(5).Tag, "was 8");
+    EXPECT_EQ(Part(7).Tag, "was 10");
+    EXPECT_EQ(Part(1).Tag, "was 1");
+    EXPECT_EQ(EditorState().CurObj, 0);
+    EXPECT_GT(Part(5).LPNODEDATA, 0);
+    EXPECT_EQ(Part(5).DrawDim.l, Part(5).RealDim.l);
+}
+
+TEST_F(InnerItems, ChildrenThatDoNotFollowTheirParentKeepTheirParent) {
+    BuildTenParts();
+    Part(10).ParentId = "8"; // the tube's, with the additional shelf between them
+    EditorState().CurObj = 5;
+    editor_.DeleteUserItem(0, -1);
+    EXPECT_EQ(Part(7).ParentId.Text(), "5");
+    EXPECT_EQ(Part(5).ObjType, T::Tube);
+}
+
+TEST_F(InnerItems, DeletingDoesNothingWhilePendingForCarcassPartsOrWithoutASelection) {
+    BuildTenParts();
+    EditorState().CurObj = 3;
+    editor_.DeleteUserItem(0, -1);
+    EditorState().CurObj = 0;
+    editor_.DeleteUserItem(0, -1);
+    EditorState().CurObj = 5;
+    EditorState().InsertPending = std::int16_t{1};
+    editor_.DeleteUserItem(0, -1);
+    EditorState().CurObj = 11;
+    EditorState().InsertPending = std::int16_t{0};
+    editor_.DeleteUserItem(0, -1);
+    EXPECT_EQ(Count(), 10);
+}
+
+// The real libraries, but a pick that finds the part of the colour asked for.
+class PickingHost : public morvi::Host3DLibraries {
+public:
+    std::int32_t PickObj(std::int32_t /*x*/, std::int32_t /*y*/) override { return picked; }
+    std::int32_t picked = 0;
+};
+
+TEST_F(InnerItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
+    PickingHost host;
+    morvi::SetHost3D(&host);
+    AddArea(0, 121, 600, 2248);
+    BuildTenParts();
+    for (std::int32_t p : {5, 8, 9})
+        Part(p).AreaKey = 1;
+    CreateAllObjNodes(-1);
+    host.picked = 90; // the additional shelf
+    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    EXPECT_EQ(Types(), (std::vector<std::int16_t>{1, 1, 3, 4, T::Shelf, T::Fyrami, T::FyramiScrew,
+                                                  T::Tube, T::ExtraShelf, T::ShelfSupports}));
+    EXPECT_EQ(EditorState().CurObj, 9);
+    EXPECT_EQ(EditorNumber(EditorState().LastNewObj), 9);
+    EXPECT_EQ(PartPosition(Part(10).ParentId), 9);
+    EXPECT_EQ(Part(10).NoofObjs, 4);
+    EXPECT_EQ(Part(9).Tag, "was 9");
+    EXPECT_EQ(GroupList().Count(), 2);
+    host.picked = 50; // the shelf moves behind the others, its lines with it
+    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    EXPECT_EQ(Types(),
+              (std::vector<std::int16_t>{1, 1, 3, 4, T::Tube, T::ExtraShelf, T::ShelfSupports,
+                                         T::Shelf, T::Fyrami, T::FyramiScrew, T::FyramiScrew}));
+    EXPECT_EQ(PartPosition(Part(7).ParentId), 6);
+    EXPECT_EQ(Part(5).Tag, "was 8");
+    EXPECT_EQ(Part(8).Tag, "was 5");
+    EXPECT_EQ(EditorState().CurObj, 8);
+    EXPECT_EQ(editor_.Controls().Properties.size(), 4U);
+    host.picked = 80; // the selected part again: the selection goes
+    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    EXPECT_EQ(EditorState().CurObj, 0);
+    morvi::SetHost3D(nullptr);
+}
+
+TEST_F(InnerItems, EnterDropsOnlyAnAcceptedPendingItem) {
+    AddArea(0, 121, 600, 2248);
+    editor_.ToolbarClick("InsertNew", true); // a shelf, the list's first item
+    EXPECT_TRUE(editor_.PlacementAccepted());
+    editor_.KeyUp(EditorKeys::Enter, 0);
+    EXPECT_EQ(Count(), 8); // the dropped shelf and a further one pending
+    EXPECT_EQ(EditorNumber(EditorState().InsertPending), 1);
+    EXPECT_FALSE(editor_.PlacementAccepted()); // the new one overlaps the first at the start
+    const std::int32_t pending = EditorState().CurObj;
+    editor_.KeyUp(EditorKeys::Enter, 0);
+    EXPECT_EQ(Count(), 8);
+    EXPECT_EQ(EditorState().CurObj, pending);
+    EXPECT_EQ(EditorNumber(EditorState().LastNewObj), pending);
+    editor_.ToolbarClick("InsertNew", false); // leaving removes the pending one
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(EditorNumber(EditorState().InsertPending), 0);
+}
+
+} // namespace

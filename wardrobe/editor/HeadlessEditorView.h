@@ -1,0 +1,34 @@
+#pragma once
+// An editor window without widgets: no scenes (window handles 0), a view of a fixed size, the
+// nodes built without a progress window. It counts what the editor asked of it, for scripted
+// sessions and tests.
+#include "wardrobe/editor/EditorView.h"
+
+namespace wardrobe {
+
+class HeadlessEditorView : public EditorView {
+public:
+    HeadlessEditorView(int width = 640, int height = 480) : width_(width), height_(height) {}
+
+    std::int32_t ViewWindow() const override { return 0; }
+    std::int32_t PickWindow() const override { return 0; }
+    int ViewWidth() const override { return width_; }
+    int ViewHeight() const override { return height_; }
+    void FocusView() override {}
+    void BuildAllNodes(const std::string& caption, const std::string& label,
+                       std::int32_t count) override;
+    void PrintPartsList() override { ++prints; }
+    void Refresh() override { ++refreshes; }
+    void HideWindow() override { hidden = true; }
+
+    std::string progressLabel;
+    int prints = 0;
+    int refreshes = 0;
+    bool hidden = false;
+
+private:
+    int width_;
+    int height_;
+};
+
+} // namespace wardrobe

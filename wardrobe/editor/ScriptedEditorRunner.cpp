@@ -1,0 +1,61 @@
+#include "wardrobe/editor/ScriptedEditorRunner.h"
+
+#include <sstream>
+
+#include "platform/ui/ScriptedUi.h"
+#include "wardrobe/editor/BrimoEditor.h"
+#include "wardrobe/editor/HeadlessEditorView.h"
+#include "wardrobe/editor/InsertableItems.h"
+
+namespace wardrobe {
+
+namespace {
+
+int ListIndexOf(double type) {
+    for (int i = 0; i < kInsertableItemCount; ++i) {
+        if (InsertableItems()[static_cast<std::size_t>(i)].objType == type)
+            return i + 1;
+    }
+    return 0;
+}
+
+// Inserts each item of the script at its point and confirms it.
+void InsertItems(BrimoEditor& editor, const std::string& script) {
+    std::istringstream items(script);
+    std::string item;
+    while (std::getline(items, item, ';')) {
+        std::istringstream fields(item);
+        double type = 0;
+        double x = 0;
+        double z = 0;
+        if (!(fields >> type >> x >> z) || ListIndexOf(type) == 0)
+            continue;
+        editor.ToolbarClick(ToolbarKeys::InsertNew, true);
+        editor.ListItemClick(ListIndexOf(type));
+        if (editor.MoveCurObjectTo(x, 0, z) != 0)
+            editor.KeyUp(EditorKeys::Enter, 0); // drops it; a further item becomes pending
+        editor.ToolbarClick(ToolbarKeys::InsertNew, false);
+    }
+}
+
+} // namespace
+
+std::string ScriptedEditorRunner::RunEditor() {
+    auto answer = morvi::TakeScriptedAnswer("BrimoMainFrm");
+    HeadlessEditorView view;
+    BrimoEditor editor(view);
+    editor.Load();
+    editor.Resize();
+    std::string tag = "CANCEL";
+    if (answer) {
+        if (auto insert = answer->values.find("Insert"); insert != answer->values.end())
+            InsertItems(editor, insert->second);
+        tag = answer->tag;
+    }
+    const int button = tag == "OK" ? 0 : tag == "BACK" ? 1 : 2;
+    editor.CommandClick(button);
+    editor.Unload();
+    return editor.Tag();
+}
+
+} // namespace wardrobe
