@@ -70,6 +70,8 @@ void BrimoEditor::Load() {
     view_.BuildAllNodes("Δημιουργία αντικειμένου", label, DesignObjects().Count());
     state.ProgressFlag = 0;
     controls_.ListSelected = 1;
+    ReleaseModes();
+    controls_.SelectItem = true; // the editor opens in select mode
     FillPartsListGrid();
 }
 
