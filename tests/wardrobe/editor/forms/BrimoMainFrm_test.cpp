@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/bridge/ConstructionParams.h"
+#include "platform/bridge/Node3D.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/SpreadGrid.h"
+#include "tests/support/SceneImages.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/generator/DoorGrid.h"
+#include "wardrobe/editor/EditorRunner.h"
+#include "wardrobe/editor/PartsList.h"
+#include "wardrobe/editor/forms/BrimoMainFrm.h"
+#include "wardrobe/editor/forms/QtEditorRunner.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjTypeCodes.h"
+
+using namespace wardrobe;
+
+namespace {
+
+class BrimoMainFrmTest : public ::testing::Test {
+protected:
+    BrimoMainFrmTest() {
+        morvi::ResetNodes();
+        morvi::ResetConstructionParams();
+        doorgrid::Generate({doorgrid::Row(1, 0, 60, doorgrid::kLeft), doorgrid::Row(8, 0, 80)},
+                           "250", "145");
+        ShowDoorsFlag() = std::int16_t{1};
+    }
+    ~BrimoMainFrmTest() override {
+        morvi::ResetScenes();
+        morvi::ResetNodes();
+        morvi::ResetConstructionParams();
+    }
+    template <class T> static T* Control(QWidget& form, const char* name) {
+        T* control = form.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    static void Click(QAction* button) { button->trigger(); }
+
+    FreshDesigner designer_;
+};
+
+TEST_F(BrimoMainFrmTest, OpensInSelectModeWithItsListsFilled) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle(), "Brimo 25mm");
+    EXPECT_TRUE(form.ToolbarButton("SelectItem")->isChecked());
+    EXPECT_FALSE(form.ToolbarButton("InsertNew")->isChecked());
+    EXPECT_TRUE(form.ToolbarButton("ShowDoorsFL")->isChecked());
+    auto* list = Control<QListWidget>(form, "ListView1");
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(list->count(), 19);
+    EXPECT_EQ(list->item(0)->text(), "Ράφι 25mm");
+    EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), "K102");
+    EXPECT_EQ(list->item(18)->data(Qt::UserRole).toString(), "K123");
+    auto* parts = Control<morvi::SpreadGrid>(form, "Spread1");
+    EXPECT_EQ(parts->MaxRows(), int(FillPartsList().size()));
+    EXPECT_EQ(parts->ColHeaderText(1), "Περιγραφή");
+    EXPECT_TRUE(parts->IsColHidden(3));
+    EXPECT_TRUE(parts->IsColHidden(7));
+    EXPECT_TRUE(parts->IsLocked(1, 1));
+    EXPECT_EQ(Control<QLabel>(form, "Label2")->text(), "0");
+    EXPECT_EQ(Control<QPushButton>(form, "Command10_0")->text(), "Επόμενο >");
+    EXPECT_EQ(Control<QPushButton>(form, "Command10_1")->text(), "< Επιστροφή");
+    EXPECT_EQ(Control<QPushButton>(form, "Command10_2")->text(), "Ακύρωση");
+    QWidget* view = Control<QWidget>(form, "Pic1");
+    EXPECT_FALSE(morvi::ShownSceneImage().isNull());
+    EXPECT_EQ(morvi::ShownSceneImage().size(), view->size());
+
+    form.resize(100, 100); // springs back to the smallest size
+    EXPECT_GE(form.width(), 8000 / 15);
+    EXPECT_GE(form.height(), 6500 / 15);
+    form.resize(900, 700);
+    QTest::qWait(10);
+    EXPECT_EQ(Control<QPushButton>(form, "Command10_2")->geometry().right(), 900 - 8 - 1);
+    EXPECT_EQ(morvi::ShownSceneImage().size(), view->size());
+}
+
+TEST_F(BrimoMainFrmTest, InsertingFollowsTheMouseAndCancelDiscardsThePendingItem) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int parts = DesignObjects().Count();
+    Click(form.ToolbarButton("InsertNew"));
+    auto* list = Control<QListWidget>(form, "ListView1");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(form.ToolbarButton("SelectItem")->isChecked());
+    EXPECT_EQ(DesignObjects().Item(parts + 1).ObjType, ObjTypeCodes::Shelf);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center()); // the tube instead
+    EXPECT_EQ(DesignObjects().Item(parts + 1).ObjType, ObjTypeCodes::Tube);
+    EXPECT_EQ(DesignObjects().Count(), parts + 2);
+
+    QWidget* view = Control<QWidget>(form, "Pic1");
+    QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(view->width() / 2.0, view->height() / 2.0),
+                     view->mapToGlobal(QPointF(view->width() / 2.0, view->height() / 2.0)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_TRUE(Control<QLabel>(form, "Label2")->text().startsWith("("));
+
+    QTest::mouseClick(Control<QPushButton>(form, "Command10_2"), Qt::LeftButton);
+    EXPECT_EQ(form.Tag(), "CANCEL");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(DesignObjects().Count(), parts);
+    EXPECT_TRUE(form.ToolbarButton("SelectItem")->isChecked());
+}
+
+TEST_F(BrimoMainFrmTest, APickShowsThePartsPropertiesAndDeleteKeysReachTheEditor) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* view = Control<QWidget>(form, "Pic1");
+    std::int32_t door = 0;
+    for (std::int32_t p = 1; p <= DesignObjects().Count() && door == 0; ++p) {
+        if (DesignObjects().Item(p).ObjType == ObjTypeCodes::Door)
+            door = p;
+    }
+    const BRMOBJ& part = DesignObjects().Item(door);
+    QPointF at = scenetest::ShownAt(form.Editor().Camera(), view->width(), view->height(),
+                                    part.Position.X + part.RealDim.l / 2, 700, 1200);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at.toPoint());
+    EXPECT_EQ(EditorState().CurObj, door);
+    auto* properties = Control<morvi::SpreadGrid>(form, "PropSpread");
+    ASSERT_EQ(properties->MaxRows(), 5);
+    EXPECT_EQ(properties->GetText(1, 1), "Αντικείμενο");
+    EXPECT_EQ(properties->GetText(2, 1), "ΠΟΡΤΑ");
+    EXPECT_EQ(properties->GetCellType(2, 5), morvi::SpreadGrid::CellType::ComboBox);
+    EXPECT_TRUE(properties->IsLocked(2, 5));
+    const int parts = DesignObjects().Count();
+    QTest::keyClick(view, Qt::Key_Delete); // a door is no inner item
+    EXPECT_EQ(DesignObjects().Count(), parts);
+    QTest::keyClick(view, Qt::Key_Escape); // drops the selection, the window stays
+    EXPECT_EQ(EditorState().CurObj, 0);
+    EXPECT_TRUE(form.isVisible());
+}
+
+// Presses the button of the editor's window once it is the modal window (the progress window
+// comes first).
+void PressWhenShown(const char* button) {
+    QTimer::singleShot(10, [button] {
+        auto* window = qobject_cast<BrimoMainFrm*>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            PressWhenShown(button);
+            return;
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+}
+
+TEST_F(BrimoMainFrmTest, TheRunnerAnswersTheButtonPressed) {
+    QtEditorRunner runner;
+    SetEditorRunner(&runner);
+    const struct {
+        const char* button;
+        const char* tag;
+    } cases[] = {{"Command10_0", "OK"}, {"Command10_1", "BACK"}, {"Command10_2", "CANCEL"}};
+    for (const auto& c : cases) {
+        PressWhenShown(c.button);
+        EXPECT_EQ(RunMainEditor(), c.tag);
+    }
+    SetEditorRunner(nullptr);
+}
+
+} // namespace
