@@ -1,6 +1,8 @@
 // The editor's keyboard and mouse: picking, dragging a pending item, opening a door, and the
 // keys that confirm, cancel, delete, step, jump and align inner items.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/scene/Host3D.h"
@@ -233,10 +235,9 @@ void BrimoEditor::TakeUpInnerItem(std::int32_t position) {
     BRMOBJECTS& objects = DesignObjects();
     // The item and its children leave the design and come back as its last parts.
     std::vector<BRMOBJ> group{objects.Item(position)};
-    for (const BRMOBJ& part : objects) {
-        if (PartPosition(part.ParentId) == position)
-            group.push_back(part);
-    }
+    std::copy_if(
+        objects.begin(), objects.end(), std::back_inserter(group),
+        [position](const BRMOBJ& part) { return PartPosition(part.ParentId) == position; });
     DeleteUserItem(0, -1);
     const std::int32_t item = objects.Count() + 1;
     for (BRMOBJ& copy : group) {
@@ -295,7 +296,7 @@ void BrimoEditor::ViewPointToDesign(double x, double y, double& designX, double&
 }
 
 void BrimoEditor::OnMouseMove(double x, double y) {
-    EditorStatus& state = EditorState();
+    const EditorStatus& state = EditorState();
     double designX = 0;
     double designZ = 0;
     ViewPointToDesign(x, y, designX, designZ);

@@ -8,7 +8,8 @@ namespace wardrobe {
 
 class HeadlessEditorView : public EditorView {
 public:
-    HeadlessEditorView(int width = 640, int height = 480) : width_(width), height_(height) {}
+    explicit HeadlessEditorView(int width = 640, int height = 480)
+        : width_(width), height_(height) {}
 
     std::int32_t ViewWindow() const override { return 0; }
     std::int32_t PickWindow() const override { return 0; }

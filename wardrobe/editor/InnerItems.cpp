@@ -1,4 +1,6 @@
 // Inserting and deleting the inner items of the wardrobe in the editor.
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/scene/Host3D.h"
@@ -56,11 +58,9 @@ const NewItemKind* FindKind(double type) {
         {T::Filler54, AddFiller54, 488, 100, 0, 0, 0, 0, 0},
         {T::Filler110, AddFiller110, 488, 100, 0, 0, 0, 0, 0},
     };
-    for (const NewItemKind& kind : kinds) {
-        if (kind.type == type)
-            return &kind;
-    }
-    return nullptr;
+    auto found = std::find_if(std::begin(kinds), std::end(kinds),
+                              [type](const NewItemKind& kind) { return kind.type == type; });
+    return found != std::end(kinds) ? found : nullptr;
 }
 
 void DestroyNode(BRMOBJ& part) {

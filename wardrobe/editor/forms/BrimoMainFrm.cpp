@@ -143,9 +143,9 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
     Pic1p_->setEnabled(false);
     viewHandle_ = morvi::RegisterWindow(Pic1_);
     pickHandle_ = morvi::RegisterWindow(Pic1p_);
-    connect(Pic1_, &ScenePicture::MouseDown, this,
+    connect(Pic1_, &ScenePicture::ViewMouseDown, this,
             [this](int b, int s, double x, double y) { editor_.ViewMouseDown(b, s, x, y); });
-    connect(Pic1_, &ScenePicture::MouseMove, this,
+    connect(Pic1_, &ScenePicture::ViewMouseMove, this,
             [this](int b, int s, double x, double y) { editor_.ViewMouseMove(b, s, x, y); });
     morvi::SetSceneShownListener([this] { Pic1_->update(); });
 

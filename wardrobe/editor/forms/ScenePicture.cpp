@@ -23,23 +23,25 @@ void ScenePicture::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void ScenePicture::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(EditorButtons(event->button()), EditorShift(event->modifiers()),
-                   event->position().x(), event->position().y());
+    emit ViewMouseDown(EditorButtons(event->button()), EditorShift(event->modifiers()),
+                       event->position().x(), event->position().y());
 }
 
 void ScenePicture::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMove(EditorButtons(event->buttons()), EditorShift(event->modifiers()),
-                   event->position().x(), event->position().y());
+    // cppcheck-suppress shadowFunction
+    emit ViewMouseMove(EditorButtons(event->buttons()), EditorShift(event->modifiers()),
+                       event->position().x(), event->position().y());
 }
 
 int EditorButtons(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? kLeftButton : 0) |
-           (buttons & Qt::RightButton ? kRightButton : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
+    return ((buttons & Qt::LeftButton) ? kLeftButton : 0) |
+           ((buttons & Qt::RightButton) ? kRightButton : 0) |
+           ((buttons & Qt::MiddleButton) ? 4 : 0);
 }
 
 int EditorShift(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+           ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
 int EditorKeyCode(int qtKey) {

@@ -12,8 +12,8 @@ public:
     explicit ScenePicture(QWidget* parent = nullptr);
 
 signals:
-    void MouseDown(int button, int shift, double x, double y);
-    void MouseMove(int button, int shift, double x, double y);
+    void ViewMouseDown(int button, int shift, double x, double y);
+    void ViewMouseMove(int button, int shift, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
