@@ -190,6 +190,36 @@ TEST_F(InnerItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
     morvi::SetHost3D(nullptr);
 }
 
+// The real libraries, but every shown image lets the window's events in (as a message box or a
+// slow drawing might): each tries to leave the editor.
+class ReenteringHost : public morvi::Host3DLibraries {
+public:
+    std::int32_t ShowBuffer() override {
+        if (editor != nullptr) {
+            editor->CommandClick(0);
+            editor->ViewMouseDown(kRightButton, 0, 0, 0);
+        }
+        return Host3DLibraries::ShowBuffer();
+    }
+    BrimoEditor* editor = nullptr;
+};
+
+TEST_F(InnerItems, NoEventRunsInsideAnother) {
+    ReenteringHost host;
+    morvi::SetHost3D(&host);
+    AddArea(0, 121, 600, 2248);
+    host.editor = &editor_;
+    editor_.ToolbarClick("InsertNew", true);
+    host.editor = nullptr;
+    morvi::SetHost3D(nullptr);
+    EXPECT_EQ(editor_.Tag(), "");
+    EXPECT_FALSE(view_.hidden);
+    EXPECT_EQ(EditorNumber(EditorState().InsertPending), 1); // not cancelled by the right button
+    editor_.CommandClick(1);
+    EXPECT_EQ(editor_.Tag(), "BACK");
+    EXPECT_TRUE(view_.hidden);
+}
+
 TEST_F(InnerItems, EnterDropsOnlyAnAcceptedPendingItem) {
     AddArea(0, 121, 600, 2248);
     editor_.ToolbarClick("InsertNew", true); // a shelf, the list's first item
