@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "platform/scene/Scene.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/ui/WindowService.h"
 #include "wardrobe/editor/InsertableItems.h"
@@ -147,7 +146,6 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
             [this](int b, int s, double x, double y) { editor_.ViewMouseDown(b, s, x, y); });
     connect(Pic1_, &ScenePicture::ViewMouseMove, this,
             [this](int b, int s, double x, double y) { editor_.ViewMouseMove(b, s, x, y); });
-    morvi::SetSceneShownListener([this] { Pic1_->update(); });
 
     const char* const captions[] = {"Επόμενο >", "< Επιστροφή", "Ακύρωση"};
     const QRect places[] = {Twips(6840, 6780, 1155, 315), Twips(5520, 6780, 1215, 315),
@@ -167,7 +165,6 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
 
 BrimoMainFrm::~BrimoMainFrm() {
     editor_.Unload();
-    morvi::SetSceneShownListener({});
     morvi::UnregisterWindow(viewHandle_);
     morvi::UnregisterWindow(pickHandle_);
 }

@@ -1,25 +1,14 @@
 #include "wardrobe/editor/forms/ScenePicture.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
-#include "platform/scene/Scene.h"
 #include "wardrobe/editor/BrimoEditor.h"
 
 namespace wardrobe {
 
-ScenePicture::ScenePicture(QWidget* parent) : QWidget(parent) {
+ScenePicture::ScenePicture(QWidget* parent) : morvi::SceneView(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ScenePicture::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const QImage shown = morvi::ShownSceneImage();
-    if (!shown.isNull())
-        painter.drawImage(QPoint(0, 0), shown);
 }
 
 void ScenePicture::mousePressEvent(QMouseEvent* event) {

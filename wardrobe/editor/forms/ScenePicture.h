@@ -1,12 +1,11 @@
 #pragma once
-// The picture box that carries the editor's view scene: it shows the scene's shown image and
-// hands its mouse and key events on, positions in its own pixels.
-#include <QImage>
-#include <QWidget>
+// The picture box that carries the editor's view scene: the scene layer's view, which hands its
+// mouse events on, positions in its own pixels.
+#include "platform/scene/forms/SceneView.h"
 
 namespace wardrobe {
 
-class ScenePicture : public QWidget {
+class ScenePicture : public morvi::SceneView {
     Q_OBJECT
 public:
     explicit ScenePicture(QWidget* parent = nullptr);
@@ -16,7 +15,6 @@ signals:
     void ViewMouseMove(int button, int shift, double x, double y);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
