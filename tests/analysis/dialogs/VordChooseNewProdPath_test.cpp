@@ -192,7 +192,8 @@ TEST_F(ChooseNewProdPathForm, WithoutAColourLeafItIsNeverShownAndCanBeClosed) {
     std::erase_if(question.nodes,
                   [](const ProdSpecNode& node) { return IsProdSpecColourKey(node.key); });
     bool shown = false;
-    QTimer::singleShot(1000, [&shown] {
+    QObject thisTest; // the check below must not outlive the test that set it
+    QTimer::singleShot(1000, &thisTest, [&shown] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             shown = true;
             modal->close();
