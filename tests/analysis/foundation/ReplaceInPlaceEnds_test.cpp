@@ -10,7 +10,7 @@ namespace {
 
 // The search goes on after the characters written, so a replacement that holds what is looked
 // for, or equals it, still ends; the text keeps its length.
-TEST(ReplaceInPlace, EndsWhenTheReplacementHoldsWhatIsLookedFor) {
+TEST(ReplaceInPlaceEnds, EndsWhenTheReplacementHoldsWhatIsLookedFor) {
     const struct {
         const char* text;
         const char* find;
