@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/ModalWatchdog.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -30,6 +32,7 @@ void KeepGlDriversLoaded() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    InstallModalWatchdog();
     int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
     KeepGlDriversLoaded();

@@ -13,7 +13,11 @@ inline std::filesystem::path FixtureFile(const std::string& name) {
     return std::filesystem::path(MORVI_FIXTURES_DIR) / name;
 }
 
-// A schema file of the analysis' databases (catalogue.sql, prndb.sql, ...).
+// A schema file of the databases: those both plug-ins read (catalogue.sql, prndb.sql,
+// solution.sql) in common/schema, the analysis' own (sketches.sql) beside the analysis.
 inline std::string SchemaFile(const std::string& name) {
+    const std::filesystem::path shared = SourceFolder() / "common" / "schema" / name;
+    if (std::filesystem::exists(shared))
+        return shared.string();
     return (SourceFolder() / "analysis" / "foundation" / "schema" / name).string();
 }
