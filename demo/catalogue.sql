@@ -1,5 +1,5 @@
 -- Demo price catalogues of a kitchen and wardrobe maker, laid onto the catalogue schema
--- (analysis/foundation/schema/catalogue.sql) by scripts/make-demo-folder.
+-- (common/schema/catalogue.sql) by scripts/make-demo-folder.
 --
 -- Catalogue 1, "ZOR 7.3 Κουζίνες-Ντουλάπες": kitchen base, wall and tall cabinets, doors and
 -- drawer fronts, the wardrobe parts that the wardrobe plug-in exports, and their hardware.

@@ -1,4 +1,4 @@
--- Demo print database, laid onto analysis/foundation/schema/prndb.sql by
+-- Demo print database, laid onto common/schema/prndb.sql by
 -- scripts/make-demo-folder. prn1 starts empty (the analysis fills it); TimObjs holds the parts of
 -- a two-door wardrobe of catalogue 1 as the wardrobe export writes them (centimetres), so that
 -- the print-database source of the analysis has something to read.

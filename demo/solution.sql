@@ -1,4 +1,4 @@
--- Demo solution database of the host, laid onto analysis/foundation/schema/solution.sql by
+-- Demo solution database of the host, laid onto common/schema/solution.sql by
 -- scripts/make-demo-folder. Sizes in millimetres.
 --
 -- Solution 1, "Κουζίνα και υπνοδωμάτιο": a kitchen of catalogue 1 (ZOR 7.3). The tall cabinet
