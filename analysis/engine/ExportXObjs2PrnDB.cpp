@@ -50,7 +50,13 @@ bool ExportXObjs2PrnDB() {
             }
         }
         HostObjRecord record = listed;
-        exportFn(reinterpret_cast<std::intptr_t>(record.Data()), exported ? 0 : -1);
+        if (exportFn(reinterpret_cast<std::intptr_t>(record.Data()), exported ? 0 : -1) ==
+            kWardrobeNotExported) {
+            Ui().MsgBox("The wardrobe \"" + Trim(listed.ObjTitle()) +
+                            "\" could not be exported; the analysis goes on without it.",
+                        MsgButtons::Ok, "");
+            continue;
+        }
         exported = true;
     }
     if (exported)

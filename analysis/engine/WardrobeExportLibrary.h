@@ -13,7 +13,8 @@ inline constexpr const char* kWardrobeLibraryName = "libTALVO25.so";
 inline constexpr const char* kWardrobeExportName = "KADXObjExport2Vord";
 
 // xobjid: the address of a 244-byte host object record of a listed wardrobe; clearfl: -1 to
-// empty TimObjs first, 0 to append. Always answers -1.
+// empty TimObjs first, 0 to append. Answers -1 when the wardrobe was exported, 0 when not.
+inline constexpr std::int32_t kWardrobeNotExported = 0;
 using WardrobeExportFn = std::int32_t (*)(std::intptr_t xobjid, std::int16_t clearfl);
 
 // The export; nullptr, with the reason in `error`, when the library or the export cannot be

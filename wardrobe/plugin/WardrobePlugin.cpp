@@ -2,6 +2,10 @@
 
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
+
+#include <QApplication>
 
 namespace wardrobe {
 
@@ -18,13 +22,24 @@ WardrobePlugin::WardrobePlugin() {
 }
 
 WardrobePlugin::~WardrobePlugin() {
+    SetWardrobeDialogs(nullptr);
     InstallDesigner(nullptr);
 }
 
 void WardrobePlugin::Reset() {
     designer_ = DesignerState{};
+    interface_ = DLLMainState{};
     ResetTransValueStream();
     ResetCatalogueLookups();
+}
+
+void WardrobePlugin::InstallServices() {
+    const bool forms = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    const bool scripted = dynamic_cast<morvi::ScriptedUi*>(&morvi::Ui()) != nullptr;
+    if (scripted || !forms)
+        SetWardrobeDialogs(&scriptedDialogs_);
+    else
+        SetWardrobeDialogs(&qtDialogs_);
 }
 
 } // namespace wardrobe

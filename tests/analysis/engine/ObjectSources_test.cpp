@@ -332,6 +332,35 @@ TEST_F(ObjectSourcesTest, WardrobesOfTheCatalogueComeInThroughTheExport) {
     EXPECT_TRUE(solution.Ui().Texts().empty());
 }
 
+TEST_F(ObjectSourcesTest, AWardrobeThatIsNotExportedIsNamedAndTheOthersGoOn) {
+    auto wardrobe = [](const std::string& title, float height) {
+        HostObjRecord record;
+        record.SetRecSize(HostObjRecord::kSize);
+        record.SetObjKind(HostObjRecord::kKindWardrobe);
+        record.SetObjTitle(title);
+        record.SetDimX(1000);
+        record.SetDimY(600);
+        record.SetDimZ(height);
+        return FakeHost::Instance().AddObject(
+            record, WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
+    };
+    wardrobe("BRIMO 25mm 0 x 1000", 0);
+    wardrobe("BRIMO 25mm 2400 x 1000", 2400);
+    wardrobe("BRIMO 25mm 2000 x 1000", 2000);
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(PrintDbFile()));
+        ASSERT_GE(db.Execute("INSERT INTO TimObjs (NoofItems) VALUES (99)"), 0);
+    }
+    EXPECT_TRUE(analysis::ExportXObjs2PrnDB());
+    // The second wardrobe emptied the table, the third added to it.
+    ASSERT_EQ(AnalyshWorkList().Count(), 4);
+    EXPECT_EQ(AnalyshWorkList().Item(1)->colfun1, "240");
+    EXPECT_EQ(AnalyshWorkList().Item(3)->colfun1, "200");
+    ASSERT_EQ(solution.Ui().Texts().size(), 1U);
+    EXPECT_NE(solution.Ui().Texts()[0].find("\"BRIMO 25mm 0 x 1000\""), std::string::npos);
+}
+
 TEST_F(ObjectSourcesTest, AWardrobeLibraryThatCannotBeLoadedGivesOneMessage) {
     HostObjRecord record;
     record.SetRecSize(HostObjRecord::kSize);

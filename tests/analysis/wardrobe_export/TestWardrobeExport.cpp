@@ -5,7 +5,8 @@
 //     DimZ/10 x DimY/10 x 2.5 x 2.5 cm;
 //   a shelf, 1 piece: classes 2 4 6 4 1 2, nominal 0 x DimY/10 x 0 x 2.5 cm, real
 //     DimX/10 - 5 x DimY/10 x 2.5 x 2.5 cm;
-// model 1, type 1, colour 1. It answers -1, as the wardrobe plug-in does.
+// model 1, type 1, colour 1. It answers -1, as the wardrobe plug-in does, and 0 without
+// writing anything for a wardrobe whose height (DimZ) is 0.
 #include "common/CatalogueLookups.h"
 #include "common/HostObjRecord.h"
 #include "platform/db/Database.h"
@@ -38,6 +39,8 @@ KADXObjExport2Vord(std::intptr_t xobjid, std::int16_t clearfl) {
     HostObjRecord::Bytes bytes{};
     std::memcpy(bytes.data(), reinterpret_cast<const void*>(xobjid), bytes.size());
     const HostObjRecord record(bytes);
+    if (record.DimZ() == 0)
+        return 0;
     Database db;
     const std::string path = GetHostMainFolder() + "files\\prndb.mdb";
     if (!db.Open(ToLocalPath(path).string()))

@@ -1,0 +1,75 @@
+#include "wardrobe/plugin/ScriptedWardrobeDialogs.h"
+
+#include <sstream>
+
+#include "platform/ui/ScriptedUi.h"
+#include "wardrobe/generator/DoorDialogModel.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjNodes.h"
+
+namespace wardrobe {
+
+using morvi::AnswerValue;
+using morvi::ScriptedDialogAnswer;
+using morvi::TakeScriptedAnswer;
+
+namespace {
+
+// Adds the rows of the script: "type width" each, separated by ";".
+void AddRows(DoorDialogModel& dialog, const std::string& rows) {
+    std::istringstream items(rows);
+    std::string item;
+    while (std::getline(items, item, ';')) {
+        std::istringstream fields(item);
+        int type = 0;
+        std::string width;
+        if (!(fields >> type) || !dialog.AddRow(static_cast<std::int16_t>(type)))
+            continue;
+        if (fields >> width && width != "0")
+            dialog.ChooseWidth(dialog.RowCount(), width);
+    }
+}
+
+void TypeSizes(DoorDialogModel& dialog, const ScriptedDialogAnswer& answer) {
+    const auto length = AnswerValue(answer, "Length");
+    const auto height = AnswerValue(answer, "Height");
+    if (length)
+        dialog.SetLengthText(*length);
+    if (height)
+        dialog.SetHeightText(*height);
+    if (length || height)
+        dialog.SizeBoxLostFocus();
+}
+
+} // namespace
+
+std::string ScriptedWardrobeDialogs::DoorTypeDialog() {
+    DoorDialogModel dialog;
+    dialog.Load();
+    const auto answer = TakeScriptedAnswer("Brimo_ChooseDoorType");
+    if (!answer || answer->tag != "OK")
+        return "CANCEL";
+    TypeSizes(dialog, *answer);
+    if (const auto carcass = AnswerValue(*answer, "Carcass"))
+        dialog.ApplyCarcassTypeTag(*carcass);
+    if (const auto rows = AnswerValue(*answer, "Rows"))
+        AddRows(dialog, *rows);
+    dialog.Next();
+    return dialog.Tag();
+}
+
+std::string ScriptedWardrobeDialogs::MainEditor() {
+    const auto answer = TakeScriptedAnswer("BrimoMainFrm");
+    DestroyAllObjNodes();
+    CreateAllObjNodes(0);
+    const auto doors = answer ? AnswerValue(*answer, "ShowDoors") : std::nullopt;
+    ShowDoorsFlag() = (doors && *doors == "0") ? 0 : 1;
+    return answer ? answer->tag : "CANCEL";
+}
+
+void ScriptedWardrobeDialogs::ReloadNodes(const std::string& /*caption*/,
+                                          std::int32_t /*partCount*/) {
+    CreateAllObjNodes(0);
+}
+
+} // namespace wardrobe
