@@ -17,7 +17,9 @@ void CopyToolDescription(std::string_view name, std::intptr_t desc, std::int32_t
     if (size <= kToolDescriptionField)
         field[static_cast<std::size_t>(size - 1)] = '\0';
     const auto count = static_cast<std::size_t>(std::min(size, kToolDescriptionField));
-    std::memcpy(reinterpret_cast<void*>(desc), field.data(), count);
+    // The host hands its buffer over as an address.
+    std::memcpy(reinterpret_cast<void*>(desc), field.data(),
+                count); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace morvi

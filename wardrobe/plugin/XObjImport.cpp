@@ -68,7 +68,8 @@ std::int32_t Load(HostObjRecord& record, void* hostAddress) {
 
 void* KeepHostRecordAddr(std::intptr_t address) {
     InterfaceState().HostRecordAddr = std::to_string(address);
-    return reinterpret_cast<void*>(std::stoll(InterfaceState().HostRecordAddr));
+    return reinterpret_cast<void*>( // NOLINT(performance-no-int-to-ptr): the host passes an address
+        std::stoll(InterfaceState().HostRecordAddr));
 }
 
 bool LoadRecordDesign(const HostObjRecord& record) {

@@ -15,26 +15,26 @@
 
 #include <gtest/gtest.h>
 
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::Analysis;
+using analysis::CreateAnalysisBuffer;
+using analysis::kItemDesignObject;
+using analysis::ReportHeader;
+using analysis::ResetAnalysisState;
+using analysis::ResetDialogs;
+using analysis::ResetReportHeader;
+using host::FakeHost;
+using host::FakeHostCommand;
 using morvi::CurrentCatalogue;
 using morvi::Database;
 using morvi::DbParams;
 using morvi::DbValue;
 using morvi::HostObjRecord;
+using morvi::kHostCmdFirstObject;
 using morvi::MsgButtons;
 using morvi::MsgResult;
 using morvi::TransValueStream;
-using morvi::kHostCmdFirstObject;
-using analysis::AnalyshClass;
-using analysis::AnalyshCollection;
-using analysis::Analysis;
-using analysis::CreateAnalysisBuffer;
-using analysis::ReportHeader;
-using analysis::ResetAnalysisState;
-using analysis::ResetDialogs;
-using analysis::ResetReportHeader;
-using analysis::kItemDesignObject;
-using host::FakeHost;
-using host::FakeHostCommand;
 
 using namespace choosecat;
 using analysis::AddObjectsFromMorvi;
@@ -341,8 +341,8 @@ TEST_F(ObjectSourcesTest, AWardrobeThatIsNotExportedIsNamedAndTheOthersGoOn) {
         record.SetDimX(1000);
         record.SetDimY(600);
         record.SetDimZ(height);
-        return FakeHost::Instance().AddObject(
-            record, WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
+        return FakeHost::Instance().AddObject(record,
+                                              WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
     };
     wardrobe("BRIMO 25mm 0 x 1000", 0);
     wardrobe("BRIMO 25mm 2400 x 1000", 2400);
