@@ -50,6 +50,8 @@ std::string ScriptedEditorRunner::RunEditor() {
     if (answer) {
         if (auto insert = answer->values.find("Insert"); insert != answer->values.end())
             InsertItems(editor, insert->second);
+        if (auto doors = answer->values.find("ShowDoorsFL"); doors != answer->values.end())
+            editor.ToolbarClick(ToolbarKeys::ShowDoorsFL, doors->second == "1");
         tag = answer->tag;
     }
     const int button = tag == "OK" ? 0 : tag == "BACK" ? 1 : 2;

@@ -2,7 +2,8 @@
 // The editor of a scripted session: it takes the next answer queued for "BrimoMainFrm" and runs
 // the editor without a window. The answer's values may insert items first: "Insert" holds
 // items separated by ";", each an object type and the wished point of its lower left corner in
-// millimetres, "102 0 1000" (type, X, z); an item the placement refuses is left out. The answer's
+// millimetres, "102 0 1000" (type, X, z); an item the placement refuses is left out. Value
+// "ShowDoorsFL" "1" or "0" presses or releases the show-doors button. The answer's
 // tag is the editor's; with no answer queued the editor answers "CANCEL".
 #include "wardrobe/editor/EditorRunner.h"
 

@@ -1,5 +1,6 @@
 #include "wardrobe/plugin/Runners.h"
 
+#include "wardrobe/editor/EditorRunner.h"
 #include "wardrobe/plugin/WardrobeDialogs.h"
 
 namespace wardrobe {
@@ -19,7 +20,7 @@ std::int32_t EditorAnswerOf(const std::string& tag) {
 }
 
 std::int32_t RunMainEditorAnswer() {
-    return EditorAnswerOf(CurrentWardrobeDialogs().MainEditor());
+    return EditorAnswerOf(RunMainEditor());
 }
 
 } // namespace wardrobe

@@ -1,6 +1,6 @@
 #pragma once
-// The two windows of the life cycle as numbers: the door-openings dialog and the editor, shown
-// through the installed WardrobeDialogs.
+// The two windows of the life cycle as numbers: the door-openings dialog, shown through the
+// installed WardrobeDialogs, and the editor, through its installed runner.
 #include <cstdint>
 #include <string>
 

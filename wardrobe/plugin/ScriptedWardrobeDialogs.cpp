@@ -4,7 +4,6 @@
 
 #include "platform/ui/ScriptedUi.h"
 #include "wardrobe/generator/DoorDialogModel.h"
-#include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/ObjNodes.h"
 
 namespace wardrobe {
@@ -56,15 +55,6 @@ std::string ScriptedWardrobeDialogs::DoorTypeDialog() {
         AddRows(dialog, *rows);
     dialog.Next();
     return dialog.Tag();
-}
-
-std::string ScriptedWardrobeDialogs::MainEditor() {
-    const auto answer = TakeScriptedAnswer("BrimoMainFrm");
-    DestroyAllObjNodes();
-    CreateAllObjNodes(0);
-    const auto doors = answer ? AnswerValue(*answer, "ShowDoors") : std::nullopt;
-    ShowDoorsFlag() = (doors && *doors == "0") ? 0 : 1;
-    return answer ? answer->tag : "CANCEL";
 }
 
 void ScriptedWardrobeDialogs::ReloadNodes(const std::string& /*caption*/,

@@ -7,9 +7,6 @@
 // separated by ";", "Carcass" takes a carcass type 1 to 4. Tag "OK" presses Next; any other tag
 // cancels. A Next that the dialog refuses counts as a cancel.
 //
-// BrimoMainFrm: the editor's answer, its tag "OK", "BACK" or "CANCEL"; value "ShowDoors" "0"
-// leaves with the doors hidden (they show otherwise). The nodes of the design are built anew.
-//
 // ProcedureFrm: shown without an answer; it builds the nodes.
 #include "wardrobe/plugin/WardrobeDialogs.h"
 
@@ -18,7 +15,6 @@ namespace wardrobe {
 class ScriptedWardrobeDialogs : public WardrobeDialogs {
 public:
     std::string DoorTypeDialog() override;
-    std::string MainEditor() override;
     void ReloadNodes(const std::string& caption, std::int32_t partCount) override;
 };
 

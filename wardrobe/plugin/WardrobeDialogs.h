@@ -1,8 +1,9 @@
 #pragma once
 // The windows of the wardrobe's life cycle as the plug-in's root installs them: the door-openings
-// dialog, the editor and the progress window of a reload. The Qt side shows the real forms
-// (forms/QtWardrobeDialogs); the scripted side answers from the session's script
-// (ScriptedWardrobeDialogs). Each works on the current design.
+// dialog and the progress window of a reload (the editor has its own runner,
+// wardrobe/editor/EditorRunner.h). The Qt side shows the real forms (forms/QtWardrobeDialogs);
+// the scripted side answers from the session's script (ScriptedWardrobeDialogs). Each works on
+// the current design.
 #include <cstdint>
 #include <string>
 
@@ -15,11 +16,6 @@ public:
     // Brimo_ChooseDoorType over the current design, its first door type selected: "OK" when Next
     // built the wardrobe, anything else when it was left.
     virtual std::string DoorTypeDialog() = 0;
-
-    // The editor (BrimoMainFrm) over the current design: "OK", "BACK" or "CANCEL". Whatever the
-    // answer, every part with a 3D code has its node afterwards and ShowDoorsFlag holds the state
-    // of the editor's show-doors button.
-    virtual std::string MainEditor() = 0;
 
     // ProcedureFrm of a reload: Label1 shows `caption`, the bar counts `partCount` parts, and
     // every part's node is built without display lists. A failed build goes on to the caller.

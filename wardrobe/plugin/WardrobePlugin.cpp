@@ -23,6 +23,7 @@ WardrobePlugin::WardrobePlugin() {
 
 WardrobePlugin::~WardrobePlugin() {
     SetWardrobeDialogs(nullptr);
+    SetEditorRunner(nullptr);
     InstallDesigner(nullptr);
 }
 
@@ -36,10 +37,13 @@ void WardrobePlugin::Reset() {
 void WardrobePlugin::InstallServices() {
     const bool forms = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     const bool scripted = dynamic_cast<morvi::ScriptedUi*>(&morvi::Ui()) != nullptr;
-    if (scripted || !forms)
+    if (scripted || !forms) {
         SetWardrobeDialogs(&scriptedDialogs_);
-    else
+        SetEditorRunner(nullptr);
+    } else {
         SetWardrobeDialogs(&qtDialogs_);
+        SetEditorRunner(&qtEditor_);
+    }
 }
 
 } // namespace wardrobe

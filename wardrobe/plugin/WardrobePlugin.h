@@ -2,6 +2,7 @@
 // The wardrobe plug-in's root: the one object that owns the plug-in's state and puts it in place
 // for the code below it, and installs its services. Tests start from Reset(); the library's
 // exports keep the state for the life of the library.
+#include "wardrobe/editor/forms/QtEditorRunner.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/plugin/DLLMain.h"
 #include "wardrobe/plugin/ScriptedWardrobeDialogs.h"
@@ -21,8 +22,9 @@ public:
     // catalogue of the plug-in's work.
     void Reset();
 
-    // Installs the wardrobe's windows of the session the process runs: the scripted side when
-    // the ui is scripted or there is no QApplication, else the Qt forms. Every export calls it.
+    // Installs the wardrobe's windows and editor of the session the process runs: the scripted
+    // side when the ui is scripted or there is no QApplication, else the Qt forms. Every export
+    // calls it.
     void InstallServices();
 
     WardrobePlugin(const WardrobePlugin&) = delete;
@@ -35,6 +37,7 @@ private:
     DesignerState designer_;
     DLLMainState interface_;
     QtWardrobeDialogs qtDialogs_;
+    QtEditorRunner qtEditor_;
     ScriptedWardrobeDialogs scriptedDialogs_;
 };
 

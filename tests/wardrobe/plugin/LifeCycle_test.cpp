@@ -81,7 +81,7 @@ protected:
     }
     void AnswerEditor(const std::string& tag, const std::string& showDoors = "1") {
         folder_.Ui().AnswerDialog(
-            ScriptedDialogAnswer{"BrimoMainFrm", tag, {{"ShowDoors", showDoors}}});
+            ScriptedDialogAnswer{"BrimoMainFrm", tag, {{"ShowDoorsFL", showDoors}}});
     }
 
     // One wardrobe of one type-1 opening of 60 cm, 280 cm high, created through the tool.

@@ -5,7 +5,6 @@
 
 #include "wardrobe/generator/forms/Brimo_ChooseDoorType.h"
 #include "wardrobe/model/forms/ProcedureFrm.h"
-#include "wardrobe/plugin/forms/BrimoMainFrm.h"
 
 namespace wardrobe {
 
@@ -14,13 +13,6 @@ std::string QtWardrobeDialogs::DoorTypeDialog() {
     dialog.SelectDoorType(1);
     dialog.exec();
     return dialog.Tag().toStdString();
-}
-
-std::string QtWardrobeDialogs::MainEditor() {
-    BrimoMainFrm editor(QApplication::activeWindow());
-    editor.exec();
-    editor.Unload();
-    return editor.Tag().toStdString();
 }
 
 void QtWardrobeDialogs::ReloadNodes(const std::string& caption, std::int32_t partCount) {

@@ -7,7 +7,6 @@ namespace wardrobe {
 class QtWardrobeDialogs : public WardrobeDialogs {
 public:
     std::string DoorTypeDialog() override;
-    std::string MainEditor() override;
     void ReloadNodes(const std::string& caption, std::int32_t partCount) override;
 };
 
