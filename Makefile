@@ -1,5 +1,5 @@
 # The commands a new user needs; see README.md.
-.PHONY: deps configure build test asan-test bench clean
+.PHONY: deps configure build demo test asan-test bench clean
 
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= 4
@@ -12,6 +12,18 @@ configure: deps
 
 build: configure
 	cmake --build --preset default -j $(JOBS)
+
+# The main job on the demo data: the stand-in host over a freshly laid out demo host folder; with
+# a display its window, without one the demo's scripted session with its results printed.
+DEMO_HOST := build/default/demo-host
+demo: configure
+	cmake --build --preset default -j $(JOBS) --target morvi-host VordLibDriver TALVO25
+	scripts/make-demo-folder $(DEMO_HOST)
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		build/default/host/program/morvi-host $(DEMO_HOST); \
+	else \
+		build/default/host/program/morvi-host --script demo/demo-session.txt $(DEMO_HOST); \
+	fi
 
 test: build
 	cd build/default && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)

@@ -1,5 +1,7 @@
 #include "common/CatalogueLookups.h"
 
+#include "common/CommonState.h"
+
 #include <optional>
 
 #include "common/CatalogueDbPassword.h"
@@ -49,8 +51,7 @@ void FillFromRow(CatalogueInfo& record, const Recordset& rows) {
 } // namespace
 
 CatalogueLookupsState& CatalogueLookups() {
-    static CatalogueLookupsState state;
-    return state;
+    return Common().catalogueLookups;
 }
 
 void ResetCatalogueLookups() {

@@ -1,12 +1,13 @@
 #include "common/DataFolders.h"
 
+#include "common/CommonState.h"
+
 #include "common/CatalogueLookups.h"
 
 namespace morvi {
 
 DataFoldersState& DataFolders() {
-    static DataFoldersState state;
-    return state;
+    return Common().dataFolders;
 }
 
 void ResetDataFolders() {

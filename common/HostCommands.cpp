@@ -1,5 +1,7 @@
 #include "common/HostCommands.h"
 
+#include "common/CommonState.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,8 +12,7 @@
 namespace morvi {
 
 HostCommandsState& HostCommands() {
-    static HostCommandsState state;
-    return state;
+    return Common().hostCommands;
 }
 
 void ResetHostCommands() {

@@ -1,5 +1,7 @@
 #include "common/TransValueStream.h"
 
+#include "common/CommonState.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -116,8 +118,7 @@ double NumberOfText(std::string_view text) {
 } // namespace
 
 TransValueStreamState& TransValueStream() {
-    static TransValueStreamState state;
-    return state;
+    return Common().transValueStream;
 }
 
 void ResetTransValueStream() {

@@ -5,7 +5,7 @@
 
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/CodePage.h"
-#include "platform/ui/WindowService.h"
+#include "platform/ui/qt/QtWindows.h"
 
 namespace host {
 
@@ -96,6 +96,15 @@ const FakeHostObject* FakeHost::FindObject(std::int32_t id) const {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [id](const FakeHostObject& o) { return o.id == id; });
     return it == objects_.end() ? nullptr : &*it;
+}
+
+bool FakeHost::RemoveObject(std::int32_t id) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [id](const FakeHostObject& o) { return o.id == id; });
+    if (it == objects_.end())
+        return false;
+    Remove(static_cast<std::size_t>(it - objects_.begin()));
+    return true;
 }
 
 std::vector<std::int32_t> FakeHost::CommandNumbers() const {

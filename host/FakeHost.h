@@ -38,14 +38,15 @@ namespace host {
 
 struct FakeHostObject {
     std::int32_t id = 0;            // the host's number for the object
-    morvi::HostObjRecord record;           // as stored; BufHandle is the host's buffer of the data
+    morvi::HostObjRecord record;    // as stored; BufHandle is the host's buffer of the data
     std::vector<std::uint8_t> data; // the host's copy of the object's data
 };
 
 struct FakeHostCommand {
     std::int32_t command = 0;
-    std::optional<morvi::HostObjRecord> before; // the record as the plug-in sent it (record commands)
-    std::optional<morvi::HostObjRecord> after;  // the record as the host left it
+    std::optional<morvi::HostObjRecord>
+        before; // the record as the plug-in sent it (record commands)
+    std::optional<morvi::HostObjRecord> after; // the record as the host left it
     std::int32_t result = 0;
     std::string note; // "" when the command kept the rules
 };
@@ -73,13 +74,18 @@ public:
     bool MainWindowFocused() const;
     // How command 6 fills an accepted or refused record before HostAccept is set. By default
     // it sets the four AuxCodes to 1, 2, 3, 4 and Aux110 to 5.
-    void SetCheckFiller(std::function<void(morvi::HostObjRecord&)> filler) { filler_ = std::move(filler); }
+    void SetCheckFiller(std::function<void(morvi::HostObjRecord&)> filler) {
+        filler_ = std::move(filler);
+    }
 
     // Puts an object into the solution as command 5 would; answers its number.
-    std::int32_t AddObject(const morvi::HostObjRecord& record, const std::vector<std::uint8_t>& data);
+    std::int32_t AddObject(const morvi::HostObjRecord& record,
+                           const std::vector<std::uint8_t>& data);
     const std::vector<FakeHostObject>& Objects() const { return objects_; }
     std::vector<FakeHostObject> ObjectsOfKind(std::int32_t kind) const;
     const FakeHostObject* FindObject(std::int32_t id) const;
+    // Takes an object out of the solution (the host's own delete); false when there is none.
+    bool RemoveObject(std::int32_t id);
 
     const std::vector<FakeHostCommand>& Log() const { return log_; }
     std::vector<std::int32_t> CommandNumbers() const;
@@ -90,7 +96,8 @@ public:
 private:
     FakeHost();
     std::int32_t Handle(std::int32_t command, void* data);
-    std::int32_t HandleRecord(std::int32_t command, morvi::HostObjRecord& record, std::string& note);
+    std::int32_t HandleRecord(std::int32_t command, morvi::HostObjRecord& record,
+                              std::string& note);
     std::int32_t Store(std::int32_t id, morvi::HostObjRecord record,
                        const std::vector<std::uint8_t>& data);
     bool CopyPluginBuffer(const morvi::HostObjRecord& record, std::vector<std::uint8_t>& data,

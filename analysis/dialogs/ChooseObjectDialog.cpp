@@ -1,33 +1,33 @@
 #include "analysis/dialogs/ChooseObjectDialog.h"
 
 #include "analysis/dialogs/ObjectCard.h"
-#include "analysis/dialogs/QtChooseObjectDialog.h"
 #include "analysis/dialogs/ScriptedChooseObjectDialog.h"
-#include "platform/ui/ServiceSlot.h"
 
 namespace analysis {
 
 using morvi::Recordset;
-using morvi::ServiceSlot;
 
 namespace {
 
-// The module's state: the browser set by the caller and the two defaults.
-using BrowserSlot =
-    ServiceSlot<ChooseObjectDialog, QtChooseObjectDialog, ScriptedChooseObjectDialog>;
+// The module's state: the browser installed in this library.
+ChooseObjectDialog*& Installed() {
+    static ChooseObjectDialog* installed = nullptr;
+    return installed;
+}
 
 } // namespace
 
 ChooseObjectDialog& ChooseObjectDialogs() {
-    return BrowserSlot::Instance().Get();
+    static ScriptedChooseObjectDialog scripted;
+    return Installed() != nullptr ? *Installed() : scripted;
 }
 
 void SetChooseObjectDialog(ChooseObjectDialog* dialog) {
-    BrowserSlot::Instance().Set(dialog);
+    Installed() = dialog;
 }
 
 void ResetChooseObjectDialog() {
-    BrowserSlot::Instance().Reset();
+    Installed() = nullptr;
 }
 
 std::optional<Recordset> ChooseRegisterObject() {

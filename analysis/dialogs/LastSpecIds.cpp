@@ -2,9 +2,22 @@
 
 namespace analysis {
 
+namespace {
+
+LastSpecIdsState*& Installed() {
+    static LastSpecIdsState* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
 LastSpecIdsState& LastSpecIds() {
-    static LastSpecIdsState state;
-    return state;
+    static LastSpecIdsState own;
+    return Installed() != nullptr ? *Installed() : own;
+}
+
+void InstallLastSpecIds(LastSpecIdsState* state) {
+    Installed() = state;
 }
 
 void ResetLastSpecIds() {

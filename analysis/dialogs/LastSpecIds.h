@@ -12,7 +12,11 @@ struct LastSpecIdsState {
     std::int16_t LastColourId = 0;
 };
 
+// The record installed by the plug-in's root (analysis/plugin/AnalysisPlugin.h), or the
+// library's own while none is.
 LastSpecIdsState& LastSpecIds();
+// Installs a record (not owned); nullptr goes back to the library's own.
+void InstallLastSpecIds(LastSpecIdsState* state);
 // Back to 0, 0, 0 (tests).
 void ResetLastSpecIds();
 

@@ -13,7 +13,6 @@ using morvi::AnswerValue;
 using morvi::CurrentCatalogue;
 using morvi::ReadNumber;
 using morvi::ScriptedDialogAnswer;
-using morvi::TakeScriptedAnswer;
 using morvi::ToInteger16;
 using morvi::ToLong;
 
@@ -36,12 +35,12 @@ void StoreId(const ScriptedDialogAnswer& answer, const std::string& control, std
 ChooseObjectAnswer ScriptedChooseObjectDialog::ChooseObject() {
     const std::string dialog = "VordChooseObject";
     LastSpecIdsState& ids = LastSpecIds();
-    record_.push_back({dialog,
-                       {{"LastModelId", std::to_string(ids.LastModelId)},
-                        {"LastTypeId", std::to_string(ids.LastTypeId)},
-                        {"LastColourId", std::to_string(ids.LastColourId)}}});
+    Show({dialog,
+          {{"LastModelId", std::to_string(ids.LastModelId)},
+           {"LastTypeId", std::to_string(ids.LastTypeId)},
+           {"LastColourId", std::to_string(ids.LastColourId)}}});
     ChooseObjectAnswer result{kChooseObjectCancel, std::nullopt};
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return result;
     result.Tag = answer->tag;

@@ -18,9 +18,9 @@ namespace analysis {
 using morvi::AnswerValue;
 using morvi::LeftChars;
 using morvi::ReadNumber;
+using morvi::RecordLines;
 using morvi::Recordset;
 using morvi::ScriptedDialogAnswer;
-using morvi::TakeScriptedAnswer;
 using morvi::ToLong;
 
 namespace {
@@ -45,15 +45,6 @@ std::string RootCaption(const WorkItemChain& chain) {
 
 } // namespace
 
-void ScriptedVordDialogs::Clear() {
-    record_.clear();
-    failures_.clear();
-}
-
-void ScriptedVordDialogs::Refuse(const std::string& dialog, const std::string& why) {
-    failures_.push_back(dialog + ": " + why);
-}
-
 std::optional<ProdPathAnswer>
 ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
     const std::string dialog = "VordChooseNewProdPath";
@@ -64,13 +55,13 @@ ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
     std::transform(question.nodes.begin(), question.nodes.end(), nodeLines.begin(),
                    [](const ProdSpecNode& node) { return node.key + "\t" + node.text; });
     const int opening = question.askEveryTime ? kAskNextOccurrence : kAskNextOrder;
-    record_.push_back({dialog,
-                       {{"Label2", RootCaption(chain)},
-                        {"Label3", question.subObject},
-                        {"Tree1", RecordLines(nodeLines)},
-                        {"Option1", std::to_string(opening)}}});
+    Show({dialog,
+          {{"Label2", RootCaption(chain)},
+           {"Label3", question.subObject},
+           {"Tree1", RecordLines(nodeLines)},
+           {"Option1", std::to_string(opening)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     const std::string key = AnswerValue(*answer, "Tree1").value_or("");
@@ -99,12 +90,12 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
     const std::string dialog = "VordItemNotFound";
     const AnalyshClass* item = WorkItemAndRoot(Analysis().AnalyshWorkList, currentIndex).item;
     const std::vector<std::string> lines = CandidateLines(reason, candidates);
-    record_.push_back({dialog,
-                       {{"Label2", item != nullptr ? DesignObjectCaption(*item) : std::string()},
-                        {"Label4", CandidateListHeading(reason)},
-                        {"List1", RecordLines(lines)}}});
+    Show({dialog,
+          {{"Label2", item != nullptr ? DesignObjectCaption(*item) : std::string()},
+           {"Label4", CandidateListHeading(reason)},
+           {"List1", RecordLines(lines)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     const std::string& tag = answer->tag;
@@ -138,14 +129,14 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
                    [](const SVordGridRow& row) { return row.kind + "\t" + row.descr; });
     const std::string preset =
         TicksAnswer(RememberedTicks(remembered, static_cast<int>(rows.size())));
-    record_.push_back({dialog,
-                       {{"Label2", RootCaption(chain)},
-                        {"Label3", chain.item != nullptr ? chain.item->Name : std::string()},
-                        {"Spread1", RecordLines(rowLines)},
-                        {"Ticks", preset},
-                        {"Option1", std::to_string(frequency)}}});
+    Show({dialog,
+          {{"Label2", RootCaption(chain)},
+           {"Label3", chain.item != nullptr ? chain.item->Name : std::string()},
+           {"Spread1", RecordLines(rowLines)},
+           {"Ticks", preset},
+           {"Option1", std::to_string(frequency)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     const std::string ticks = AnswerValue(*answer, "Spread1").value_or(preset);

@@ -1,7 +1,8 @@
 #pragma once
-// The questions of VordDialogs.h answered from the dialog queue of the current ScriptedUi
+// The questions of VordDialogs.h answered from the session's queue through the installed ui
 // (UiService.h), for tests and the headless mode. Each question takes the next queued answer
-// for its form's name; what each form would have shown is recorded here, in order.
+// for its form's name; what each form would have shown is recorded here, in order
+// (ScriptedForms.h).
 //
 // Answers (ScriptedDialogAnswer: tag and values by control name):
 //   VordChooseNewProdPath  values "Tree1" (the selected node's key, a colour key of the tree)
@@ -15,33 +16,26 @@
 // that is not listed, ticks of another length) is refused: it gets nothing, with a failure
 // text in Failures().
 #include "analysis/dialogs/VordDialogs.h"
-#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+#include "platform/ui/ScriptedForms.h"
 
 #include <string>
 #include <vector>
 
 namespace analysis {
 
-class ScriptedVordDialogs : public VordDialogs {
+class ScriptedVordDialogs : public VordDialogs, public morvi::ScriptedForms {
 public:
     std::optional<ProdPathAnswer> ChooseNewProdPath(const ProdPathQuestion& question) override;
-    std::optional<ItemNotFoundAnswer> ItemNotFound(std::int32_t currentIndex, morvi::Recordset& candidates,
+    std::optional<ItemNotFoundAnswer> ItemNotFound(std::int32_t currentIndex,
+                                                   morvi::Recordset& candidates,
                                                    std::int16_t reason) override;
-    std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex, morvi::Recordset& items,
+    std::optional<SVordSelectionAnswer> SVordSelection(std::int32_t currentIndex,
+                                                       morvi::Recordset& items,
                                                        std::string_view remembered,
                                                        int frequency) override;
 
-    // What each form showed: its controls by name (Tree1, List1 and Spread1 one line per node,
-    // list line or grid row; a grid row as kind, a tab, description).
-    const std::vector<ShownDialog>& Record() const { return record_; }
-    const std::vector<std::string>& Failures() const { return failures_; }
-    void Clear();
-
-private:
-    void Refuse(const std::string& dialog, const std::string& why);
-
-    std::vector<ShownDialog> record_;
-    std::vector<std::string> failures_;
+    // Record() gives what each form showed: its controls by name (Tree1, List1 and Spread1 one
+    // line per node, list line or grid row; a grid row as kind, a tab, description).
 };
 
 } // namespace analysis

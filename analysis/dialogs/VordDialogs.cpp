@@ -1,30 +1,30 @@
 #include "analysis/dialogs/VordDialogs.h"
 
-#include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/ScriptedVordDialogs.h"
-#include "platform/ui/ServiceSlot.h"
 
 namespace analysis {
 
-using morvi::ServiceSlot;
-
 namespace {
 
-// The module's state: the dialogs set by the caller and the two defaults.
-using VordDialogsSlot = ServiceSlot<VordDialogs, QtVordDialogs, ScriptedVordDialogs>;
+// The module's state: the dialogs installed in this library.
+VordDialogs*& Installed() {
+    static VordDialogs* installed = nullptr;
+    return installed;
+}
 
 } // namespace
 
 VordDialogs& VordDialogService() {
-    return VordDialogsSlot::Instance().Get();
+    static ScriptedVordDialogs scripted;
+    return Installed() != nullptr ? *Installed() : scripted;
 }
 
 void SetVordDialogs(VordDialogs* dialogs) {
-    VordDialogsSlot::Instance().Set(dialogs);
+    Installed() = dialogs;
 }
 
 void ResetVordDialogs() {
-    VordDialogsSlot::Instance().Reset();
+    Installed() = nullptr;
 }
 
 } // namespace analysis

@@ -2,8 +2,9 @@
 // The questions the analysis engine asks through the dialogs of this folder, behind one
 // interface so that tests and the stand-in host's headless mode can answer them from a script
 // (the analysis' other dialogs are in analysis/foundation/AnalysisDialogs.h, its message and
-// input boxes in UiService.h). QtVordDialogs shows the real forms; ScriptedVordDialogs takes the
-// answers from the dialog queue of the current ScriptedUi.
+// input boxes in UiService.h). The plug-in's root installs the side it runs with: QtVordDialogs
+// (forms/) shows the real forms; ScriptedVordDialogs takes the answers the installed ui gives
+// from the session's queue.
 //
 // Each question names the work item being processed (AnalCurrentIndex) in the work list of
 // Analysis(); the dialogs find the design object to show from it. An answer is nothing when
@@ -71,13 +72,12 @@ public:
                                                                int frequency) = 0;
 };
 
-// The dialogs of this library. Unless some were set, the Qt forms when a QApplication exists,
-// else the scripted ones.
+// The dialogs installed in this library; while none are, the scripted side, which asks the
+// installed ui for its answers (so that, with no ui either, a question fails at once).
 VordDialogs& VordDialogService();
-// Puts dialogs in place (not owned; they must outlive their use); nullptr goes back to the
-// default.
+// Installs dialogs (not owned; they must outlive their use); nullptr takes them away.
 void SetVordDialogs(VordDialogs* dialogs);
-// Back to the default, with a fresh record for the scripted default.
+// Takes the installed dialogs away.
 void ResetVordDialogs();
 
 } // namespace analysis

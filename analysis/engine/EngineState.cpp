@@ -4,9 +4,22 @@
 
 namespace analysis {
 
+namespace {
+
+EngineState*& Installed() {
+    static EngineState* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
 EngineState& Engine() {
-    static EngineState state;
-    return state;
+    static EngineState own;
+    return Installed() != nullptr ? *Installed() : own;
+}
+
+void InstallEngineState(EngineState* state) {
+    Installed() = state;
 }
 
 void ResetEngineState() {

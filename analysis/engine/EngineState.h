@@ -27,7 +27,13 @@ struct EngineState {
     EngineGuard Guard;                   // bounds of the run and why it was stopped
 };
 
+// The state installed by the plug-in's root (analysis/plugin/AnalysisPlugin.h), or the
+// library's own while none is (tests of the engine). It belongs to one tool call: the root makes
+// it new at the start of every export, so AnalysisCompleted of an earlier run never reaches a
+// later call.
 EngineState& Engine();
+// Installs a record (not owned); nullptr goes back to the library's own.
+void InstallEngineState(EngineState* state);
 void ResetEngineState();
 
 // The work list of the analysis (the analysis state's AnalyshWorkList).

@@ -2,9 +2,22 @@
 
 namespace analysis {
 
+namespace {
+
+PrintListGlobals*& Installed() {
+    static PrintListGlobals* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
 PrintListGlobals& PrintList() {
-    static PrintListGlobals state;
-    return state;
+    static PrintListGlobals own;
+    return Installed() != nullptr ? *Installed() : own;
+}
+
+void InstallPrintList(PrintListGlobals* state) {
+    Installed() = state;
 }
 
 void ResetPrintList() {

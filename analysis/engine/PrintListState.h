@@ -42,8 +42,12 @@ struct PrintListGlobals {
     OutputBarIndex OutputBars;
 };
 
-// The module's state; the two switches stay as the window set them for the library's life.
+// The state installed by the plug-in's root (analysis/plugin/AnalysisPlugin.h), or the
+// library's own while none is (tests of the engine). It belongs to one tool call; the analysis
+// window turns the two switches on whenever it loads.
 PrintListGlobals& PrintList();
+// Installs a record (not owned); nullptr goes back to the library's own.
+void InstallPrintList(PrintListGlobals* state);
 void ResetPrintList();
 
 // Makes AnalyshOutputCollection new and empty, as every caller does before an output pass.

@@ -1,30 +1,30 @@
 #include "analysis/foundation/AnalysisDialogs.h"
 
-#include "analysis/foundation/QtAnalysisDialogs.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
-#include "platform/ui/ServiceSlot.h"
 
 namespace analysis {
 
-using morvi::ServiceSlot;
-
 namespace {
 
-// The module's state: the dialogs set by the caller and the two defaults.
-using DialogsSlot = ServiceSlot<AnalysisDialogs, QtAnalysisDialogs, ScriptedAnalysisDialogs>;
+// The module's state: the dialogs installed in this library.
+AnalysisDialogs*& Installed() {
+    static AnalysisDialogs* installed = nullptr;
+    return installed;
+}
 
 } // namespace
 
 AnalysisDialogs& Dialogs() {
-    return DialogsSlot::Instance().Get();
+    static ScriptedAnalysisDialogs scripted;
+    return Installed() != nullptr ? *Installed() : scripted;
 }
 
 void SetDialogs(AnalysisDialogs* dialogs) {
-    DialogsSlot::Instance().Set(dialogs);
+    Installed() = dialogs;
 }
 
 void ResetDialogs() {
-    DialogsSlot::Instance().Reset();
+    Installed() = nullptr;
 }
 
 } // namespace analysis

@@ -1,8 +1,9 @@
 #pragma once
 // The analysis plug-in's own dialogs, asked through one interface so that tests and the
 // stand-in host's headless mode can answer them from a script (the message and input boxes go
-// through UiService.h). QtAnalysisDialogs shows the real forms; ScriptedAnalysisDialogs takes
-// the answers from the dialog queue of the current ScriptedUi.
+// through UiService.h). The plug-in's root installs the side it runs with: QtAnalysisDialogs
+// (forms/) shows the real forms; ScriptedAnalysisDialogs takes the answers the installed ui
+// gives from the session's queue.
 //
 // An answer is nothing when nobody answered the dialog (a scripted session without an answer
 // queued for it, or with one the form could not have given); the dialog then changed nothing.
@@ -44,13 +45,12 @@ public:
                    const std::string& timUid) = 0;
 };
 
-// The dialogs of this library. Unless some were set, the Qt forms when a QApplication exists,
-// else the scripted ones.
+// The dialogs installed in this library; while none are, the scripted side, which asks the
+// installed ui for its answers (so that, with no ui either, a dialog fails at once).
 AnalysisDialogs& Dialogs();
-// Puts dialogs in place (not owned; they must outlive their use); nullptr goes back to the
-// default.
+// Installs dialogs (not owned; they must outlive their use); nullptr takes them away.
 void SetDialogs(AnalysisDialogs* dialogs);
-// Back to the default, with a fresh record for the scripted default.
+// Takes the installed dialogs away.
 void ResetDialogs();
 
 } // namespace analysis

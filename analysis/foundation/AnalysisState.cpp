@@ -1,10 +1,11 @@
 #include "analysis/foundation/AnalysisState.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 namespace analysis {
 
 AnalysisState& Analysis() {
-    static AnalysisState state;
-    return state;
+    return Foundation().analysis;
 }
 
 void ResetAnalysisState() {

@@ -1,5 +1,7 @@
 #include "analysis/foundation/CatalogueDb.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 #include <optional>
 
 #include "analysis/foundation/ParamLists.h"
@@ -15,8 +17,8 @@ namespace analysis {
 using morvi::CatalogueDbConnect;
 using morvi::CatalogueInfo;
 using morvi::CurrentCatalogue;
-using morvi::DataFolders;
 using morvi::Database;
+using morvi::DataFolders;
 using morvi::LoadCatalogueInfo;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
@@ -87,8 +89,7 @@ bool FailOpening(const std::string& path, const std::string& reason) {
 } // namespace
 
 CatalogueDbState& CatalogueDbGlobals() {
-    static CatalogueDbState state;
-    return state;
+    return Foundation().catalogueDb;
 }
 
 void ResetCatalogueDb() {

@@ -1,5 +1,7 @@
 #include "analysis/foundation/ClientIndexDb.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -12,15 +14,15 @@
 
 namespace analysis {
 
-using morvi::DataFolders;
 using morvi::Database;
+using morvi::DataFolders;
 using morvi::JoinWindowsPath;
+using morvi::kPreferencesKey;
 using morvi::MsgButtons;
 using morvi::RegReadString;
 using morvi::ToLocalPath;
 using morvi::Ui;
 using morvi::Workspace;
-using morvi::kPreferencesKey;
 
 namespace {
 
@@ -68,8 +70,7 @@ void ShowFailure(const std::string& what, const std::string& why) {
 } // namespace
 
 ClientIndexGlobals& ClientIndex() {
-    static ClientIndexGlobals globals;
-    return globals;
+    return Foundation().clientIndex;
 }
 
 void ResetClientIndex() {

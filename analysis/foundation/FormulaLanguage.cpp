@@ -6,7 +6,6 @@
 #include "analysis/foundation/UnitConversions.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/ScriptedUi.h"
 #include "platform/ui/UiService.h"
 
 #include <algorithm>
@@ -24,7 +23,6 @@ using morvi::FloorHalf;
 using morvi::FoldCaseChar;
 using morvi::MsgButtons;
 using morvi::ReadNumber;
-using morvi::ScriptedUi;
 using morvi::Trim;
 using morvi::Ui;
 using morvi::Utf8ToCodePoints;
@@ -35,14 +33,6 @@ constexpr std::size_t npos = std::string::npos;
 
 void Message(std::string_view text) {
     Ui().MsgBox(std::string(text), MsgButtons::Ok, "");
-}
-
-// True when the last box of a scripted session went unanswered: a question that must be
-// asked again until it is answered then fails instead of asking for ever.
-bool LastBoxUnanswered() {
-    const auto* scripted = dynamic_cast<const ScriptedUi*>(&Ui());
-    return scripted != nullptr && !scripted->Record().empty() &&
-           !scripted->Record().back().failure.empty();
 }
 
 bool IsDigit(char c) {
@@ -476,7 +466,7 @@ bool AskNumber(const std::string& prompt, std::string& answer) {
     answer = Ui().InputBox(prompt, title, "0");
     ReplaceInPlace(answer, ",", ".");
     while (!FunIsPlainNumber(answer)) {
-        if (LastBoxUnanswered())
+        if (Ui().LastQuestionUnanswered())
             return false;
         Message(kMsgNoNumber);
         answer = Ui().InputBox(prompt, title, "0");

@@ -1,5 +1,7 @@
 #include "analysis/foundation/FunVarStore.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/FormulaLanguage.h"
@@ -31,14 +33,8 @@ using morvi::Ui;
 
 namespace {
 
-// The module's state: the store of the current run, made when first used.
-struct FunVarStoreState {
-    std::unique_ptr<FunVar> store;
-};
-
 FunVarStoreState& State() {
-    static FunVarStoreState state;
-    return state;
+    return Foundation().formulaVariables;
 }
 
 const std::string kNoValue = "-999999";

@@ -8,6 +8,7 @@
 #include "analysis/foundation/FunVar.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ class Database;
 } // namespace morvi
 
 namespace analysis {
+
+// The module's state: the store of the current run, made when first used.
+struct FunVarStoreState {
+    std::unique_ptr<FunVar> store;
+};
 
 // The store of the run, made empty on its first use after each FunResetVars.
 FunVar& FunVarStore();

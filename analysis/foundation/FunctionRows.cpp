@@ -1,5 +1,7 @@
 #include "analysis/foundation/FunctionRows.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
@@ -16,16 +18,8 @@ using morvi::Ui;
 
 namespace {
 
-// The module's state: the formula rows of the current run.
-struct FunctionRowsState {
-    std::optional<Recordset> rows;
-    int idField = -1;
-    int dataField = -1;
-};
-
 FunctionRowsState& State() {
-    static FunctionRowsState state;
-    return state;
+    return Foundation().functionRows;
 }
 
 int FieldIndex(const Recordset& rows, std::string_view name) {

@@ -2,6 +2,7 @@
 // The formula rows (table FUNCTION) of the current catalogue, ordered by ID_FUNCTION: opened
 // once per analysis run and searched by halving for each formula the engine evaluates.
 #include "analysis/foundation/FormulaLanguage.h"
+#include "platform/db/Recordset.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,17 @@
 
 namespace morvi {
 class Database;
-class Recordset;
 } // namespace morvi
 
 namespace analysis {
+
+// The module's state: the formula rows loaded last; they stay loaded for the library's life
+// until the next loading replaces them.
+struct FunctionRowsState {
+    std::optional<morvi::Recordset> rows;
+    int idField = -1;
+    int dataField = -1;
+};
 
 // Opens the rows of the query on the database in place of the rows opened before. False, with
 // no rows open, when the query fails.

@@ -1,12 +1,13 @@
 #include "analysis/foundation/ParamCodeTables.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 namespace analysis {
 
 namespace {
 
 ParamCodeTablesData& Tables() {
-    static ParamCodeTablesData tables;
-    return tables;
+    return Foundation().paramCodeTables;
 }
 
 } // namespace

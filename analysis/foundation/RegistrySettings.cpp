@@ -1,5 +1,7 @@
 #include "analysis/foundation/RegistrySettings.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,8 @@
 namespace analysis {
 
 using morvi::Database;
+using morvi::kRegTextCapacity;
+using morvi::kSystemKey;
 using morvi::LeftChars;
 using morvi::ReadNumber;
 using morvi::RegCloseKey;
@@ -24,12 +28,9 @@ using morvi::RegReadString;
 using morvi::RegSetString;
 using morvi::SingleText;
 using morvi::Trim;
-using morvi::kRegTextCapacity;
-using morvi::kSystemKey;
 
 SettingsGlobals& Settings() {
-    static SettingsGlobals globals;
-    return globals;
+    return Foundation().settings;
 }
 
 void ResetSettings() {

@@ -1,10 +1,11 @@
 #include "analysis/foundation/ReportHeaderValues.h"
 
+#include "analysis/foundation/FoundationState.h"
+
 namespace analysis {
 
 ReportHeaderValues& ReportHeader() {
-    static ReportHeaderValues values;
-    return values;
+    return Foundation().reportHeader;
 }
 
 void ResetReportHeader() {

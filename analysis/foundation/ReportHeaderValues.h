@@ -16,7 +16,8 @@ struct ReportHeaderValues {
     std::string HeaderNumber;     // "0" once a solution was read, "2" otherwise
 };
 
-// Module state, kept for the library's life; all empty when the library loads.
+// Module state, kept for the library's life in the foundation's state record
+// (FoundationState.h); all empty when the library loads.
 ReportHeaderValues& ReportHeader();
 void ResetReportHeader();
 

@@ -1,15 +1,17 @@
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 
+#include "analysis/foundation/DefSettingsEffects.h"
+
 #include "platform/text/Utf8.h"
-#include "platform/ui/ScriptedUi.h"
 
 #include <algorithm>
 
 namespace analysis {
 
 using morvi::AnswerValue;
+using morvi::RecordLines;
 using morvi::ScriptedDialogAnswer;
-using morvi::TakeScriptedAnswer;
+using morvi::SplitLines;
 using morvi::Trim;
 
 namespace {
@@ -24,45 +26,13 @@ std::string ListLines(const CatalogueChoiceList& list,
     return RecordLines(lines);
 }
 
-// The lines of an answer's value: one more than its line ends.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return lines;
-        start = end + 1;
-    }
-}
-
 } // namespace
-
-std::string RecordLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
-void ScriptedAnalysisDialogs::Clear() {
-    record_.clear();
-    failures_.clear();
-}
-
-void ScriptedAnalysisDialogs::Refuse(const std::string& dialog, const std::string& why) {
-    failures_.push_back(dialog + ": " + why);
-}
 
 std::optional<std::string> ScriptedAnalysisDialogs::ParamDefine(const std::string& name,
                                                                 const std::string& value) {
     const std::string dialog = "DParamDefineFrm";
-    record_.push_back({dialog, {{"Label2", name}, {"Text1", value}}});
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    Show({dialog, {{"Label2", name}, {"Text1", value}}});
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     return AnswerValue(*answer, "Text1").value_or(value);
@@ -72,9 +42,8 @@ std::optional<CatalogueChoiceAnswer>
 ScriptedAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
     const std::string dialog = "ChooseCat2Analyse";
     const std::vector<CatalogueListItem> list1 = list.List1Items();
-    record_.push_back(
-        {dialog,
-         {{"List1", ListLines(list, list1)}, {"List2", ListLines(list, list.List2Items())}}});
+    Show({dialog,
+          {{"List1", ListLines(list, list1)}, {"List2", ListLines(list, list.List2Items())}}});
     switch (CatalogueChoiceActivation(list1.size())) {
     case CatalogueActivation::Return:
         return ReturnAnswer();
@@ -84,7 +53,7 @@ ScriptedAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
         break;
     }
 
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     if (answer->tag == "CANCEL")
@@ -104,8 +73,8 @@ ScriptedAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
 
 std::optional<std::string> ScriptedAnalysisDialogs::ShowOlderAnalysh() {
     const std::string dialog = "VordShowOlderAnalysh";
-    record_.push_back({dialog, {}});
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    Show({dialog, {}});
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     if (answer->tag != "DOLAST" && answer->tag != "DOAGAIN") {
@@ -120,17 +89,16 @@ ScriptedAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& ask
                                         const std::string& timUid) {
     const std::string dialog = "DefSettings";
     const std::vector<VordParamSetting> opening = ReadVordParamSettings(timUid, askOnceParameters);
-    const float before = Settings().ProfitPercent;
-    const std::string shownProfit = ProfitPercentText(before);
+    const std::string shownProfit = ProfitPercentText(Settings().ProfitPercent);
     std::vector<std::string> rows(opening.size());
     std::vector<std::string> openingValues(opening.size());
     std::transform(opening.begin(), opening.end(), rows.begin(),
                    [](const VordParamSetting& row) { return row.name + "\t" + row.value; });
     std::transform(opening.begin(), opening.end(), openingValues.begin(),
                    [](const VordParamSetting& row) { return row.value; });
-    record_.push_back({dialog, {{"Text1", shownProfit}, {"Spread1", RecordLines(rows)}}});
+    Show({dialog, {{"Text1", shownProfit}, {"Spread1", RecordLines(rows)}}});
 
-    std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return std::nullopt;
     const std::string& tag = answer->tag;
@@ -145,14 +113,10 @@ ScriptedAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& ask
 
     if (clear == "1")
         ClearKeptAnswers(timUid);
-    if (tag.empty()) {
-        std::vector<VordParamSetting> stored = opening;
-        for (std::size_t row = 0; row < stored.size(); ++row)
-            stored[row].value = newValues[row];
-        WriteVordParamSettings(timUid, stored);
-    }
-    Settings().ProfitPercent =
-        ProfitPercentAfterDialog(before, tag, AnswerValue(*answer, "Text1").value_or(shownProfit));
+    std::vector<VordParamSetting> stored = opening;
+    for (std::size_t row = 0; row < stored.size(); ++row)
+        stored[row].value = newValues[row];
+    ApplyDefSettings(timUid, tag, stored, AnswerValue(*answer, "Text1").value_or(shownProfit));
     return tag;
 }
 

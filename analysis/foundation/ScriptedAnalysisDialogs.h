@@ -1,7 +1,7 @@
 #pragma once
-// The analysis dialogs answered from the dialog queue of the current ScriptedUi (UiService.h),
-// for tests and the headless mode. Each dialog takes the next queued answer for its form's name;
-// what each form showed is recorded here, in order.
+// The analysis dialogs answered from the session's queue through the installed ui
+// (UiService.h), for tests and the headless mode. Each dialog takes the next queued answer for
+// its form's name; what each form showed is recorded here, in order (ScriptedForms.h).
 //
 // Answers (ScriptedDialogAnswer: tag and values by control name):
 //   DParamDefineFrm       value "Text1" (default: the value shown).
@@ -17,22 +17,14 @@
 // An answer the form could not give (a catalogue not in List1, another tag, a grid of another
 // length) is refused: it gets nothing and changes nothing, with a failure text in Failures().
 #include "analysis/foundation/AnalysisDialogs.h"
+#include "platform/ui/ScriptedForms.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace analysis {
 
-struct ShownDialog {
-    std::string dialog;                        // the form's name
-    std::map<std::string, std::string> values; // controls as the caller set them
-};
-
-// The lines of a recorded list, tree or grid as one value, joined by "\n".
-std::string RecordLines(const std::vector<std::string>& lines);
-
-class ScriptedAnalysisDialogs : public AnalysisDialogs {
+class ScriptedAnalysisDialogs : public AnalysisDialogs, public morvi::ScriptedForms {
 public:
     std::optional<std::string> ParamDefine(const std::string& name,
                                            const std::string& value) override;
@@ -42,18 +34,9 @@ public:
     DefineSettings(const std::vector<VordParamSetting>& askOnceParameters,
                    const std::string& timUid) override;
 
-    // What each form showed: its controls by name (List1, List2 one line per item as the
-    // catalogue's trimmed TIM_UID, a tab and the item's text; Spread1 one line per row as the
-    // parameter's name, a tab and its value at opening).
-    const std::vector<ShownDialog>& Record() const { return record_; }
-    const std::vector<std::string>& Failures() const { return failures_; }
-    void Clear();
-
-private:
-    void Refuse(const std::string& dialog, const std::string& why);
-
-    std::vector<ShownDialog> record_;
-    std::vector<std::string> failures_;
+    // Record() gives what each form showed: its controls by name (List1, List2 one line per item
+    // as the catalogue's trimmed TIM_UID, a tab and the item's text; Spread1 one line per row as
+    // the parameter's name, a tab and its value at opening).
 };
 
 } // namespace analysis

@@ -31,6 +31,10 @@ public:
     // maximised, with the caption given, until the user closes it.
     virtual void ShowReport(const std::string& viewer, const std::string& caption,
                             const morvi::ReportDocument& report) = 0;
+
+    // The output chooser VordPrnFrm (OutputChooser.h): registers the data source, shows the
+    // edition's frames and runs the output of each button pressed until "Επιστροφή".
+    virtual void OutputChooser() = 0;
 };
 
 // The dialogs of this library: the ones put in place, else the scripted ones.

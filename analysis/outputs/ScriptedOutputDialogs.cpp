@@ -1,18 +1,22 @@
 #include "analysis/outputs/ScriptedOutputDialogs.h"
 
+#include "analysis/foundation/EditionName.h"
+#include "analysis/outputs/OutputChooser.h"
 #include "platform/reports/ReportRenderer.h"
-#include "platform/ui/ScriptedUi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
 namespace analysis {
 
 using morvi::AnswerValue;
+using morvi::RecordLines;
 using morvi::ReportDocument;
 using morvi::ReportTextLines;
 using morvi::ScriptedDialogAnswer;
-using morvi::TakeScriptedAnswer;
+using morvi::ShownDialog;
+using morvi::SplitItems;
 using morvi::WriteReportPdf;
 
 namespace {
@@ -27,23 +31,17 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 } // namespace
 
-void ScriptedOutputDialogs::Clear() {
-    record_.clear();
-    failures_.clear();
-}
-
 std::optional<int>
 ScriptedOutputDialogs::StockValueChooser(const std::string& caption, const std::string& prompt,
                                          const std::vector<std::string>& values) {
     const std::string dialog = "StockValueChooser";
-    record_.push_back(
-        {dialog, {{"Caption", caption}, {"Label1", prompt}, {"List1", RecordLines(values)}}});
-    const std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    Show({dialog, {{"Caption", caption}, {"Label1", prompt}, {"List1", RecordLines(values)}}});
+    const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer || answer->tag == "CANCEL")
         return std::nullopt;
     const std::optional<int> chosen = WholeNumber(answer->tag);
     if (!chosen || *chosen < 1 || *chosen > static_cast<int>(values.size())) {
-        failures_.push_back(dialog + ": no entry carries the item data " + answer->tag);
+        Refuse(dialog, "no entry carries the item data " + answer->tag);
         return std::nullopt;
     }
     return chosen;
@@ -51,8 +49,8 @@ ScriptedOutputDialogs::StockValueChooser(const std::string& caption, const std::
 
 std::optional<std::string> ScriptedOutputDialogs::OutputFolderChooser(const std::string& folder) {
     const std::string dialog = "OutputFolderChooser";
-    record_.push_back({dialog, {{"Label2", folder}}});
-    const std::optional<ScriptedDialogAnswer> answer = TakeScriptedAnswer(dialog);
+    Show({dialog, {{"Label2", folder}}});
+    const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer || answer->tag == "CANCEL")
         return std::nullopt;
     return AnswerValue(*answer, "Label2").value_or(folder);
@@ -68,9 +66,36 @@ void ScriptedOutputDialogs::ShowReport(const std::string& viewer, const std::str
         if (WriteReportPdf(report, path, error))
             shown.values["Pdf"] = path;
         else
-            failures_.push_back(viewer + ": " + path + ": " + error);
+            Refuse(viewer, path + ": " + error);
     }
-    record_.push_back(std::move(shown));
+    Show(std::move(shown));
+}
+
+void ScriptedOutputDialogs::OutputChooser() {
+    const std::string dialog = "VordPrnFrm";
+    RegisterMorviPrnDb();
+    const std::vector<int> visible = VisibleFrames(EditionName());
+    std::string frames;
+    for (int frame : visible)
+        frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+    Show({dialog, {{"Frames", frames}, {"Height", std::to_string(StackFrames(visible).height)}}});
+    const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
+    if (!answer)
+        return;
+    for (const std::string& button : SplitItems(AnswerValue(*answer, "Clicks").value_or(""))) {
+        const auto& all = ChooserFrames();
+        const auto* frame = std::find_if(all.begin(), all.end(), [&](const ChooserFrame& f) {
+            return button == f.button &&
+                   std::find(visible.begin(), visible.end(), f.number) != visible.end();
+        });
+        if (frame == all.end()) {
+            Refuse(dialog, "no button " + button + " is shown");
+            continue;
+        }
+        const std::string check = frame->number == 2 ? "NewPageCheckB" : "NewPageCheckC";
+        RunChooserButton(button,
+                         frame->newPageCheck && AnswerValue(*answer, check).value_or("0") == "1");
+    }
 }
 
 } // namespace analysis

@@ -1,6 +1,7 @@
 #pragma once
-// The output windows answered from the dialog queue of the current ScriptedUi (UiService.h), for
-// tests and the headless mode. What each window showed is recorded here, in order.
+// The output windows answered from the session's queue through the installed ui (UiService.h),
+// for tests and the headless mode. What each window showed is recorded here, in order
+// (ScriptedForms.h).
 //
 // Answers (ScriptedDialogAnswer: tag and values by control name):
 //   StockValueChooser    tag: the item data of the entry chosen ("1" to the number of values),
@@ -9,38 +10,39 @@
 //                        confirmed (default: the folder it opened on).
 //   VordReport01..04     no answer: the viewer is recorded (and written as a PDF file into the
 //                        PDF folder when one is set), then closed.
-// An answer the window could not give (an item data out of range) is refused: it gets nothing,
+//   VordPrnFrm           value "Clicks": the buttons pressed, in order, separated by ","
+//                        ("Command7,Command9"); values "NewPageCheckB" and "NewPageCheckC"
+//                        ("1" ticks the box first). "Επιστροφή" follows the last click.
+// An answer the window could not give (an item data out of range, a button the edition does not
+// show) is refused: it gets nothing,
 // with a failure text in Failures().
 #include "analysis/outputs/OutputDialogs.h"
-#include "analysis/foundation/ScriptedAnalysisDialogs.h"
+#include "platform/ui/ScriptedForms.h"
 
 #include <string>
 #include <vector>
 
 namespace analysis {
 
-class ScriptedOutputDialogs : public OutputDialogs {
+class ScriptedOutputDialogs : public OutputDialogs, public morvi::ScriptedForms {
 public:
     std::optional<int> StockValueChooser(const std::string& caption, const std::string& prompt,
                                          const std::vector<std::string>& values) override;
     std::optional<std::string> OutputFolderChooser(const std::string& folder) override;
     void ShowReport(const std::string& viewer, const std::string& caption,
                     const morvi::ReportDocument& report) override;
+    void OutputChooser() override;
 
     // Reports shown from now on are also written as PDF files into this local folder, named
     // after their viewer ("VordReport02.pdf"); "" writes none.
     void SetPdfFolder(const std::string& folder) { pdfFolder_ = folder; }
 
-    // What each window showed, by control: StockValueChooser "Caption", "Label1" and "List1"
-    // (one line per value); OutputFolderChooser "Label2"; a viewer "Caption" and "Report" (its
-    // text lines, see ReportTextLines) and, once written, "Pdf" (the file's path).
-    const std::vector<ShownDialog>& Record() const { return record_; }
-    const std::vector<std::string>& Failures() const { return failures_; }
-    void Clear();
+    // Record() gives what each window showed, by control: StockValueChooser "Caption", "Label1"
+    // and "List1" (one line per value); OutputFolderChooser "Label2"; a viewer "Caption" and
+    // "Report" (its text lines, see ReportTextLines) and, once written, "Pdf" (the file's path);
+    // VordPrnFrm "Frames" (the numbers of the frames shown, "1,2,3,8") and "Height" (twips).
 
 private:
-    std::vector<ShownDialog> record_;
-    std::vector<std::string> failures_;
     std::string pdfFolder_;
 };
 

@@ -33,11 +33,20 @@ std::size_t SkipSeparator(std::string_view text, std::size_t at) {
     return at;
 }
 
+StationIdState*& InstalledStationId() {
+    static StationIdState* installed = nullptr;
+    return installed;
+}
+
 } // namespace
 
 StationIdState& StationId() {
-    static StationIdState state;
-    return state;
+    static StationIdState own;
+    return InstalledStationId() != nullptr ? *InstalledStationId() : own;
+}
+
+void InstallStationId(StationIdState* state) {
+    InstalledStationId() = state;
 }
 
 void ResetStationId() {

@@ -11,12 +11,15 @@ namespace analysis {
 
 inline constexpr const char* kStationIdFileName = "StationID.ini";
 
-// Module state, kept for the library's life; empty when the library loads.
+// Module state, kept for the library's life; empty when the library loads. The plug-in's root
+// (analysis/plugin/AnalysisPlugin.h) holds it; the library's own serves while none is installed.
 struct StationIdState {
     std::string Item1;
     std::string StationCode;
 };
 StationIdState& StationId();
+// Installs a record (not owned); nullptr goes back to the library's own.
+void InstallStationId(StationIdState* state);
 void ResetStationId();
 
 // The first `count` items of a text in list form; missing items are empty.

@@ -28,6 +28,7 @@ void SetWindowDialog(AnalysisWindowDialog* dialog) {
 
 std::string RunAnalysisWindow() {
     ShowOneObjAnalysh window;
+    window.SetOutputChooser(WindowDialog().OutputChooser());
     window.Load();
     WindowDialog().Show(window);
     std::string tag = window.Tag();

@@ -1,6 +1,6 @@
 #pragma once
-// The analysis window played from the dialog queue of the current ScriptedUi, for tests and the
-// headless mode. It takes the next answer queued for "Vord_ShowOneObjAnalysh":
+// The analysis window played from the session's queue through the installed ui (UiService.h),
+// for tests and the headless mode. It takes the next answer queued for "Vord_ShowOneObjAnalysh":
 //   value "Toolbar1"   the toolbar keys pressed, in order, separated by ","
 //                      (for example "DoAnalyze");
 //   value "TreeView2"  then the print lists clicked, in order, separated by "," ("ec52");
@@ -12,27 +12,19 @@
 #include <vector>
 
 #include "analysis/window/AnalysisWindowDialog.h"
+#include "platform/ui/ScriptedForms.h"
 
 namespace analysis {
 
-struct ShownWindow {
-    // "Caption", "TreeView2" (one line per print list: key, a tab, the text), "TreeView1" (the
-    // result tree, ResultTreeModel::Describe), "TreeView1.Visible", "DoPrint" ("1" enabled), and
-    // "Label1" (the last status text).
-    std::map<std::string, std::string> values;
-};
-
-class ScriptedAnalysisWindow : public AnalysisWindowDialog {
+class ScriptedAnalysisWindow : public AnalysisWindowDialog, public morvi::ScriptedForms {
 public:
     void Show(ShowOneObjAnalysh& window) override;
 
-    const std::vector<ShownWindow>& Record() const { return record_; }
-    // Answers naming a key or list the window does not have.
-    const std::vector<std::string>& Failures() const { return failures_; }
-
-private:
-    std::vector<ShownWindow> record_;
-    std::vector<std::string> failures_;
+    // Record() gives what the window showed once the clicks were played: "Caption",
+    // "TreeView2" (one line per print list: key, a tab, the text), "TreeView1" (the result
+    // tree, ResultTreeModel::Describe), "TreeView1.Visible", "DoPrint" ("1" enabled), and
+    // "Label1" (the last status text). Failures() gives the answers naming a key or list the
+    // window does not have.
 };
 
 } // namespace analysis

@@ -10,7 +10,7 @@
 #include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ClientIndexDb.h"
-#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/DefSettingsEffects.h"
 #include "analysis/foundation/EditionName.h"
 #include "analysis/foundation/ParamCodeTables.h"
 #include "analysis/foundation/ReportHeaderValues.h"

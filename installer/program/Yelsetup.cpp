@@ -6,6 +6,7 @@
 #include "installer/forms/QtSystemProbes.h"
 #include "installer/forms/SetupWindow.h"
 #include "platform/ui/ScriptedUi.h"
+#include "platform/ui/qt/QtUi.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -58,9 +59,12 @@ int main(int argc, char** argv) {
         return RunWindowless(source, arguments->answers, starter);
 
     QApplication app(argc, argv);
+    morvi::QtUi boxes;
+    SetUi(&boxes);
     installer::QtSystemProbes probes;
     installer::SetupWindow window(source, {probes, starter});
     window.ShowAndStart();
     QApplication::exec();
+    SetUi(nullptr);
     return 0;
 }

@@ -1,157 +1,21 @@
 #include "platform/ui/ScriptedUi.h"
 
-#include <utility>
-
 namespace morvi {
-
-namespace {
-
-const char* KindName(ScriptedBoxKind kind) {
-    switch (kind) {
-    case ScriptedBoxKind::Message:
-        return "message box";
-    case ScriptedBoxKind::Input:
-        return "input box";
-    case ScriptedBoxKind::Dialog:
-        return "dialog";
-    }
-    return "box";
-}
-
-bool Offers(MsgButtons buttons, MsgResult result) {
-    switch (buttons) {
-    case MsgButtons::Ok:
-        return result == MsgResult::Ok;
-    case MsgButtons::OkCancel:
-        return result == MsgResult::Ok || result == MsgResult::Cancel;
-    case MsgButtons::YesNo:
-        return result == MsgResult::Yes || result == MsgResult::No;
-    case MsgButtons::YesNoCancel:
-        return result == MsgResult::Yes || result == MsgResult::No || result == MsgResult::Cancel;
-    case MsgButtons::RetryCancel:
-        return result == MsgResult::Retry || result == MsgResult::Cancel;
-    }
-    return false;
-}
-
-} // namespace
-
-MsgResult DefaultMsgResult(MsgButtons buttons) {
-    if (buttons == MsgButtons::Ok)
-        return MsgResult::Ok;
-    if (buttons == MsgButtons::YesNo)
-        return MsgResult::No;
-    return MsgResult::Cancel;
-}
-
-void ScriptedUi::AnswerMsg(MsgResult answer) {
-    queue_.push_back(Answer{ScriptedBoxKind::Message, answer, {}, {}});
-}
-
-void ScriptedUi::AnswerInput(const std::string& text) {
-    queue_.push_back(Answer{ScriptedBoxKind::Input, MsgResult::Ok, text, {}});
-}
-
-void ScriptedUi::AnswerDialog(const ScriptedDialogAnswer& answer) {
-    queue_.push_back(Answer{ScriptedBoxKind::Dialog, MsgResult::Ok, {}, answer});
-}
-
-std::optional<ScriptedUi::Answer> ScriptedUi::Take(ScriptedBoxKind kind, ScriptedBox& box) {
-    if (queue_.empty()) {
-        box.failure =
-            std::string("no answer queued for the ") + KindName(kind) + " \"" + box.text + "\"";
-        return std::nullopt;
-    }
-    const Answer& next = queue_.front();
-    bool sameDialog = kind != ScriptedBoxKind::Dialog || next.dialog.dialog == box.text;
-    if (next.kind != kind || !sameDialog) {
-        std::string expected = KindName(next.kind);
-        if (next.kind == ScriptedBoxKind::Dialog)
-            expected += " \"" + next.dialog.dialog + "\"";
-        box.failure = std::string("the ") + KindName(kind) + " \"" + box.text +
-                      "\" came where the next answer is for a " + expected;
-        return std::nullopt;
-    }
-    Answer answer = std::move(queue_.front());
-    queue_.pop_front();
-    return answer;
-}
 
 MsgResult ScriptedUi::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
                              MsgIcon icon) {
-    ScriptedBox box;
-    box.text = text;
-    box.title = title;
-    box.buttons = buttons;
-    box.icon = icon;
-    MsgResult result = DefaultMsgResult(buttons);
-    if (std::optional<Answer> answer = Take(ScriptedBoxKind::Message, box)) {
-        if (Offers(buttons, answer->msg))
-            result = answer->msg;
-        else
-            box.failure = "the answer " + MsgResultName(answer->msg) +
-                          " is not a button of the message box \"" + text + "\"";
-    }
-    box.answer = MsgResultName(result);
-    record_.push_back(box);
-    return result;
+    return Session().MsgBox(text, buttons, title, icon);
 }
 
 std::string ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-    ScriptedBox box;
-    box.kind = ScriptedBoxKind::Input;
-    box.text = prompt;
-    box.title = title;
-    box.buttons = MsgButtons::OkCancel;
-    box.defaultText = defaultText;
-    if (std::optional<Answer> answer = Take(ScriptedBoxKind::Input, box))
-        box.answer = answer->text;
-    record_.push_back(box);
-    return box.answer;
+    return Session().InputBox(prompt, title, defaultText);
 }
 
-std::optional<ScriptedDialogAnswer> ScriptedUi::TakeDialogAnswer(const std::string& dialogName) {
-    ScriptedBox box;
-    box.kind = ScriptedBoxKind::Dialog;
-    box.text = dialogName;
-    std::optional<Answer> answer = Take(ScriptedBoxKind::Dialog, box);
-    if (!answer) {
-        record_.push_back(box);
-        return std::nullopt;
-    }
-    box.answer = answer->dialog.tag;
-    record_.push_back(box);
-    return answer->dialog;
-}
-
-std::vector<std::string> ScriptedUi::Failures() const {
-    std::vector<std::string> failures;
-    for (const ScriptedBox& box : record_) {
-        if (!box.failure.empty())
-            failures.push_back(box.failure);
-    }
-    return failures;
-}
-
-void ScriptedUi::Clear() {
-    queue_.clear();
-    record_.clear();
-}
-
-std::optional<ScriptedDialogAnswer> TakeScriptedAnswer(const std::string& dialog) {
-    auto* scripted = dynamic_cast<ScriptedUi*>(&Ui());
-    if (scripted == nullptr)
-        return std::nullopt;
-    return scripted->TakeDialogAnswer(dialog);
-}
-
-std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
-                                       const std::string& control) {
-    auto found = answer.values.find(control);
-    if (found == answer.values.end())
-        return std::nullopt;
-    return found->second;
+std::optional<ScriptedDialogAnswer>
+ScriptedUi::DialogAnswer(const std::string& dialog,
+                         const std::map<std::string, std::string>& shown) {
+    return Session().TakeDialogAnswer(dialog, shown);
 }
 
 } // namespace morvi

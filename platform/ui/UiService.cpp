@@ -1,56 +1,54 @@
 #include "platform/ui/UiService.h"
 
-#include "platform/ui/QtUi.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/ServiceSlot.h"
-
-#include <algorithm>
-#include <array>
-
 namespace morvi {
 
 namespace {
 
-struct ResultName {
-    MsgResult result;
-    const char* name;
+// The service while none is installed: every question fails with its text.
+class NoUi : public UiService {
+public:
+    MsgResult MsgBox(const std::string& text, MsgButtons /*buttons*/, const std::string& /*title*/,
+                     MsgIcon /*icon*/) override {
+        throw UnansweredQuestion("no ui answers the message box \"" + text + "\"");
+    }
+    std::string InputBox(const std::string& prompt, const std::string& /*title*/,
+                         const std::string& /*defaultText*/) override {
+        throw UnansweredQuestion("no ui answers the input box \"" + prompt + "\"");
+    }
+    std::optional<ScriptedDialogAnswer>
+    DialogAnswer(const std::string& dialog,
+                 const std::map<std::string, std::string>& shown) override {
+        std::string controls;
+        for (const auto& [control, value] : shown)
+            controls += (controls.empty() ? " (" : ", ") + control + ": " + value;
+        throw UnansweredQuestion("no ui answers the dialog \"" + dialog + "\"" + controls +
+                                 (controls.empty() ? "" : ")"));
+    }
 };
 
-constexpr std::array<ResultName, 5> kResultNames{{{MsgResult::Ok, "Ok"},
-                                                  {MsgResult::Cancel, "Cancel"},
-                                                  {MsgResult::Yes, "Yes"},
-                                                  {MsgResult::No, "No"},
-                                                  {MsgResult::Retry, "Retry"}}};
-
-// The module's state: the service set by the caller and the two defaults.
-using UiSlot = ServiceSlot<UiService, QtUi, ScriptedUi>;
+// The module's state: the service installed in this library.
+UiService*& Installed() {
+    static UiService* installed = nullptr;
+    return installed;
+}
 
 } // namespace
 
-std::string MsgResultName(MsgResult result) {
-    const auto* entry = std::find_if(kResultNames.begin(), kResultNames.end(),
-                                     [result](const ResultName& e) { return e.result == result; });
-    return entry == kResultNames.end() ? "Ok" : entry->name;
-}
-
-std::optional<MsgResult> MsgResultFromName(const std::string& name) {
-    const auto* entry = std::find_if(kResultNames.begin(), kResultNames.end(),
-                                     [&name](const ResultName& e) { return name == e.name; });
-    if (entry == kResultNames.end())
-        return std::nullopt;
-    return entry->result;
-}
-
 UiService& Ui() {
-    return UiSlot::Instance().Get();
+    static NoUi none;
+    return Installed() != nullptr ? *Installed() : none;
 }
 
 void SetUi(UiService* service) {
-    UiSlot::Instance().Set(service);
+    Installed() = service;
 }
 
 void ResetUi() {
-    UiSlot::Instance().Reset();
+    Installed() = nullptr;
+}
+
+bool UiInstalled() {
+    return Installed() != nullptr;
 }
 
 } // namespace morvi

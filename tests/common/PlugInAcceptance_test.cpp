@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/session/WindowHandles.h"
 #include "tests/support/FakeHostSession.h"
 #include "tests/support/TestUi.h"
-#include "platform/ui/WindowService.h"
 
+using host::FakeHost;
+using host::FakeHostCommand;
 using morvi::AcceptPlugIn;
 using morvi::HostObjRecord;
 using morvi::IsWindowEnabled;
+using morvi::kToolRunRefused;
 using morvi::MsgButtons;
 using morvi::PlugInAcceptance;
 using morvi::RegisterWindow;
 using morvi::ResetWindowService;
 using morvi::ScriptedBoxKind;
 using morvi::WindowHandle;
-using morvi::kToolRunRefused;
-using host::FakeHost;
-using host::FakeHostCommand;
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/bridge/TransferBuffer.h"
-#include "platform/ui/WindowService.h"
+#include "platform/session/WindowHandles.h"
 
+using host::FakeHost;
 using morvi::EnableWindow;
 using morvi::HostObjRecord;
 using morvi::IsWindowEnabled;
@@ -12,7 +13,6 @@ using morvi::ResetTransBuffers;
 using morvi::SetFocusWindow;
 using morvi::TransBufferCount;
 using morvi::WindowHandle;
-using host::FakeHost;
 
 namespace {
 

@@ -1,8 +1,10 @@
-// Test main for programs that show real widgets: the QApplication lives for the whole run.
+// Test main for programs that show real widgets: the QApplication lives for the whole run, and
+// every test starts with an empty scripted session.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/SessionPerTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -32,6 +34,7 @@ void KeepGlDriversLoaded() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SessionPerTest);
     InstallModalWatchdog();
     int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,7 @@
 #pragma once
-// A scripted ui put in place of the real boxes for one test; it records every box shown and
-// answers from its queue. The default ui is back when the test ends.
+// A scripted ui installed for one test: it answers from the session's queue and records every
+// box in the session's record, both empty when it is made and again when it ends. No ui is
+// installed once the test ends.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,8 +10,14 @@
 
 class TestUi : public morvi::ScriptedUi {
 public:
-    TestUi() { morvi::SetUi(this); }
-    ~TestUi() override { morvi::SetUi(nullptr); }
+    TestUi() {
+        Clear();
+        morvi::SetUi(this);
+    }
+    ~TestUi() override {
+        morvi::SetUi(nullptr);
+        Clear();
+    }
     TestUi(const TestUi&) = delete;
     TestUi& operator=(const TestUi&) = delete;
 

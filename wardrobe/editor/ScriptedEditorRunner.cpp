@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
 #include "wardrobe/editor/BrimoEditor.h"
 #include "wardrobe/editor/HeadlessEditorView.h"
 #include "wardrobe/editor/InsertableItems.h"
@@ -41,7 +41,7 @@ void InsertItems(BrimoEditor& editor, const std::string& script) {
 } // namespace
 
 std::string ScriptedEditorRunner::RunEditor() {
-    auto answer = morvi::TakeScriptedAnswer("BrimoMainFrm");
+    auto answer = morvi::Ui().DialogAnswer("BrimoMainFrm", {});
     HeadlessEditorView view;
     BrimoEditor editor(view);
     editor.Load();

@@ -6,7 +6,7 @@
 #include "common/PlugInAcceptance.h"
 #include "common/ToolDescription.h"
 #include "platform/ui/UiService.h"
-#include "platform/ui/WindowService.h"
+#include "platform/session/WindowHandles.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/plugin/DLLMain.h"
 #include "wardrobe/plugin/XObjCreateNew.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/UiService.h"
 #include "wardrobe/generator/DoorDialogModel.h"
 #include "wardrobe/model/ObjNodes.h"
 
@@ -10,7 +10,6 @@ namespace wardrobe {
 
 using morvi::AnswerValue;
 using morvi::ScriptedDialogAnswer;
-using morvi::TakeScriptedAnswer;
 
 namespace {
 
@@ -45,7 +44,7 @@ void TypeSizes(DoorDialogModel& dialog, const ScriptedDialogAnswer& answer) {
 std::string ScriptedWardrobeDialogs::DoorTypeDialog() {
     DoorDialogModel dialog;
     dialog.Load();
-    const auto answer = TakeScriptedAnswer("Brimo_ChooseDoorType");
+    const auto answer = morvi::Ui().DialogAnswer("Brimo_ChooseDoorType", {});
     if (!answer || answer->tag != "OK")
         return "CANCEL";
     TypeSizes(dialog, *answer);

@@ -1,6 +1,6 @@
 #pragma once
 // The wardrobe's windows in a scripted session: each takes the next answer queued for its name
-// in the current ui (a ScriptedUi), and with none it is left as if cancelled.
+// through the installed ui (the session's queue), and with none it is left as if cancelled.
 //
 // Brimo_ChooseDoorType: the dialog loads the design; values "Length" and "Height" (cm) are typed
 // into the size boxes, "Rows" adds rows, each "type width" (cm, 0 keeps the type's first width)

@@ -1,16 +1,13 @@
 #include "wardrobe/plugin/WardrobePlugin.h"
 
-#include "common/CatalogueLookups.h"
-#include "common/TransValueStream.h"
-#include "platform/ui/ScriptedUi.h"
+#include "platform/session/ScriptedSession.h"
 #include "platform/ui/UiService.h"
 
 #include <QApplication>
 
 namespace wardrobe {
 
-using morvi::ResetCatalogueLookups;
-using morvi::ResetTransValueStream;
+using morvi::InstallCommonState;
 
 WardrobePlugin& WardrobePlugin::Root() {
     static WardrobePlugin root;
@@ -19,25 +16,33 @@ WardrobePlugin& WardrobePlugin::Root() {
 
 WardrobePlugin::WardrobePlugin() {
     InstallDesigner(&designer_);
+    InstallCommonState(&common_);
 }
 
 WardrobePlugin::~WardrobePlugin() {
     SetWardrobeDialogs(nullptr);
     SetEditorRunner(nullptr);
+    if (&morvi::Ui() == &scriptedUi_ || &morvi::Ui() == &qtUi_)
+        morvi::SetUi(nullptr);
+    InstallCommonState(nullptr);
     InstallDesigner(nullptr);
 }
 
 void WardrobePlugin::Reset() {
     designer_ = DesignerState{};
     interface_ = DLLMainState{};
-    ResetTransValueStream();
-    ResetCatalogueLookups();
+    common_.transValueStream = {};
+    common_.catalogueLookups = {};
 }
 
 void WardrobePlugin::InstallServices() {
     const bool forms = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    const bool scripted = dynamic_cast<morvi::ScriptedUi*>(&morvi::Ui()) != nullptr;
-    if (scripted || !forms) {
+    const bool own = &morvi::Ui() == &scriptedUi_ || &morvi::Ui() == &qtUi_;
+    const bool scripted = morvi::Session().Scripted() || !forms ||
+                          (!own && dynamic_cast<morvi::ScriptedUi*>(&morvi::Ui()) != nullptr);
+    if (!morvi::UiInstalled() || own)
+        morvi::SetUi(scripted ? static_cast<morvi::UiService*>(&scriptedUi_) : &qtUi_);
+    if (scripted) {
         SetWardrobeDialogs(&scriptedDialogs_);
         SetEditorRunner(nullptr);
     } else {

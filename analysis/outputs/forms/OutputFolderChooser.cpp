@@ -1,6 +1,6 @@
 #include "analysis/outputs/forms/OutputFolderChooser.h"
 
-#include "analysis/foundation/SetFormFonts.h"
+#include "analysis/foundation/forms/SetFormFonts.h"
 #include "platform/paths/WindowsPath.h"
 
 #include <QFileSystemModel>

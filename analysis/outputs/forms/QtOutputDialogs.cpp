@@ -2,8 +2,9 @@
 
 #include "analysis/outputs/forms/OutputFolderChooser.h"
 #include "analysis/outputs/forms/StockValueChooser.h"
+#include "analysis/outputs/forms/VordPrnFrm.h"
 #include "analysis/outputs/forms/VordReportViewer.h"
-#include "platform/ui/QtUi.h"
+#include "platform/ui/qt/QtUi.h"
 
 #include <QLabel>
 
@@ -41,6 +42,11 @@ void QtOutputDialogs::ShowReport(const std::string& viewer, const std::string& c
                                  const ReportDocument& report) {
     VordReportViewer form(QString::fromStdString(viewer), QString::fromStdString(caption), report,
                           DialogOwner());
+    form.exec();
+}
+
+void QtOutputDialogs::OutputChooser() {
+    VordPrnFrm form(DialogOwner());
     form.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The output windows as real forms: StockValueChooser, OutputFolderChooser and the report viewers.
+// The output windows as real forms: StockValueChooser, OutputFolderChooser, the report viewers
+// and the output chooser VordPrnFrm.
 #include "analysis/outputs/OutputDialogs.h"
 
 namespace analysis {
@@ -11,6 +12,7 @@ public:
     std::optional<std::string> OutputFolderChooser(const std::string& folder) override;
     void ShowReport(const std::string& viewer, const std::string& caption,
                     const morvi::ReportDocument& report) override;
+    void OutputChooser() override;
 };
 
 } // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/outputs/forms/StockValueChooser.h"
 
-#include "analysis/foundation/SetFormFonts.h"
+#include "analysis/foundation/forms/SetFormFonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

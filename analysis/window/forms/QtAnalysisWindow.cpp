@@ -1,7 +1,7 @@
 #include "analysis/window/forms/QtAnalysisWindow.h"
 
 #include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
-#include "platform/ui/QtUi.h"
+#include "platform/ui/qt/QtUi.h"
 
 namespace analysis {
 

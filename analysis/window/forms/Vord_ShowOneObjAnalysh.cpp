@@ -1,9 +1,9 @@
 #include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
 
 #include "analysis/engine/AnalSetStatusText.h"
-#include "analysis/foundation/SetFormFonts.h"
+#include "analysis/foundation/forms/SetFormFonts.h"
 #include "analysis/window/WindowLayout.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 
 #include <QAction>
 #include <QApplication>

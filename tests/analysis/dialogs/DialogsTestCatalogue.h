@@ -16,9 +16,9 @@
 
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ObjectCard.h"
-#include "analysis/dialogs/QtVordDialogs.h"
 #include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/dialogs/VordDialogs.h"
+#include "analysis/dialogs/forms/QtVordDialogs.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/ParamCodeTables.h"
@@ -100,8 +100,9 @@ public:
     // (45.5, 32, 80, 1.8), (100, 35, 90.25, 2)), the candidates of the recipe choice,
     // positioned on their last row: the lines start from the first row wherever the rows stand.
     static morvi::Recordset CandidateRows() {
-        morvi::Recordset rows = Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) "
-                              "ORDER BY ID_TIMOBJ");
+        morvi::Recordset rows =
+            Rows("SELECT * FROM TIMOBJ WHERE TIM_ID=7 AND ID_TIMOBJ IN (10, 11, 12) "
+                 "ORDER BY ID_TIMOBJ");
         rows.MoveLast();
         return rows;
     }
@@ -109,8 +110,9 @@ public:
     // The items of a sub-structure (40: five items, 41: three) in the order the engine queries
     // them, positioned on their last row.
     static morvi::Recordset SubStructureItems(int svord) {
-        morvi::Recordset rows = Rows("SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
-                              " AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
+        morvi::Recordset rows =
+            Rows("SELECT * FROM SVORD_ITEM WHERE ID_SVORD =" + std::to_string(svord) +
+                 " AND TIM_ID=7 ORDER BY ID_SVORD_ITEM");
         rows.MoveLast();
         return rows;
     }

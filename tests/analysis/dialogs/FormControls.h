@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 
 // The control of that object name inside the form; fails the test when there is none.
 template <class T> T* Control(QWidget* form, const char* name) {

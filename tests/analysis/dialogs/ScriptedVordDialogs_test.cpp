@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/dialogs/forms/QtVordDialogs.h"
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
-#include "analysis/dialogs/QtVordDialogs.h"
 
-using morvi::Recordset;
-using morvi::ScriptedDialogAnswer;
-using morvi::ScriptedUi;
-using morvi::Ui;
 using analysis::IsProdSpecColourKey;
 using analysis::ItemNotFoundAnswer;
 using analysis::ProdPathAnswer;
@@ -17,11 +13,15 @@ using analysis::ProdSpecNode;
 using analysis::ProdSpecTreeNodes;
 using analysis::QtVordDialogs;
 using analysis::ResetVordDialogs;
-using analysis::SVordSelectionAnswer;
 using analysis::ScriptedVordDialogs;
 using analysis::SetVordDialogs;
-using analysis::ShownDialog;
+using analysis::SVordSelectionAnswer;
 using analysis::VordDialogService;
+using morvi::Recordset;
+using morvi::ScriptedDialogAnswer;
+using morvi::ScriptedUi;
+using morvi::ShownDialog;
+using morvi::Ui;
 
 namespace {
 
@@ -207,14 +207,18 @@ TEST_F(ScriptedQuestions, NobodyAnsweringGivesNothing) {
     EXPECT_EQ(Ui().Failures().size(), 3U); // each one unanswered in the ui's record
 }
 
-TEST(VordDialogService, RealFormsWithAWindowAndTheSetOnesFirst) {
+TEST(VordDialogService, TheInstalledOnesFirstAndNeverTheFormsUnasked) {
+    // The real forms are the root's to install (AnalysisPlugin); a window is no reason.
     ResetVordDialogs();
-    EXPECT_NE(dynamic_cast<QtVordDialogs*>(&VordDialogService()), nullptr);
+    EXPECT_EQ(dynamic_cast<QtVordDialogs*>(&VordDialogService()), nullptr);
     ScriptedVordDialogs scripted;
     SetVordDialogs(&scripted);
     EXPECT_EQ(&VordDialogService(), &scripted);
+    QtVordDialogs forms;
+    SetVordDialogs(&forms);
+    EXPECT_EQ(&VordDialogService(), &forms);
     SetVordDialogs(nullptr);
-    EXPECT_NE(dynamic_cast<QtVordDialogs*>(&VordDialogService()), nullptr);
+    EXPECT_EQ(dynamic_cast<QtVordDialogs*>(&VordDialogService()), nullptr);
 }
 
 } // namespace

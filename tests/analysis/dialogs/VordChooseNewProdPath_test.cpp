@@ -1,4 +1,4 @@
-#include "analysis/dialogs/VordChooseNewProdPath.h"
+#include "analysis/dialogs/forms/VordChooseNewProdPath.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,10 +10,10 @@
 #include <array>
 #include <gtest/gtest.h>
 
+#include "analysis/dialogs/forms/QtVordDialogs.h"
+#include "analysis/dialogs/forms/QuestionFrequencyFrame.h"
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "tests/analysis/dialogs/FormControls.h"
-#include "analysis/dialogs/QtVordDialogs.h"
-#include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
 
 using analysis::Analysis;

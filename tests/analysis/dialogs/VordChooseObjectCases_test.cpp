@@ -1,7 +1,7 @@
 // Further cases of the item-register browser: the captions of the card, a register of one
 // object walked down by the load, an object without specifications of its own, and a sketch
 // database that cannot be opened.
-#include "analysis/dialogs/VordChooseObject.h"
+#include "analysis/dialogs/forms/VordChooseObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +18,10 @@
 #include <limits>
 #include <utility>
 
-#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/LastSpecIds.h"
-#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/dialogs/FormControls.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 
 using analysis::CatalogueDb;
 using analysis::LastSpecIds;

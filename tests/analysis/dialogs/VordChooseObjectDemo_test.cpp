@@ -10,25 +10,18 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/ObjectCard.h"
-#include "analysis/dialogs/VordChooseObject.h"
+#include "analysis/dialogs/forms/VordChooseObject.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
 #include "platform/registry/Registry.h"
 #include "platform/sketch/RullDraw.h"
 #include "platform/sketch/SketchLibrary.h"
+#include "tests/analysis/dialogs/FormControls.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "tests/support/TestRegistry.h"
 
-using morvi::CurrentCatalogue;
-using morvi::DataFolders;
-using morvi::Recordset;
-using morvi::ResetRegistry;
-using morvi::RullDraw;
-using morvi::RullRect;
-using morvi::SetDataFolders;
 using analysis::CatalogueDb;
 using analysis::CatalogueDbGlobals;
 using analysis::InitParamTables;
@@ -36,6 +29,13 @@ using analysis::LookupScetch;
 using analysis::OpenCatalogueDb;
 using analysis::SketchRectangle;
 using analysis::VordChooseObject;
+using morvi::CurrentCatalogue;
+using morvi::DataFolders;
+using morvi::Recordset;
+using morvi::ResetRegistry;
+using morvi::RullDraw;
+using morvi::RullRect;
+using morvi::SetDataFolders;
 
 namespace {
 

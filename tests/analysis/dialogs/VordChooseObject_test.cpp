@@ -1,4 +1,4 @@
-#include "analysis/dialogs/VordChooseObject.h"
+#include "analysis/dialogs/forms/VordChooseObject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,20 +11,22 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "analysis/dialogs/ChooseObjectDialog.h"
-#include "tests/analysis/dialogs/FormControls.h"
-#include "analysis/dialogs/LastSpecIds.h"
-#include "tests/support/ModalDriver.h"
-#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
-#include "analysis/foundation/CatalogueDb.h"
+#include "analysis/dialogs/forms/QtChooseObjectDialog.h"
 
-using morvi::DataFolders;
-using morvi::Recordset;
+#include "analysis/dialogs/ChooseObjectDialog.h"
+#include "analysis/dialogs/LastSpecIds.h"
+#include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/dialogs/FormControls.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
+#include "tests/support/ModalDriver.h"
+
 using analysis::ChooseRegisterObject;
 using analysis::LastSpecIds;
 using analysis::LastSql;
 using analysis::ResetChooseObjectDialog;
 using analysis::VordChooseObject;
+using morvi::DataFolders;
+using morvi::Recordset;
 
 namespace {
 
@@ -444,7 +446,8 @@ TEST(VordChooseObjectEmpty, ACatalogueWithoutActiveObjects) {
 
 // The protocol of the caller: the browser shown modally, answered as a person would.
 TEST_F(VordChooseObjectTest, ChoosingThroughTheModalForm) {
-    ResetChooseObjectDialog();
+    analysis::QtChooseObjectDialog browser; // the real form, as the plug-in's root installs it
+    analysis::SetChooseObjectDialog(&browser);
     ModalDriver driver;
     driver.NextNamed("VordChooseObject", [](QWidget* widget) {
         auto* form = qobject_cast<VordChooseObject*>(widget);

@@ -1,27 +1,27 @@
 // The recipe choice's register button used several times: a cancelled browser leaves the
 // object picked before, a later pick replaces it.
-#include "analysis/dialogs/VordItemNotFound.h"
+#include "analysis/dialogs/forms/VordItemNotFound.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
 #include "analysis/dialogs/ObjectCard.h"
-#include "analysis/dialogs/QtVordDialogs.h"
+#include "analysis/dialogs/forms/QtVordDialogs.h"
 #include "analysis/foundation/GetTimObjRowDescr.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "tests/support/ModalDriver.h"
 
-using morvi::Recordset;
 using analysis::GetTimObjRowDescr;
 using analysis::ItemNotFoundAnswer;
+using analysis::kNothingMatches;
 using analysis::QtVordDialogs;
 using analysis::SetChooseObjectDialog;
 using analysis::VordItemNotFound;
-using analysis::kNothingMatches;
+using morvi::Recordset;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/dialogs/VordItemNotFound.h"
+#include "analysis/dialogs/forms/VordItemNotFound.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,23 +11,25 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
-#include "tests/analysis/dialogs/FormControls.h"
 #include "analysis/dialogs/ChooseObjectDialog.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
-#include "analysis/dialogs/QtVordDialogs.h"
+#include "analysis/dialogs/forms/QtChooseObjectDialog.h"
+#include "analysis/dialogs/forms/QtVordDialogs.h"
+#include "platform/ui/qt/QtUi.h"
+#include "tests/analysis/dialogs/DialogsTestCatalogue.h"
+#include "tests/analysis/dialogs/FormControls.h"
 #include "tests/support/ModalDriver.h"
 
-using morvi::Recordset;
-using morvi::SetUi;
 using analysis::Analysis;
 using analysis::ItemNotFoundAnswer;
-using analysis::SetChooseObjectDialog;
-using analysis::VordItemNotFound;
 using analysis::kAllSizesDiffer;
 using analysis::kNothingMatches;
 using analysis::kSeveralExactMatches;
 using analysis::kWidthDiffers;
+using analysis::SetChooseObjectDialog;
+using analysis::VordItemNotFound;
+using morvi::Recordset;
+using morvi::SetUi;
 
 namespace {
 
@@ -70,8 +72,16 @@ class ItemNotFoundForm : public QuestionFormTest {
 protected:
     void SetUp() override {
         QuestionFormTest::SetUp();
-        SetUi(nullptr); // the real message boxes
+        SetUi(&boxes_); // the real message boxes and item-register browser
+        analysis::SetChooseObjectDialog(&browser_);
     }
+    void TearDown() override {
+        analysis::SetChooseObjectDialog(nullptr);
+        SetUi(nullptr);
+    }
+
+    morvi::QtUi boxes_;
+    analysis::QtChooseObjectDialog browser_;
 };
 
 TEST_F(ItemNotFoundForm, OpensWithTheSpecialConstructionChosen) {

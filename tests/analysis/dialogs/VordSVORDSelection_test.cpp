@@ -1,4 +1,4 @@
-#include "analysis/dialogs/VordSVORDSelection.h"
+#include "analysis/dialogs/forms/VordSVORDSelection.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,19 +6,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "analysis/dialogs/forms/QtVordDialogs.h"
+#include "analysis/dialogs/forms/QuestionFrequencyFrame.h"
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 #include "tests/analysis/dialogs/FormControls.h"
-#include "analysis/dialogs/QtVordDialogs.h"
-#include "analysis/dialogs/QuestionFrequencyFrame.h"
 #include "tests/support/ModalDriver.h"
 
-using morvi::Recordset;
-using morvi::SpreadGrid;
 using analysis::AnalyshCollection;
 using analysis::Analysis;
 using analysis::SVordGridRow;
 using analysis::SVordSelectionAnswer;
 using analysis::VordSVORDSelection;
+using morvi::Recordset;
+using morvi::SpreadGrid;
 
 namespace {
 

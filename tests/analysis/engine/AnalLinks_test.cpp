@@ -11,7 +11,6 @@ using analysis::AnalyshCollection;
 using analysis::CatalogueKey;
 using analysis::FunGetVar;
 using analysis::FunResetVars;
-using analysis::ShownDialog;
 using analysis::kItemCatalogueObject;
 using analysis::kItemDesignObject;
 using analysis::kItemMaterialLine;
@@ -19,6 +18,7 @@ using analysis::kItemStructureLink;
 using analysis::kItemSubStructure;
 using analysis::kItemSubStructureItem;
 using analysis::kVordSVord;
+using morvi::ShownDialog;
 
 namespace {
 

@@ -9,10 +9,11 @@ using analysis::AnalyshCollection;
 using analysis::ItemNotFoundAnswer;
 using analysis::ScriptedVordDialogs;
 using analysis::SetVordDialogs;
-using analysis::ShownDialog;
 using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemNote;
+using morvi::ShownDialog;
+using morvi::Recordset;
 
 namespace {
 

@@ -12,11 +12,12 @@ using analysis::FunGetVar;
 using analysis::FunResetVars;
 using analysis::FunSetVar;
 using analysis::FunVarStore;
-using analysis::ShownDialog;
 using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemSubStructureItem;
 using analysis::kVordSetQuest;
+using morvi::ShownDialog;
+using morvi::Recordset;
 
 namespace analysis {
 void PrintTo(const ProdSpecCodes& c, std::ostream* out) {

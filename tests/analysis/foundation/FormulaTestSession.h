@@ -2,14 +2,14 @@
 // What the formula tests share: a scripted session in place of the user (message and input
 // boxes, the analysis dialogs), an empty variable store and no formula rows, and a registry
 // file of the test's own.
-#include "tests/support/SourceTree.h"
-#include "tests/support/TestRegistry.h"
-#include "tests/support/TestUi.h"
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/FunctionRows.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "platform/db/Database.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> ParamQuestions() const {
         std::vector<std::pair<std::string, std::string>> shown(dialogs.Record().size());
         std::transform(dialogs.Record().begin(), dialogs.Record().end(), shown.begin(),
-                       [](const analysis::ShownDialog& dialog) {
+                       [](const morvi::ShownDialog& dialog) {
                            return std::pair(dialog.values.at("Label2"), dialog.values.at("Text1"));
                        });
         return shown;

@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestUi.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/TestUi.h"
 
-using morvi::FitWidth;
-using morvi::RegOpenKeyCount;
-using morvi::ScriptedDialogAnswer;
 using analysis::CatalogueChoiceAnswer;
 using analysis::CatalogueChoiceEntry;
 using analysis::CatalogueChoiceList;
 using analysis::CatalogueKey;
 using analysis::CatalogueState;
+using analysis::kVordParam;
+using analysis::kVordSetQuest;
+using analysis::kVordSVord;
 using analysis::ResetSettings;
 using analysis::ScriptedAnalysisDialogs;
 using analysis::Settings;
-using analysis::ShownDialog;
 using analysis::VordParamSetting;
 using analysis::VordParamValueName;
-using analysis::kVordParam;
-using analysis::kVordSVord;
-using analysis::kVordSetQuest;
+using morvi::FitWidth;
+using morvi::RegOpenKeyCount;
+using morvi::ScriptedDialogAnswer;
+using morvi::ShownDialog;
 
 namespace {
 

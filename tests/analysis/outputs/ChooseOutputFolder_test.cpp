@@ -5,7 +5,6 @@
 using morvi::RegHive;
 using morvi::Ui;
 using analysis::ChooseOutputFolder;
-using analysis::Dialogs;
 using analysis::kCutRitePathValue;
 using analysis::kOmgaPathValue;
 

@@ -12,7 +12,6 @@ using morvi::Ui;
 using morvi::Utf8ToCp1253;
 using analysis::CutRiteExport;
 using analysis::CutRiteLine;
-using analysis::Dialogs;
 using analysis::OptionalText;
 using analysis::PrintRow;
 using analysis::kCutRiteFilenameValue;

@@ -7,7 +7,6 @@ using morvi::MsgIcon;
 using morvi::MsgResult;
 using morvi::ScriptedBox;
 using morvi::Ui;
-using analysis::Dialogs;
 using analysis::OmgaExport;
 using analysis::ReportHeader;
 using analysis::kOmgaPathValue;

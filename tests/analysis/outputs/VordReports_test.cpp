@@ -3,8 +3,7 @@
 #include "tests/analysis/outputs/OutputsFixture.h"
 
 using morvi::Ui;
-using analysis::Dialogs;
-using analysis::ShownDialog;
+using morvi::ShownDialog;
 using analysis::VordReport01;
 using analysis::VordReport02;
 using analysis::VordReport03;

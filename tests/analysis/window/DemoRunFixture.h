@@ -4,6 +4,7 @@
 // test's queue (QueueRunAnswers gives the demo run's answers in its order).
 #include "analysis/dialogs/ScriptedVordDialogs.h"
 #include "analysis/dialogs/VordDialogs.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/engine/PrintListState.h"
 #include "analysis/engine/ResultTreeCaptions.h"

@@ -1,5 +1,5 @@
-#include "tests/support/SetupFixture.h"
 #include "platform/setup/InstallFromInfSection.h"
+#include "tests/support/SetupFixture.h"
 
 #include <gtest/gtest.h>
 

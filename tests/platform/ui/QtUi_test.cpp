@@ -1,6 +1,6 @@
 // The real boxes, answered through ModalDriver as a person would answer them.
-#include "platform/ui/QtUi.h"
 #include "platform/ui/UiService.h"
+#include "platform/ui/qt/QtUi.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
@@ -19,6 +19,7 @@ using morvi::MsgResult;
 using morvi::QtUi;
 using morvi::ResetUi;
 using morvi::Ui;
+using morvi::UnansweredQuestion;
 
 namespace {
 
@@ -146,9 +147,10 @@ TEST(QtUi, InputBoxGivesTheTypedTextOrEmptyWhenCancelled) {
     EXPECT_TRUE(driver.Done());
 }
 
-TEST(QtUi, DefaultServiceIsTheQtOneWhenThereIsAnApplication) {
+TEST(QtUi, NoServiceIsChosenBecauseThereIsAnApplication) {
     ResetUi();
-    EXPECT_NE(dynamic_cast<QtUi*>(&Ui()), nullptr);
+    EXPECT_EQ(dynamic_cast<QtUi*>(&Ui()), nullptr);
+    EXPECT_THROW(Ui().MsgBox("Αποθήκευση;", MsgButtons::YesNo, ""), UnansweredQuestion);
 }
 
 TEST(QtUi, CarriageReturnsBreakLines) {

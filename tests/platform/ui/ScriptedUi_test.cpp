@@ -13,9 +13,11 @@ using morvi::ScriptedBox;
 using morvi::ScriptedBoxKind;
 using morvi::ScriptedDialogAnswer;
 using morvi::ScriptedUi;
+using morvi::Session;
 using morvi::SetUi;
 using morvi::Ui;
 using morvi::UiService;
+using morvi::UnansweredQuestion;
 
 TEST(ScriptedUi, AnswersInOrderAndRecordsEveryBox) {
     ScriptedUi ui;
@@ -125,4 +127,35 @@ TEST(UiService, TheServiceSetIsTheCurrentOneUntilReset) {
     EXPECT_NE(&Ui(), &scripted);
     ResetUi();
     EXPECT_NE(&Ui(), &scripted);
+}
+
+TEST(UiService, AQuestionNobodyCanAnswerFailsAtOnceWithItsText) {
+    ResetUi();
+    try {
+        Ui().MsgBox("Να αποθηκευτεί η ανάλυση;", MsgButtons::YesNo, "");
+        ADD_FAILURE() << "the question was answered";
+    } catch (const UnansweredQuestion& question) {
+        EXPECT_NE(std::string(question.what()).find("Να αποθηκευτεί η ανάλυση;"),
+                  std::string::npos);
+    }
+    EXPECT_THROW(Ui().InputBox("Όνομα", "", ""), UnansweredQuestion);
+    try {
+        Ui().DialogAnswer("DParamDefineFrm", {{"Label2", "ΠΑΧΟΣ"}});
+        ADD_FAILURE() << "the dialog was answered";
+    } catch (const UnansweredQuestion& question) {
+        EXPECT_STREQ(question.what(),
+                     "no ui answers the dialog \"DParamDefineFrm\" (Label2: ΠΑΧΟΣ)");
+    }
+}
+
+TEST(ScriptedUi, EveryScriptedUiReadsAndWritesTheOneSession) {
+    ScriptedUi first;
+    ScriptedUi second;
+    first.AnswerMsg(MsgResult::Yes);
+    second.AnswerInput("12");
+    EXPECT_EQ(second.MsgBox("Συνέχεια;", MsgButtons::YesNo, ""), MsgResult::Yes);
+    EXPECT_EQ(first.InputBox("Ποσότητα", "", "1"), "12");
+    EXPECT_EQ(Session().Record().size(), 2u);
+    EXPECT_EQ(&first.Record(), &second.Record());
+    EXPECT_TRUE(Session().Failures().empty());
 }

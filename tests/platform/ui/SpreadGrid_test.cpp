@@ -1,4 +1,4 @@
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TempDir.h"
 

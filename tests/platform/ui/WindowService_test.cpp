@@ -1,4 +1,4 @@
-#include "platform/ui/WindowService.h"
+#include "platform/ui/qt/QtWindows.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -8,10 +8,12 @@ using morvi::EnableWindow;
 using morvi::FocusedWindow;
 using morvi::IsWindowEnabled;
 using morvi::RegisterWindow;
+using morvi::RegisterWindowTarget;
 using morvi::ResetWindowService;
 using morvi::SetFocusWindow;
 using morvi::UnregisterWindow;
 using morvi::WindowHandle;
+using morvi::WindowTarget;
 
 class WindowServiceTest : public testing::Test {
 protected:
@@ -74,16 +76,29 @@ TEST_F(WindowServiceTest, AWidgetWindowIsTheWidgetItself) {
     EXPECT_EQ(FocusedWindow(), handle);
 }
 
-TEST_F(WindowServiceTest, AWidgetRegisteredByAnotherLibraryIsFoundThroughTheWidget) {
-    // Each plug-in holds its own copy of the service; the host's copy marks the widget with its
-    // handle. Here the mark is set by hand, as that other copy would have set it.
+TEST_F(WindowServiceTest, AWindowRegisteredByAnotherLibraryIsFoundThroughTheSession) {
+    // The handles live in the session library: a window another library registered, through a
+    // target of its own, is enabled and focused by handle from here.
+    class OtherLibraryWindow : public WindowTarget {
+    public:
+        explicit OtherLibraryWindow(QWidget* widget) : widget_(widget) {}
+        bool Alive() const override { return true; }
+        void SetEnabled(bool enable) override { widget_->setEnabled(enable); }
+        bool Enabled() const override { return widget_->isEnabled(); }
+        void Focus() override {}
+        const void* Native() const override { return widget_; }
+
+    private:
+        QWidget* widget_;
+    };
     QWidget window;
-    const WindowHandle foreign = 4242;
-    window.setProperty("morviWindowHandle", foreign);
+    const WindowHandle foreign =
+        RegisterWindowTarget(std::make_unique<OtherLibraryWindow>(&window));
     EXPECT_TRUE(EnableWindow(foreign, false));
     EXPECT_FALSE(window.isEnabled());
     EXPECT_TRUE(SetFocusWindow(foreign));
     EXPECT_EQ(FocusedWindow(), foreign);
+    EXPECT_EQ(RegisterWindow(&window), foreign); // known here by its widget
     EXPECT_NE(RegisterWindow(), foreign);
 }
 

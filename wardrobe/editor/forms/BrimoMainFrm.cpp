@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "platform/ui/SpreadGrid.h"
-#include "platform/ui/WindowService.h"
+#include "platform/ui/qt/SpreadGrid.h"
+#include "platform/ui/qt/QtWindows.h"
 #include "wardrobe/editor/InsertableItems.h"
 #include "wardrobe/editor/forms/ScenePicture.h"
 #include "wardrobe/model/DesignerState.h"

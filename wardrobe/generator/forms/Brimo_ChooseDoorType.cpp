@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "wardrobe/generator/forms/BrimoPictures.h"
 #include "wardrobe/generator/forms/Brimo_ChooseType.h"
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/foundation/ChooseCat2Analyse.h"
+#include "analysis/foundation/forms/ChooseCat2Analyse.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/ChooseCatTestSolution.h"
 
+using analysis::ChooseCat2Analyse;
 using morvi::FitWidth;
 using morvi::HostObjRecord;
 using morvi::kNoCataloguesMessage;
-using analysis::ChooseCat2Analyse;
 
 namespace {
 

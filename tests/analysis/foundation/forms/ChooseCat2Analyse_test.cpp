@@ -1,4 +1,4 @@
-#include "analysis/foundation/ChooseCat2Analyse.h"
+#include "analysis/foundation/forms/ChooseCat2Analyse.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,15 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/ModalDriver.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/ChooseCatTestSolution.h"
+#include "tests/support/ModalDriver.h"
 
-using morvi::FitWidth;
 using analysis::CatalogueChoiceList;
 using analysis::CatalogueState;
 using analysis::ChooseCat2Analyse;
+using morvi::FitWidth;
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "analysis/foundation/DParamDefineFrm.h"
+#include "analysis/foundation/forms/DParamDefineFrm.h"
 
-#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/FormulaLanguage.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/ParamAskType.h"
+#include "analysis/foundation/forms/QtAnalysisDialogs.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,10 @@ using analysis::FormulaValue;
 using analysis::FunEvaluateText;
 using analysis::FunResetVars;
 using analysis::FunSetVar;
-using analysis::ResetDialogs;
 using analysis::kAskOncePerRun;
+using analysis::QtAnalysisDialogs;
+using analysis::ResetDialogs;
+using analysis::SetDialogs;
 
 namespace {
 
@@ -62,7 +65,8 @@ TEST(DParamDefineFrm, OnlyOkEndsTheQuestion) {
 }
 
 TEST(DParamDefineFrm, AsksTheParametersOfAFormula) {
-    ResetDialogs(); // the Qt forms, as a QApplication exists
+    QtAnalysisDialogs forms; // as the plug-in's root installs them with a window
+    SetDialogs(&forms);
     FunResetVars();
     FunSetVar("ΠΑΧΟΣ", "1,8", kAskOncePerRun, "ΠΑΧΟΣ");
 
@@ -89,6 +93,7 @@ TEST(DParamDefineFrm, AsksTheParametersOfAFormula) {
     EXPECT_EQ(value.number, 27.5);
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("ΠΑΧΟΣ=1.8"), QStringLiteral("ΠΑΧΟΣ=")}));
     FunResetVars();
+    ResetDialogs();
 }
 
 } // namespace

@@ -6,22 +6,22 @@
 
 #include <string>
 
-#include "tests/support/ModalDriver.h"
-#include "analysis/foundation/DefSettings.h"
 #include "analysis/foundation/RegistrySettings.h"
-#include "platform/ui/SpreadGrid.h"
+#include "analysis/foundation/forms/DefSettings.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/ModalDriver.h"
 
-using morvi::RegOpenKeyCount;
-using morvi::SpreadGrid;
 using analysis::CatalogueKey;
+using analysis::kVordParam;
 using analysis::ReadVordParamSettings;
 using analysis::ResetSettings;
 using analysis::RunDefSettings;
 using analysis::Settings;
 using analysis::VordParamSetting;
 using analysis::VordParamValueName;
-using analysis::kVordParam;
+using morvi::RegOpenKeyCount;
+using morvi::SpreadGrid;
 
 namespace {
 

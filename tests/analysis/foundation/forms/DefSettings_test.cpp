@@ -1,4 +1,4 @@
-#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/forms/DefSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,22 +6,22 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/RegistrySettings.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/ModalDriver.h"
 
-using morvi::RegOpenKeyCount;
-using morvi::SpreadGrid;
 using analysis::CatalogueKey;
 using analysis::DefSettings;
+using analysis::kVordParam;
+using analysis::kVordSetQuest;
+using analysis::kVordSVord;
 using analysis::ResetSettings;
 using analysis::RunDefSettings;
 using analysis::Settings;
 using analysis::VordParamSetting;
-using analysis::kVordParam;
-using analysis::kVordSVord;
-using analysis::kVordSetQuest;
+using morvi::RegOpenKeyCount;
+using morvi::SpreadGrid;
 
 namespace {
 

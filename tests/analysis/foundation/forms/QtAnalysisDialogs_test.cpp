@@ -1,5 +1,5 @@
 // With a window, the analysis dialogs show the real forms, answered here as a person would.
-#include "analysis/foundation/QtAnalysisDialogs.h"
+#include "analysis/foundation/forms/QtAnalysisDialogs.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,15 +7,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/support/ModalDriver.h"
-#include "analysis/foundation/ChooseCat2Analyse.h"
-#include "analysis/foundation/DefSettings.h"
-#include "analysis/foundation/VordShowOlderAnalysh.h"
+#include "analysis/foundation/forms/ChooseCat2Analyse.h"
+#include "analysis/foundation/forms/DefSettings.h"
+#include "analysis/foundation/forms/VordShowOlderAnalysh.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
+#include "tests/support/ModalDriver.h"
 
-using morvi::FitWidth;
 using analysis::CatalogueChoiceAnswer;
 using analysis::CatalogueChoiceList;
 using analysis::CatalogueState;
@@ -25,18 +24,22 @@ using analysis::Dialogs;
 using analysis::QtAnalysisDialogs;
 using analysis::ResetDialogs;
 using analysis::ResetSettings;
+using analysis::SetDialogs;
 using analysis::Settings;
 using analysis::VordShowOlderAnalysh;
+using morvi::FitWidth;
 
 namespace {
 
 class QtDialogsRoute : public testing::Test {
 protected:
     void SetUp() override {
-        ResetDialogs();
-        ASSERT_NE(dynamic_cast<QtAnalysisDialogs*>(&Dialogs()), nullptr);
+        SetDialogs(&forms_); // as the plug-in's root installs them with a window
+        ASSERT_EQ(&Dialogs(), &forms_);
     }
     void TearDown() override { ResetDialogs(); }
+
+    QtAnalysisDialogs forms_;
 };
 
 TEST_F(QtDialogsRoute, CatalogueChoiceShowsTheFormAndGivesItsAnswer) {

@@ -1,4 +1,4 @@
-#include "analysis/foundation/SetFormFonts.h"
+#include "analysis/foundation/forms/SetFormFonts.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using analysis::SetFormFonts;
 using analysis::kBoldKeep;
 using analysis::kBoldOff;
 using analysis::kBoldOn;
+using analysis::SetFormFonts;
 
 namespace {
 

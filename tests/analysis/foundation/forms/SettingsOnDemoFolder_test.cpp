@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "tests/support/ModalDriver.h"
 #include "analysis/foundation/ClientIndexDb.h"
-#include "analysis/foundation/DefSettings.h"
+#include "analysis/foundation/DefSettingsEffects.h"
 #include "analysis/foundation/FunVarStore.h"
-#include "platform/ui/SpreadGrid.h"
+#include "analysis/foundation/forms/DefSettings.h"
+#include "analysis/foundation/forms/QtAnalysisDialogs.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
+#include "tests/support/ModalDriver.h"
 
-using morvi::CurrentCatalogue;
-using morvi::SpreadGrid;
 using analysis::CatalogueDb;
 using analysis::ClientIndexIsOpen;
 using analysis::ClientIndexPassword;
@@ -28,6 +28,8 @@ using analysis::ResetSettings;
 using analysis::RunDefSettings;
 using analysis::SaveAllClientAnalyses;
 using analysis::Settings;
+using morvi::CurrentCatalogue;
+using morvi::SpreadGrid;
 
 namespace fs = std::filesystem;
 
@@ -36,10 +38,12 @@ namespace {
 class SettingsOnDemoFolder : public testing::Test {
 protected:
     void SetUp() override {
+        analysis::SetDialogs(&forms_); // the real forms, as the plug-in's root installs them
         ASSERT_TRUE(demo_.LayOut());
         ASSERT_TRUE(demo_.OpenCatalogue(1));
     }
     void TearDown() override {
+        analysis::SetDialogs(nullptr);
         ResetClientIndex();
         CloseCatalogueDb();
         ResetSettings();
@@ -47,6 +51,7 @@ protected:
     }
 
     DemoHostFolder demo_;
+    analysis::QtAnalysisDialogs forms_;
 };
 
 TEST_F(SettingsOnDemoFolder, WindowLoadMakesTheClientIndexAndTheDialogStoresParameters) {

@@ -1,4 +1,4 @@
-#include "analysis/foundation/VordReadLabel.h"
+#include "analysis/foundation/forms/VordReadLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>

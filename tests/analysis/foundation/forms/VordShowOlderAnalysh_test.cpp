@@ -1,4 +1,4 @@
-#include "analysis/foundation/VordShowOlderAnalysh.h"
+#include "analysis/foundation/forms/VordShowOlderAnalysh.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,9 @@
 #include "analysis/engine/EngineState.h"
 #include "analysis/foundation/ReportHeaderValues.h"
+#include "analysis/foundation/forms/QtAnalysisDialogs.h"
 #include "analysis/window/WindowLayout.h"
 #include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/window/PrintListWindowFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -129,6 +130,8 @@ TEST_F(AnalysisWindowFormTest, OkAndCancelSetTheTagAndHide) {
 }
 
 TEST_F(AnalysisWindowFormTest, SettingsShowTheProfitAndReadItBackWithItsFraction) {
+    analysis::QtAnalysisDialogs forms; // the real forms, as the plug-in's root installs them
+    analysis::SetDialogs(&forms);
     Vord_ShowOneObjAnalysh form(window_);
     form.show();
     QString shown;
@@ -143,4 +146,5 @@ TEST_F(AnalysisWindowFormTest, SettingsShowTheProfitAndReadItBackWithItsFraction
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(shown, "12,5");
     EXPECT_FLOAT_EQ(Settings().ProfitPercent, 7.25F);
+    analysis::SetDialogs(nullptr);
 }

@@ -11,7 +11,7 @@
 #include "platform/bridge/ConstructionParams.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/support/SceneImages.h"
 #include "tests/wardrobe/fixtures/FreshDesigner.h"
 #include "tests/wardrobe/generator/DoorGrid.h"

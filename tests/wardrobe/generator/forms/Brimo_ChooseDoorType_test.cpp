@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers/NumberText.h"
-#include "platform/ui/SpreadGrid.h"
+#include "platform/ui/qt/SpreadGrid.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/TestUi.h"

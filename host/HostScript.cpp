@@ -1,0 +1,236 @@
+#include "host/HostScript.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/session/ScriptedSession.h"
+#include "platform/text/Utf8.h"
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace host {
+
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
+using morvi::Session;
+
+namespace {
+
+// The words of a line; a word in double quotes may hold blanks (the quotes are dropped).
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (any)
+                words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any)
+        words.push_back(word);
+    return words;
+}
+
+// The rest of a line after its first `count` words.
+std::string RestOf(const std::string& line, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        at = line.find_first_of(" \t", at);
+    }
+    return at == std::string::npos ? std::string() : morvi::Trim(line.substr(at));
+}
+
+bool QueueAnswer(const std::string& line, std::string& error) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() >= 3 && words[1] == "msg") {
+        const auto result = morvi::MsgResultFromName(words[2]);
+        if (!result) {
+            error = "no such button: " + words[2];
+            return false;
+        }
+        Session().AnswerMsg(*result);
+        return true;
+    }
+    if (words.size() >= 2 && words[1] == "input") {
+        Session().AnswerInput(RestOf(line, 2));
+        return true;
+    }
+    if (words.size() >= 3 && words[1] == "dialog") {
+        morvi::ScriptedDialogAnswer answer;
+        answer.dialog = words[2];
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            const std::size_t equals = words[i].find('=');
+            if (equals == std::string::npos) {
+                error = "a value without \"=\": " + words[i];
+                return false;
+            }
+            const std::string control = words[i].substr(0, equals);
+            const std::string value = words[i].substr(equals + 1);
+            if (control == "tag")
+                answer.tag = value;
+            else
+                answer.values[control] = value;
+        }
+        Session().AnswerDialog(answer);
+        return true;
+    }
+    error = "an answer is \"answer msg|input|dialog ...\"";
+    return false;
+}
+
+std::string BoxLine(const ScriptedBox& box) {
+    switch (box.kind) {
+    case ScriptedBoxKind::Message:
+        return "message \"" + box.text + "\"" + (box.title.empty() ? "" : " [" + box.title + "]") +
+               " -> " + box.answer;
+    case ScriptedBoxKind::Input:
+        return "input \"" + box.text + "\" -> \"" + box.answer + "\"";
+    case ScriptedBoxKind::Dialog:
+        return "dialog " + box.text + " -> " + (box.answer.empty() ? "(no tag)" : box.answer);
+    }
+    return box.text;
+}
+
+void PrintList(const StandInHost& host, std::ostream& out) {
+    const std::string path =
+        (std::filesystem::path(host.Settings().mainFolder) / "files" / "prndb.mdb").string();
+    morvi::Database db;
+    std::optional<morvi::Recordset> rows;
+    if (db.Open(path, true))
+        rows = db.OpenRecordset("SELECT descr, model, posot, price FROM prn1 ORDER BY parentkey, "
+                                "parentkey1, parentkey2, parentkey3, parentkey4, parentkey5, "
+                                "parentkey6, parentkey7, parentkey8, parentkey9, parentkey10, "
+                                "parentkey11, parentkey12, tmpkey");
+    if (!rows) {
+        out << "  the print table cannot be read: " << path << "\n";
+        return;
+    }
+    for (; !rows->Eof(); rows->MoveNext()) {
+        out << "  " << morvi::TrimRight(rows->Field("descr").AsText()) << " | "
+            << morvi::Trim(rows->Field("model").AsText()) << " | "
+            << morvi::Trim(rows->Field("posot").AsText()) << " | "
+            << morvi::Trim(rows->Field("price").AsText()) << "\n";
+    }
+}
+
+std::optional<std::size_t> Position(const std::vector<std::string>& words) {
+    if (words.size() < 2)
+        return std::nullopt;
+    try {
+        return static_cast<std::size_t>(std::stoul(words[1]));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Runs one step; false when it cannot be run.
+bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std::string& error) {
+    const std::vector<std::string> words = Words(line);
+    const std::string& step = words[0];
+    if (step == "objects") {
+        for (const std::string& object : host.ObjectLines())
+            out << "  " << object << "\n";
+        if (host.ObjectLines().empty())
+            out << "  (no objects)\n";
+        return true;
+    }
+    if (step == "printlist") {
+        PrintList(host, out);
+        return true;
+    }
+    if (step == "tool" || step == "calc") {
+        const PlugInLibrary* plugIn = host.FindPlugIn(RestOf(line, 1));
+        if (plugIn == nullptr) {
+            error = "no plug-in " + RestOf(line, 1);
+            return false;
+        }
+        if (step == "tool")
+            out << "  answer " << host.RunTool(*plugIn) << "\n";
+        else if (const auto total = host.Calculate(*plugIn))
+            out << "  total " << morvi::SingleTextDot(*total) << "\n";
+        return true;
+    }
+    if (step == "edit" || step == "reload" || step == "delete") {
+        const std::optional<std::size_t> position = Position(words);
+        std::optional<std::int32_t> result;
+        if (position && step == "edit")
+            result = host.EditObject(*position);
+        else if (position && step == "reload")
+            result = host.ReloadObject(*position);
+        else if (position)
+            result = host.DeleteObject(*position);
+        if (!result) {
+            error = "no object " + (words.size() > 1 ? words[1] : std::string("given"));
+            return false;
+        }
+        out << "  answer " << *result << "\n";
+        return true;
+    }
+    error = "no such step: " + step;
+    return false;
+}
+
+} // namespace
+
+int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
+    Session().SetScripted(true);
+    int failed = 0;
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        line = morvi::Trim(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::string error;
+        if (line.rfind("answer", 0) == 0) {
+            if (!QueueAnswer(line, error)) {
+                out << "line " << number << ": " << error << "\n";
+                ++failed;
+            }
+            continue;
+        }
+        out << "> " << line << "\n";
+        const std::size_t shown = Session().Record().size();
+        std::ostringstream result;
+        const bool ran = RunStep(host, line, result, error);
+        bool passed = ran;
+        const auto& record = Session().Record();
+        for (std::size_t i = shown; i < record.size(); ++i) {
+            out << "  " << BoxLine(record[i]) << "\n";
+            if (!record[i].failure.empty()) {
+                out << "  FAILED: " << record[i].failure << "\n";
+                passed = false;
+            }
+        }
+        out << result.str();
+        if (!ran)
+            out << "  FAILED: " << error << "\n";
+        if (!host.SaveError().empty())
+            out << "  the objects could not be kept: " << host.SaveError() << "\n";
+        if (!passed)
+            ++failed;
+    }
+    if (Session().Pending() > 0) {
+        out << "not taken: " << Session().Pending() << " answer(s)\n";
+        ++failed;
+    }
+    out << (failed == 0 ? "all steps passed\n" : std::to_string(failed) + " step(s) failed\n");
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace host

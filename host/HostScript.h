@@ -1,0 +1,29 @@
+#pragma once
+// The stand-in host's headless mode: a script file of steps and of the answers to every box
+// and dialog, run in order, with what happened printed as readable lines. The answers go into
+// the process's scripted session (platform/session) as they are read, so each step takes the
+// answers written before it. A box or dialog that no answer was written for fails its step
+// with its text or name; nothing waits for a window.
+//
+// Lines (blank lines and lines starting with "#" are skipped):
+//   answer msg <Ok|Cancel|Yes|No|Retry>
+//   answer input <text>
+//   answer dialog <name> [tag=<tag>] [<control>=<value>]...   (a value in "double quotes"
+//                                                             may hold blanks)
+//   tool <plug-in>            runs the tool of the plug-in (library name or tool name)
+//   edit <n> | reload <n> | delete <n>   the solution's n-th object (from 1)
+//   calc <plug-in>            the calculation
+//   objects                   prints the solution's objects: kind, title, price
+//   printlist                 prints the print table as the last print list left it
+#include <istream>
+#include <ostream>
+
+#include "host/StandInHost.h"
+
+namespace host {
+
+// Runs the script; answers 0 when every step passed, 1 otherwise (a script line that cannot be
+// read fails too).
+int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out);
+
+} // namespace host

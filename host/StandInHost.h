@@ -1,0 +1,67 @@
+#pragma once
+// The stand-in host: a host main folder, a solution database whose objects it keeps
+// (SolutionObjects.h), the plug-in libraries of its plug-in folder with the fake host's
+// command function handed to each (FakeHost.h answers commands 1 to 10), and what the host's
+// menus do: run a tool, edit, reload or delete an object, and the calculation. Its window
+// (forms/HostWindow.h) and its headless mode (HostScript.h) both drive it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/FakeHost.h"
+#include "host/PlugInLibrary.h"
+
+namespace host {
+
+// The plug-in libraries the host loads, by file name, in menu order.
+inline constexpr std::array<const char*, 2> kPlugInFiles{"libVordLibDriver.so", "libTALVO25.so"};
+
+struct HostSettings {
+    std::string mainFolder; // the host's main folder
+    std::string solutionDb; // the solution database (default: solutions/demo.mdb there)
+    std::int32_t solutionNo = 1;
+    std::string plugInFolder; // where the plug-in libraries are
+};
+
+class StandInHost {
+public:
+    // Opens the folder and the solution, points the registry at the folder's "registry.reg"
+    // unless MORVI_REGISTRY says otherwise, and loads the plug-ins found. False, with the reason,
+    // when the solution's objects cannot be read or no plug-in loads.
+    bool Open(const HostSettings& settings, std::string& error);
+
+    const HostSettings& Settings() const { return settings_; }
+    const std::vector<std::unique_ptr<PlugInLibrary>>& PlugIns() const { return plugIns_; }
+    // The libraries that could not be loaded, each with its reason.
+    const std::vector<std::string>& Missing() const { return missing_; }
+    // The plug-in named by its library name ("VordLibDriver") or its tool's name; nullptr when
+    // none is.
+    const PlugInLibrary* FindPlugIn(const std::string& name) const;
+    // The plug-in whose objects are of the kind (0 analysis, 1 wardrobe).
+    const PlugInLibrary* PlugInOfKind(std::int32_t kind) const;
+
+    // The menus; each keeps the solution's objects afterwards. Objects count from 1.
+    std::int32_t RunTool(const PlugInLibrary& plugIn);
+    std::optional<std::int32_t> EditObject(std::size_t position);
+    std::optional<std::int32_t> ReloadObject(std::size_t position);
+    std::optional<std::int32_t> DeleteObject(std::size_t position);
+    std::optional<float> Calculate(const PlugInLibrary& plugIn);
+
+    // The objects' lines: kind, title and price.
+    std::vector<std::string> ObjectLines() const;
+    // Why the objects could not be kept after the last menu; empty when they were.
+    const std::string& SaveError() const { return saveError_; }
+
+private:
+    void Keep();
+
+    HostSettings settings_;
+    std::vector<std::unique_ptr<PlugInLibrary>> plugIns_;
+    std::vector<std::string> missing_;
+    std::string saveError_;
+};
+
+} // namespace host

@@ -1,0 +1,90 @@
+#include "host/forms/HostWindow.h"
+
+#include "host/FakeHost.h"
+#include "host/StandInHost.h"
+#include "platform/numbers/NumberText.h"
+
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+
+namespace host {
+
+HostWindow::HostWindow(StandInHost& host, QWidget* parent)
+    : QMainWindow(parent), ObjectList(new QTableWidget(this)), host_(host) {
+    setObjectName(QStringLiteral("HostWindow"));
+    setWindowTitle(QStringLiteral("morvi-host: ") +
+                   QString::fromStdString(host.Settings().solutionDb));
+    resize(800, 400);
+    ObjectList->setObjectName(QStringLiteral("ObjectList"));
+    ObjectList->setColumnCount(3);
+    ObjectList->setHorizontalHeaderLabels(
+        {QStringLiteral("Είδος"), QStringLiteral("Τίτλος"), QStringLiteral("Τιμή")});
+    ObjectList->horizontalHeader()->setStretchLastSection(true);
+    ObjectList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ObjectList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ObjectList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setCentralWidget(ObjectList);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Εργαλεία"));
+    QMenu* calc = menuBar()->addMenu(QStringLiteral("Υπολογισμός"));
+    for (const auto& plugIn : host.PlugIns()) {
+        const PlugInLibrary* library = plugIn.get();
+        const QString name = QString::fromStdString(library->Description());
+        tools->addAction(name, this, [this, library] {
+            statusBar()->showMessage(
+                QStringLiteral("KADExecuteTool: %1").arg(host_.RunTool(*library)));
+            ShowObjects();
+        });
+        calc->addAction(name, this, [this, library] {
+            const auto total = host_.Calculate(*library);
+            statusBar()->showMessage(
+                QStringLiteral("KADDoCalc: %1")
+                    .arg(QString::fromStdString(total ? morvi::SingleTextDot(*total) : "-")));
+        });
+    }
+    QMenu* object = menuBar()->addMenu(QStringLiteral("Αντικείμενο"));
+    object->addAction(QStringLiteral("Επεξεργασία"), this, [this] { OnObject("edit"); });
+    object->addAction(QStringLiteral("Επαναφόρτωση"), this, [this] { OnObject("reload"); });
+    object->addAction(QStringLiteral("Διαγραφή"), this, [this] { OnObject("delete"); });
+    FakeHost::Instance().UseMainWidget(this);
+    ShowObjects();
+}
+
+std::size_t HostWindow::SelectedPosition() const {
+    const int row = ObjectList->currentRow();
+    return row < 0 ? 0 : static_cast<std::size_t>(row) + 1;
+}
+
+void HostWindow::OnObject(const char* what) {
+    const std::size_t position = SelectedPosition();
+    const std::string step = what;
+    std::optional<std::int32_t> result;
+    if (step == "edit")
+        result = host_.EditObject(position);
+    else if (step == "reload")
+        result = host_.ReloadObject(position);
+    else
+        result = host_.DeleteObject(position);
+    statusBar()->showMessage(QString::fromStdString(
+        step + ": " + (result ? std::to_string(*result) : std::string("no object"))));
+    ShowObjects();
+}
+
+void HostWindow::ShowObjects() {
+    const auto& objects = FakeHost::Instance().Objects();
+    ObjectList->setRowCount(static_cast<int>(objects.size()));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const morvi::HostObjRecord& record = objects[i].record;
+        const int row = static_cast<int>(i);
+        ObjectList->setItem(row, 0, new QTableWidgetItem(QString::number(record.ObjKind())));
+        ObjectList->setItem(row, 1,
+                            new QTableWidgetItem(QString::fromStdString(record.ObjTitle())));
+        ObjectList->setItem(
+            row, 2,
+            new QTableWidgetItem(QString::fromStdString(morvi::SingleTextDot(record.ObjPrice()))));
+    }
+}
+
+} // namespace host

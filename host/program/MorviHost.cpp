@@ -1,0 +1,86 @@
+// morvi-host: the stand-in host. Opens a host main folder and its solution, loads the plug-ins
+// of its plug-in folder, and shows its window; with --script it runs the script's steps and
+// answers without a window and prints what happened (host/HostScript.h).
+//
+//   morvi-host [--script <file>] [--plugins <folder>] [--solution <database>] [--number <n>]
+//              <main folder>
+#include "host/HostScript.h"
+#include "host/StandInHost.h"
+#include "host/forms/HostWindow.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morvi-host [--script <file>] [--plugins <folder>] [--solution <database>] "
+    "[--number <n>] <main folder>\n";
+
+struct Arguments {
+    host::HostSettings settings;
+    std::string script;
+};
+
+bool Parse(int argc, char** argv, Arguments& arguments) {
+    arguments.settings.plugInFolder = MORVI_PLUGIN_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool valued = i + 1 < argc;
+        if (argument == "--script" && valued)
+            arguments.script = argv[++i];
+        else if (argument == "--plugins" && valued)
+            arguments.settings.plugInFolder = argv[++i];
+        else if (argument == "--solution" && valued)
+            arguments.settings.solutionDb = argv[++i];
+        else if (argument == "--number" && valued)
+            arguments.settings.solutionNo = std::atoi(argv[++i]);
+        else if (arguments.settings.mainFolder.empty() && argument.rfind("--", 0) != 0)
+            arguments.settings.mainFolder = argument;
+        else
+            return false;
+    }
+    return !arguments.settings.mainFolder.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (!Parse(argc, argv, arguments)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const bool headless = !arguments.script.empty();
+    if (headless && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+
+    host::StandInHost standIn;
+    std::string error;
+    if (!standIn.Open(arguments.settings, error)) {
+        std::cerr << "morvi-host: " << error << "\n";
+        return 1;
+    }
+    for (const std::string& missing : standIn.Missing())
+        std::cerr << "morvi-host: not loaded: " << missing << "\n";
+
+    if (headless) {
+        std::ifstream script(arguments.script);
+        if (!script) {
+            std::cerr << "morvi-host: cannot read " << arguments.script << "\n";
+            return 1;
+        }
+        std::cout << "Solution " << standIn.Settings().solutionDb << ", number "
+                  << standIn.Settings().solutionNo << "\n";
+        for (const auto& plugIn : standIn.PlugIns())
+            std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
+        return host::RunHostScript(standIn, script, std::cout);
+    }
+    host::HostWindow window(standIn);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The one scripted session of the process: the queue of answers that a test or the stand-in
+// host's headless mode gives, and the record of every box and dialog shown, by the host and by
+// both plug-ins, in the order they came. The scripted ui and the scripted dialogs of every
+// library answer from it (Session()).
+//
+// Answers are taken strictly in order. A box whose kind does not match the next answer, or a
+// box shown after the queue ran out, gets the default answer (MsgResult::Ok for an OK box,
+// Cancel where there is a Cancel button, No for Yes/No, "" for an input box, nothing for a
+// dialog) and a failure text in its record; a mismatched answer stays in the queue.
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/session/MsgBoxTypes.h"
+#include "platform/session/SessionExport.h"
+
+namespace morvi {
+
+struct ScriptedDialogAnswer {
+    std::string dialog; // the dialog's name, e.g. "VordChooseObject"
+    std::string tag;    // the dialog's answer tag, e.g. "SELECID12", "CANCEL"
+    std::map<std::string, std::string> values; // public properties and control values
+};
+
+enum class ScriptedBoxKind { Message, Input, Dialog };
+
+struct ScriptedBox {
+    ScriptedBoxKind kind = ScriptedBoxKind::Message;
+    std::string text;  // message or prompt; the dialog's name for a dialog
+    std::string title; // title, or "" for a dialog
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    std::string answer;      // button name (MsgResultName), typed text, or the dialog's tag
+    std::string failure;     // empty when the box was answered from the queue
+    std::string defaultText; // the default text an input box offered
+    std::map<std::string, std::string> shown; // a dialog's controls as it showed them
+};
+
+class MORVI_SESSION_API ScriptedSession {
+public:
+    void AnswerMsg(MsgResult answer);
+    void AnswerInput(const std::string& text);
+    void AnswerDialog(const ScriptedDialogAnswer& answer);
+
+    // A message box: the queued answer, or the default one with a failure in the record.
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
+                     MsgIcon icon);
+    // An input box: the queued text, or "" with a failure in the record.
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText);
+    // The next queued answer when it is for the dialog named; else nothing, with a failure in
+    // the record (the dialog then behaves as if cancelled). `shown` is kept in the record.
+    std::optional<ScriptedDialogAnswer>
+    TakeDialogAnswer(const std::string& dialogName,
+                     const std::map<std::string, std::string>& shown = {});
+
+    const std::vector<ScriptedBox>& Record() const { return record_; }
+    // The failure texts of the record, in order; empty when every box was answered as queued.
+    std::vector<std::string> Failures() const;
+    // True when the last box shown went unanswered: a question asked again until it is
+    // answered then stops instead of asking for ever.
+    bool LastBoxUnanswered() const;
+    // How many queued answers were not taken.
+    std::size_t Pending() const { return queue_.size(); }
+    // Drops the queue and the record.
+    void Clear();
+
+    // Whether the process runs a scripted session (tests, the stand-in host's headless mode):
+    // set by whoever starts the script, read by each plug-in's root to install its scripted
+    // side instead of the real forms. Clear() leaves it as it is.
+    void SetScripted(bool scripted) { scripted_ = scripted; }
+    bool Scripted() const { return scripted_; }
+
+private:
+    struct Answer {
+        ScriptedBoxKind kind;
+        MsgResult msg;
+        std::string text;
+        ScriptedDialogAnswer dialog;
+    };
+    // The next answer when it is of the kind asked; else records the failure in box.
+    std::optional<Answer> Take(ScriptedBoxKind kind, ScriptedBox& box);
+
+    std::deque<Answer> queue_;
+    std::vector<ScriptedBox> record_;
+    bool scripted_ = false;
+};
+
+// The session of the process.
+MORVI_SESSION_API ScriptedSession& Session();
+
+// The value the answer gives a control; nothing when it gives none.
+MORVI_SESSION_API std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
+                                                         const std::string& control);
+
+} // namespace morvi

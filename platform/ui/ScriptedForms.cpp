@@ -1,0 +1,64 @@
+#include "platform/ui/ScriptedForms.h"
+
+#include "platform/ui/UiService.h"
+
+#include <utility>
+
+namespace morvi {
+
+std::string RecordLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> SplitItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+void ScriptedForms::Clear() {
+    record_.clear();
+    failures_.clear();
+}
+
+void ScriptedForms::Show(ShownDialog shown) {
+    record_.push_back(std::move(shown));
+}
+
+std::optional<ScriptedDialogAnswer> ScriptedForms::Take(const std::string& dialog) {
+    static const std::map<std::string, std::string> kNothingShown;
+    const bool shownLast = !record_.empty() && record_.back().dialog == dialog;
+    return Ui().DialogAnswer(dialog, shownLast ? record_.back().values : kNothingShown);
+}
+
+void ScriptedForms::Refuse(const std::string& dialog, const std::string& why) {
+    failures_.push_back(dialog + ": " + why);
+}
+
+} // namespace morvi

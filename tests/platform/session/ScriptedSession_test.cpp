@@ -1,0 +1,39 @@
+#include "platform/session/ScriptedSession.h"
+
+#include <gtest/gtest.h>
+
+using morvi::MsgButtons;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::ScriptedBoxKind;
+using morvi::Session;
+
+TEST(ScriptedSession, RecordsEveryBoxAndDialogWithWhatTheDialogShowed) {
+    Session().AnswerMsg(MsgResult::No);
+    Session().AnswerDialog({"VordShowOlderAnalysh", "DOLAST", {}});
+    EXPECT_EQ(Session().MsgBox("Αλλαγές;", MsgButtons::YesNo, "Ανάλυση", MsgIcon::Question),
+              MsgResult::No);
+    auto answer = Session().TakeDialogAnswer("VordShowOlderAnalysh", {{"Option1", "1"}});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->tag, "DOLAST");
+    EXPECT_FALSE(Session().TakeDialogAnswer("ChooseCat2Analyse").has_value());
+
+    const auto& record = Session().Record();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[0].answer, "No");
+    EXPECT_EQ(record[1].kind, ScriptedBoxKind::Dialog);
+    EXPECT_EQ(record[1].shown.at("Option1"), "1");
+    EXPECT_EQ(record[2].failure, "no answer queued for the dialog \"ChooseCat2Analyse\"");
+    EXPECT_TRUE(Session().LastBoxUnanswered());
+    EXPECT_EQ(Session().Pending(), 0u);
+}
+
+TEST(ScriptedSession, TheScriptedFlagOutlivesClearing) {
+    EXPECT_FALSE(Session().Scripted()); // every test starts with a session not scripted
+    Session().SetScripted(true);
+    Session().AnswerMsg(MsgResult::Ok);
+    Session().Clear();
+    EXPECT_TRUE(Session().Scripted());
+    EXPECT_EQ(Session().Pending(), 0u);
+    Session().SetScripted(false);
+}
