@@ -107,6 +107,20 @@ bool FakeHost::RemoveObject(std::int32_t id) {
     return true;
 }
 
+bool FakeHost::KeepRecord(std::int32_t id, const HostObjRecord& record) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [id](const FakeHostObject& o) { return o.id == id; });
+    if (it == objects_.end())
+        return false;
+    HostObjRecord kept = record;
+    kept.SetHostData(0, id);
+    kept.SetObjFound(0);
+    kept.SetBufHandle(it->record.BufHandle());
+    kept.SetBufLength(it->record.BufLength());
+    it->record = kept;
+    return true;
+}
+
 std::vector<std::int32_t> FakeHost::CommandNumbers() const {
     std::vector<std::int32_t> numbers(log_.size());
     std::transform(log_.begin(), log_.end(), numbers.begin(),

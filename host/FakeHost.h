@@ -86,6 +86,9 @@ public:
     const FakeHostObject* FindObject(std::int32_t id) const;
     // Takes an object out of the solution (the host's own delete); false when there is none.
     bool RemoveObject(std::int32_t id);
+    // Keeps the record a plug-in wrote back for the object (a reload), with the object's data
+    // and the host's own fields as they were; false when there is no such object.
+    bool KeepRecord(std::int32_t id, const morvi::HostObjRecord& record);
 
     const std::vector<FakeHostCommand>& Log() const { return log_; }
     std::vector<std::int32_t> CommandNumbers() const;

@@ -1,5 +1,7 @@
 #include "host/HostScript.h"
 
+#include "host/FakeHost.h"
+#include "platform/bridge/Node3D.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/numbers/NumberText.h"
@@ -138,6 +140,22 @@ std::optional<std::size_t> Position(const std::vector<std::string>& words) {
     }
 }
 
+// The fields of an object's record that the plug-ins fill, and the node tree the host holds.
+void PrintRecord(const StandInHost& host, const FakeHostObject& object, std::ostream& out) {
+    const morvi::HostObjRecord& r = object.record;
+    out << "  \"" << r.ObjTitle() << "\" DimX " << morvi::SingleTextDot(r.DimX()) << " DimY "
+        << morvi::SingleTextDot(r.DimY()) << " DimZ " << morvi::SingleTextDot(r.DimZ())
+        << " ObjAttr " << r.ObjAttr() << " ObjKind " << r.ObjKind() << " CatalogueId "
+        << r.CatalogueId() << " BufLength " << r.BufLength() << "\n";
+    const auto nodes = host.ObjectNodes();
+    const auto root = nodes.find(object.id);
+    if (root == nodes.end())
+        out << "  no node tree\n";
+    else
+        out << "  node tree: root and " << morvi::NodeChildren(root->second).size()
+            << " nodes under it\n";
+}
+
 // Runs one step; false when it cannot be run.
 bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std::string& error) {
     const std::vector<std::string> words = Words(line);
@@ -147,6 +165,20 @@ bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std:
             out << "  " << object << "\n";
         if (host.ObjectLines().empty())
             out << "  (no objects)\n";
+        return true;
+    }
+    if (step == "record") {
+        const std::optional<std::size_t> position = Position(words);
+        const auto& objects = FakeHost::Instance().Objects();
+        if (!position || *position < 1 || *position > objects.size()) {
+            error = "no object " + (words.size() > 1 ? words[1] : std::string("given"));
+            return false;
+        }
+        PrintRecord(host, objects[*position - 1], out);
+        return true;
+    }
+    if (step == "accept" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+        FakeHost::Instance().SetAccept(words[1] == "on");
         return true;
     }
     if (step == "printlist") {
@@ -206,6 +238,7 @@ int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
         }
         out << "> " << line << "\n";
         const std::size_t shown = Session().Record().size();
+        FakeHost::Instance().ClearLog();
         std::ostringstream result;
         const bool ran = RunStep(host, line, result, error);
         bool passed = ran;
@@ -218,6 +251,12 @@ int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
             }
         }
         out << result.str();
+        if (!FakeHost::Instance().Log().empty()) {
+            out << "  host commands:";
+            for (std::int32_t command : FakeHost::Instance().CommandNumbers())
+                out << " " << command;
+            out << "\n";
+        }
         if (!ran)
             out << "  FAILED: " << error << "\n";
         if (!host.SaveError().empty())

@@ -3,7 +3,8 @@
 // and dialog, run in order, with what happened printed as readable lines. The answers go into
 // the process's scripted session (platform/session) as they are read, so each step takes the
 // answers written before it. A box or dialog that no answer was written for fails its step
-// with its text or name; nothing waits for a window.
+// with its text or name; nothing waits for a window. Each step prints the host commands the
+// plug-ins sent during it.
 //
 // Lines (blank lines and lines starting with "#" are skipped):
 //   answer msg <Ok|Cancel|Yes|No|Retry>
@@ -14,6 +15,9 @@
 //   edit <n> | reload <n> | delete <n>   the solution's n-th object (from 1)
 //   calc <plug-in>            the calculation
 //   objects                   prints the solution's objects: kind, title, price
+//   record <n>                prints the n-th object's record: sizes, attribute, kind,
+//                             catalogue, its node tree (the nodes under the root), data length
+//   accept on|off             whether the host accepts a plug-in's record (command 6)
 //   printlist                 prints the print table as the last print list left it
 #include <istream>
 #include <ostream>

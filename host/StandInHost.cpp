@@ -1,6 +1,7 @@
 #include "host/StandInHost.h"
 
 #include "host/SolutionObjects.h"
+#include "platform/bridge/Node3D.h"
 #include "platform/numbers/NumberText.h"
 
 #include <array>
@@ -73,9 +74,51 @@ void StandInHost::Keep() {
     SaveSolutionObjects(settings_.solutionDb, FakeHost::Instance(), saveError_);
 }
 
+std::map<std::int32_t, std::int32_t> StandInHost::RootNodes() {
+    std::map<std::int32_t, std::int32_t> roots;
+    for (const FakeHostObject& object : FakeHost::Instance().Objects())
+        roots[object.id] = object.record.RootNode();
+    return roots;
+}
+
+void StandInHost::TakeNodes(const std::map<std::int32_t, std::int32_t>& before) {
+    const std::map<std::int32_t, std::int32_t> after = RootNodes();
+    for (const auto& [id, root] : before) {
+        const auto now = after.find(id);
+        if ((now == after.end() || now->second != root) && liveRoots_.erase(root) != 0)
+            morvi::Destroy3D(root);
+    }
+    for (const auto& [id, root] : after) {
+        const auto then = before.find(id);
+        if ((then == before.end() || then->second != root) && root > 0)
+            liveRoots_.insert(root);
+    }
+}
+
+std::map<std::int32_t, std::int32_t> StandInHost::ObjectNodes() const {
+    std::map<std::int32_t, std::int32_t> nodes;
+    for (const auto& [id, root] : RootNodes())
+        if (liveRoots_.count(root) != 0 && morvi::NodeExists(root))
+            nodes[id] = root;
+    return nodes;
+}
+
+std::size_t StandInHost::ReloadWardrobes() {
+    std::size_t reloaded = 0;
+    const auto& objects = FakeHost::Instance().Objects();
+    for (std::size_t position = 1; position <= objects.size(); ++position) {
+        if (objects[position - 1].record.ObjKind() == HostObjRecord::kKindWardrobe &&
+            ReloadObject(position))
+            ++reloaded;
+    }
+    return reloaded;
+}
+
 std::int32_t StandInHost::RunTool(const PlugInLibrary& plugIn) {
     plugIn.SetCommandFunc(&FakeHost::CommandFunc);
+    const auto before = RootNodes();
     const std::int32_t result = plugIn.ExecuteTool();
+    TakeNodes(before);
     Keep();
     return result;
 }
@@ -107,7 +150,9 @@ std::optional<std::int32_t> StandInHost::EditObject(std::size_t position) {
     ObjectCall call = Find(*this, position);
     if (call.plugIn == nullptr)
         return std::nullopt;
+    const auto before = RootNodes();
     const auto result = call.plugIn->XObjEdit(call.record.data());
+    TakeNodes(before);
     Keep();
     return result;
 }
@@ -116,7 +161,13 @@ std::optional<std::int32_t> StandInHost::ReloadObject(std::size_t position) {
     ObjectCall call = Find(*this, position);
     if (call.plugIn == nullptr)
         return std::nullopt;
-    return call.plugIn->XObjLoad(call.record.data());
+    const auto before = RootNodes();
+    const auto result = call.plugIn->XObjLoad(call.record.data());
+    FakeHost::Instance().KeepRecord(call.object->id,
+                                    HostObjRecord::FromAddress(call.record.data()));
+    TakeNodes(before);
+    Keep();
+    return result;
 }
 
 std::optional<std::int32_t> StandInHost::DeleteObject(std::size_t position) {
@@ -126,7 +177,9 @@ std::optional<std::int32_t> StandInHost::DeleteObject(std::size_t position) {
     std::optional<std::int32_t> result = 0;
     if (call.plugIn != nullptr)
         result = call.plugIn->XObjDel(call.record.data());
+    const auto before = RootNodes();
     FakeHost::Instance().RemoveObject(call.object->id);
+    TakeNodes(before);
     Keep();
     return result;
 }

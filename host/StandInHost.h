@@ -6,8 +6,10 @@
 // (forms/HostWindow.h) and its headless mode (HostScript.h) both drive it.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,16 @@ public:
     // The plug-in whose objects are of the kind (0 analysis, 1 wardrobe).
     const PlugInLibrary* PlugInOfKind(std::int32_t kind) const;
 
-    // The menus; each keeps the solution's objects afterwards. Objects count from 1.
+    // Reloads every wardrobe of the solution (KADXObjLoad), as the host does when it opens a
+    // solution, keeping the records the plug-in writes back; answers how many were reloaded.
+    std::size_t ReloadWardrobes();
+
+    // The node trees of the solution's objects that this host holds (the wardrobes made, edited
+    // or reloaded since it opened the solution), by object number.
+    std::map<std::int32_t, std::int32_t> ObjectNodes() const;
+
+    // The menus; each keeps the solution's objects afterwards. Objects count from 1. The node
+    // tree of an object that is replaced or deleted is destroyed: the host owns it.
     std::int32_t RunTool(const PlugInLibrary& plugIn);
     std::optional<std::int32_t> EditObject(std::size_t position);
     std::optional<std::int32_t> ReloadObject(std::size_t position);
@@ -57,11 +68,17 @@ public:
 
 private:
     void Keep();
+    // The root nodes of the objects, by object number.
+    static std::map<std::int32_t, std::int32_t> RootNodes();
+    // Takes up the trees that the plug-in handed over since `before`, and destroys those of
+    // replaced and deleted objects.
+    void TakeNodes(const std::map<std::int32_t, std::int32_t>& before);
 
     HostSettings settings_;
     std::vector<std::unique_ptr<PlugInLibrary>> plugIns_;
     std::vector<std::string> missing_;
     std::string saveError_;
+    std::set<std::int32_t> liveRoots_; // root nodes handed over in this process
 };
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "host/HostScript.h"
 #include "host/StandInHost.h"
 #include "host/forms/HostWindow.h"
+#include "platform/session/ScriptedSession.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     }
     for (const std::string& missing : standIn.Missing())
         std::cerr << "morvi-host: not loaded: " << missing << "\n";
+    // The solution's wardrobes are reloaded as it opens: their node trees are built anew.
+    if (headless)
+        morvi::Session().SetScripted(true);
+    const std::size_t reloaded = standIn.ReloadWardrobes();
 
     if (headless) {
         std::ifstream script(arguments.script);
@@ -78,6 +83,7 @@ int main(int argc, char** argv) {
                   << standIn.Settings().solutionNo << "\n";
         for (const auto& plugIn : standIn.PlugIns())
             std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
+        std::cout << "Wardrobes reloaded: " << reloaded << "\n";
         return host::RunHostScript(standIn, script, std::cout);
     }
     host::HostWindow window(standIn);

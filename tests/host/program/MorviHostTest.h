@@ -1,0 +1,72 @@
+#pragma once
+// morvi-host run as a new user runs it, on a demo host folder laid out for each test: a script
+// written to a file, the program's output and exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
+
+struct HostRun {
+    int status = -1;
+    std::string output;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class MorviHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command =
+            Quoted((SourceFolder() / "scripts" / "make-demo-folder").string()) + " " +
+            Quoted(Host().string()) + " >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    std::filesystem::path Host() const { return dir_ / "demo-host"; }
+    std::filesystem::path Solution() const { return Host() / "solutions" / "demo.mdb"; }
+
+    // Runs morvi-host on the folder with the script's lines.
+    HostRun RunScript(const std::string& script) {
+        const std::filesystem::path file = dir_ / ("script" + std::to_string(++scripts_) + ".txt");
+        std::ofstream(file) << script;
+        const std::string command = "env -u MORVI_REGISTRY " + Quoted(MORVI_HOST_PROGRAM) +
+                                    " --script " + Quoted(file.string()) + " " +
+                                    Quoted(Host().string()) + " 2>&1";
+        HostRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return run;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    // The demo's own session: the analysis run, the materials list, OK.
+    static std::string DemoSession() {
+        return ReadFile(SourceFolder() / "demo" / "demo-session.txt");
+    }
+
+    TempDir dir_;
+    int scripts_ = 0;
+};
