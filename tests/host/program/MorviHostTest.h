@@ -17,14 +17,14 @@ struct HostRun {
     std::string output;
 };
 
-std::string Quoted(const std::string& text) {
+inline std::string Quoted(const std::string& text) {
     std::string word = "'";
     for (char c : text)
         word += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return word + "'";
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
+inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

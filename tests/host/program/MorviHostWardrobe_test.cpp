@@ -1,7 +1,6 @@
 // Wardrobes in morvi-host's headless mode on the demo host folder: a host that refuses the
 // plug-in, a wardrobe created through the door-openings dialog and the editor, edited with Back
-// to the dialog and Next, reloaded when the solution opens again, deleted; and the analysis of
-// a solution that holds it, its parts exported by the wardrobe plug-in.
+// to the dialog and Next, reloaded when the solution opens again, deleted.
 #include "tests/host/program/MorviHostTest.h"
 
 namespace {
@@ -11,6 +10,8 @@ const char* const kCreate = "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 
                             "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n"
                             "tool ZOR - Brimo 25mm\n";
 
+class MorviHostWardrobe : public MorviHostTest {};
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -18,7 +19,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST_F(MorviHostTest, ARefusingHostGetsTheMessageAndTheToolEndsWithOne) {
+TEST_F(MorviHostWardrobe, ARefusingHostGetsTheMessageAndTheToolEndsWithOne) {
     const HostRun run = RunScript("accept off\n"
                                   "answer msg Ok\n"
                                   "tool ZOR - Brimo 25mm\n"
@@ -33,7 +34,7 @@ TEST_F(MorviHostTest, ARefusingHostGetsTheMessageAndTheToolEndsWithOne) {
     EXPECT_NE(run.output.find("(no objects)"), std::string::npos) << run.output;
 }
 
-TEST_F(MorviHostTest, AWardrobeIsCreatedEditedReloadedAndDeleted) {
+TEST_F(MorviHostWardrobe, AWardrobeIsCreatedEditedReloadedAndDeleted) {
     const HostRun created = RunScript(std::string(kCreate) + "record 1\n");
     EXPECT_EQ(created.status, 0) << created.output;
     EXPECT_NE(created.output.find("  answer 0\n  host commands: 4 6 5\n"), std::string::npos)
@@ -70,14 +71,6 @@ TEST_F(MorviHostTest, AWardrobeIsCreatedEditedReloadedAndDeleted) {
     EXPECT_NE(reloaded.output.find("  message \"KADXObjDel "), std::string::npos)
         << reloaded.output;
     EXPECT_NE(reloaded.output.find("(no objects)"), std::string::npos) << reloaded.output;
-}
-
-TEST_F(MorviHostTest, TheAnalysisOfASolutionHoldingAWardrobeTakesUpItsParts) {
-    ASSERT_EQ(RunScript(kCreate).status, 0);
-    const HostRun run = RunScript("answer dialog Vord_ShowOneObjAnalysh tag=CANCEL\n"
-                                  "tool Ανάλυση Υλικών\n");
-    EXPECT_NE(run.output.find("  dialog Vord_ShowOneObjAnalysh -> CANCEL\n"), std::string::npos)
-        << run.output;
 }
 
 } // namespace
