@@ -23,6 +23,9 @@ namespace {
 class WardrobeAnalysis : public EngineTest {
 protected:
     void SetUp() override {
+        // The wardrobe's root installs the shared modules' state first: in this one program the
+        // analysis' code works on it too.
+        wardrobe::WardrobePlugin::Root().Reset();
         EngineTest::SetUp();
         ASSERT_TRUE(demo.LayOut());
         ASSERT_TRUE(demo.OpenCatalogue(1));
@@ -69,7 +72,7 @@ TEST_F(WardrobeAnalysis, TheAnalysisTakesUpTheWardrobesPartsThroughTheRealLibrar
     // Each item is one of its parts, as a design object.
     for (const auto& item : AnalyshWorkList())
         EXPECT_EQ(item->ctype, analysis::kItemDesignObject);
-    EXPECT_TRUE(User().Failures().empty());
+    EXPECT_TRUE(User().Failures().empty()) << testing::PrintToString(Shown());
 }
 
 } // namespace
