@@ -108,26 +108,63 @@ std::string BoxLine(const ScriptedBox& box) {
     return box.text;
 }
 
-void PrintList(const StandInHost& host, std::ostream& out) {
+// The rows of a query on the print database, or nothing after a line that says why.
+std::optional<morvi::Recordset> PrintDbRows(const StandInHost& host, const std::string& sql,
+                                            std::ostream& out) {
     const std::string path =
         (std::filesystem::path(host.Settings().mainFolder) / "files" / "prndb.mdb").string();
     morvi::Database db;
     std::optional<morvi::Recordset> rows;
     if (db.Open(path, true))
-        rows = db.OpenRecordset("SELECT descr, model, posot, price FROM prn1 ORDER BY parentkey, "
-                                "parentkey1, parentkey2, parentkey3, parentkey4, parentkey5, "
-                                "parentkey6, parentkey7, parentkey8, parentkey9, parentkey10, "
-                                "parentkey11, parentkey12, tmpkey");
-    if (!rows) {
-        out << "  the print table cannot be read: " << path << "\n";
+        rows = db.OpenRecordset(sql);
+    if (!rows)
+        out << "  the print database cannot be read: " << path << "\n";
+    return rows;
+}
+
+void PrintList(const StandInHost& host, std::ostream& out) {
+    std::optional<morvi::Recordset> rows =
+        PrintDbRows(host,
+                    "SELECT descr, model, posot, price FROM prn1 ORDER BY parentkey, "
+                    "parentkey1, parentkey2, parentkey3, parentkey4, parentkey5, "
+                    "parentkey6, parentkey7, parentkey8, parentkey9, parentkey10, "
+                    "parentkey11, parentkey12, tmpkey",
+                    out);
+    if (!rows)
         return;
-    }
     for (; !rows->Eof(); rows->MoveNext()) {
         out << "  " << morvi::TrimRight(rows->Field("descr").AsText()) << " | "
             << morvi::Trim(rows->Field("model").AsText()) << " | "
             << morvi::Trim(rows->Field("posot").AsText()) << " | "
             << morvi::Trim(rows->Field("price").AsText()) << "\n";
     }
+}
+
+// The wardrobe parts the last export wrote: count, class codes, nominal and real sizes (cm) and
+// model, type and colour, one line per row.
+void PrintParts(const StandInHost& host, std::ostream& out) {
+    std::optional<morvi::Recordset> rows = PrintDbRows(host, "SELECT * FROM TimObjs", out);
+    if (!rows)
+        return;
+    auto sizes = [&rows](const char* const(&names)[4]) {
+        std::string text;
+        for (const char* name : names)
+            text +=
+                (text.empty() ? "" : " x ") + morvi::SingleTextDot(rows->Field(name).AsSingle());
+        return text;
+    };
+    for (; !rows->Eof(); rows->MoveNext()) {
+        std::string codes;
+        for (const char* name : {"TOBJ_CA", "TOBJ_SC", "TOBJ_GR", "TOBJ_SG", "TOBJ_AS", "TOBJ_SA"})
+            codes += (codes.empty() ? "" : ".") + std::to_string(rows->Field(name).AsLong());
+        out << "  " << morvi::SingleTextDot(rows->Field("NoofItems").AsSingle()) << " x " << codes
+            << " " << sizes({"TOBJ_L", "TOBJ_W", "TOBJ_H", "TOBJ_ST"}) << " real "
+            << sizes({"Rsize_L", "Rsize_W", "Rsize_H", "Rsize_ST"}) << " spec "
+            << rows->Field("ID_SMD_MD").AsLong() << "," << rows->Field("ID_SMD_CT").AsLong() << ","
+            << rows->Field("ID_SMD_CL").AsLong() << "\n";
+    }
+    if (rows->RecordCount() == 0)
+        out << "  (no parts)\n";
 }
 
 std::optional<std::size_t> Position(const std::vector<std::string>& words) {
@@ -183,6 +220,10 @@ bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std:
     }
     if (step == "printlist") {
         PrintList(host, out);
+        return true;
+    }
+    if (step == "parts") {
+        PrintParts(host, out);
         return true;
     }
     if (step == "tool" || step == "calc") {

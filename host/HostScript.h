@@ -19,6 +19,7 @@
 //                             catalogue, its node tree (the nodes under the root), data length
 //   accept on|off             whether the host accepts a plug-in's record (command 6)
 //   printlist                 prints the print table as the last print list left it
+//   parts                     prints the wardrobe parts the last export wrote (TimObjs)
 #include <istream>
 #include <ostream>
 

@@ -77,7 +77,7 @@ TEST_F(DemoCoverage, TheDemoObjectsUseEveryPartOfTheEngine) {
     TakeMaterialLines();
     EXPECT_EQ(User().Pending(), 0U);
 
-    // The wardrobe's parts: the handle of its door, asked every time, is the grip.
+    // The wardrobe's parts: the accessories of its door, asked every time: the mirror.
     User().Clear();
     Engine().AnalCurrentIndex = 0;
     AnalyshWorkList() = analysis::AnalyshCollection();
