@@ -1,7 +1,7 @@
-// morvi-host's headless mode on the demo host folder, as the demo and a new user run it: the
-// analysis of the demo solution stored and kept in the solution, a second run offered the stored
-// analysis, Cancel leaving the solution database as it was, a dialog nobody answered failing
-// its step with its name.
+// morvi-host's headless mode on the demo host folder, as the demo and a new user run it: a
+// wardrobe made and the analysis of the demo solution (the kitchen and the wardrobe) stored and
+// kept in the solution, a second run offered the stored analysis, Cancel leaving the solution
+// database as it was, a dialog nobody answered failing its step with its name.
 #include "tests/host/program/MorviHostTest.h"
 
 namespace {
@@ -14,7 +14,9 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
     EXPECT_NE(run.output.find("> tool Ανάλυση Υλικών\n"), std::string::npos);
     EXPECT_NE(run.output.find("  answer 0\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos);
-    const std::string stored = "1. analysis \"ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)\" price ";
+    const std::string wardrobe = "1. wardrobe \"BRIMO 25mm 2561 x 1525\" price 0\n";
+    EXPECT_NE(run.output.find(wardrobe), std::string::npos) << run.output;
+    const std::string stored = "2. analysis \"ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)\" price ";
     const std::size_t at = run.output.find(stored);
     ASSERT_NE(at, std::string::npos) << run.output;
     const std::string price =
@@ -24,7 +26,9 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
     // The next run of the host finds the object in the solution.
     const HostRun again = RunScript("objects\n");
     EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_NE(again.output.find(stored + price + "\n"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("Wardrobes reloaded: 1\n"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find(wardrobe + "  " + stored + price + "\n"), std::string::npos)
+        << again.output;
 }
 
 TEST_F(MorviHostTest, ASecondRunIsOfferedTheStoredAnalysisAndCancelChangesNothing) {
