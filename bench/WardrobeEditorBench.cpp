@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "tests/support/SceneImages.h"
 #include "wardrobe/editor/BrimoEditor.h"
+#include "wardrobe/editor/HeadlessEditorView.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
@@ -22,21 +23,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-class BenchView : public EditorView {
-public:
-    std::int32_t ViewWindow() const override { return 1; }
-    std::int32_t PickWindow() const override { return 2; }
-    int ViewWidth() const override { return kWidth; }
-    int ViewHeight() const override { return kHeight; }
-    void FocusView() override {}
-    void BuildAllNodes(const std::string&, const std::string&, std::int32_t) override {
-        CreateAllObjNodes(-1);
-    }
-    void PrintPartsList() override {}
-    void Refresh() override {}
-    void HideWindow() override {}
-};
 
 // 50 sections of 600 mm, each an upright, a bottom, a back, a door leaf with its knob and a
 // shelf with its four connector fittings: 300 parts + 50 hardware lines without nodes.
@@ -62,7 +48,7 @@ void BuildLargeWardrobe() {
 
 void PicksWithHighlight(benchmark::State& state) {
     BuildLargeWardrobe();
-    BenchView view;
+    HeadlessEditorView view(kWidth, kHeight, 1, 2);
     BrimoEditor editor(view);
     editor.Load();
     editor.Resize();
@@ -86,7 +72,7 @@ BENCHMARK(PicksWithHighlight)->Unit(benchmark::kMillisecond);
 
 void RedoDrawObjects(benchmark::State& state) {
     BuildLargeWardrobe();
-    BenchView view;
+    HeadlessEditorView view(kWidth, kHeight, 1, 2);
     BrimoEditor editor(view);
     editor.Load();
     editor.Resize();

@@ -6,6 +6,7 @@
 #include "analysis/plugin/HostInterfaceState.h"
 #include "analysis/window/AnalysisWindowDialog.h"
 #include "common/HostCommands.h"
+#include "common/ToolDescription.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/UiService.h"
 
@@ -27,14 +28,6 @@ void Box(const std::string& text) {
     Ui().MsgBox(text, MsgButtons::Ok, "");
 }
 
-// The field of KADGetToolDescription in code page 1253: the name, a NUL, blanks to 32.
-std::string DescriptionField() {
-    std::string field = morvi::Utf8ToCp1253(kToolDescription);
-    field += '\0';
-    field.resize(kToolDescriptionField, ' ');
-    return field;
-}
-
 // The NUL-ended text at the host's address, read no further than kHostTextLimit bytes.
 std::string HostText(std::intptr_t address) {
     if (address == 0)
@@ -46,14 +39,7 @@ std::string HostText(std::intptr_t address) {
 } // namespace
 
 std::int32_t DLLClass::KADGetToolDescription(std::intptr_t desc, std::int32_t cbDesc) {
-    if (desc == 0 || cbDesc < 1)
-        return 0;
-    std::string field = DescriptionField();
-    if (cbDesc <= kToolDescriptionField) {
-        field.resize(static_cast<std::size_t>(cbDesc) - 1);
-        field += '\0';
-    }
-    std::memcpy(reinterpret_cast<void*>(desc), field.data(), field.size()); // NOLINT
+    morvi::CopyToolDescription(kToolDescription, desc, cbDesc);
     return 0;
 }
 

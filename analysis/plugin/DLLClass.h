@@ -14,8 +14,6 @@ namespace analysis {
 
 // The tool's name in the host's menu.
 inline constexpr const char* kToolDescription = "Ανάλυση Υλικών";
-// The width of the field that KADGetToolDescription fills.
-inline constexpr std::int32_t kToolDescriptionField = 32;
 // What KADRequestData answers.
 inline constexpr std::int32_t kRequestDataAnswer = 7;
 // What KADDoCalc answers when no total comes back.

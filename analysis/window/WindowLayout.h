@@ -5,7 +5,6 @@
 // below the toolbar, both reaching down to above the buttons.
 namespace analysis {
 
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kWindowWidth = 10365;
 inline constexpr int kWindowHeight = 7185;
 inline constexpr int kWindowMinimum = 7000;

@@ -3,6 +3,7 @@
 #include "analysis/foundation/EditionName.h"
 #include "analysis/foundation/forms/SetFormFonts.h"
 #include "analysis/outputs/OutputChooser.h"
+#include "platform/ui/qt/TwipsRect.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,19 +15,8 @@
 
 namespace analysis {
 
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int Pixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
-QRect PixelRect(int left, int top, int width, int height) {
-    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
-}
-
-} // namespace
+using morvi::PixelsOfTwips;
+using morvi::TwipsRect;
 
 VordPrnFrm::VordPrnFrm(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -38,24 +28,24 @@ VordPrnFrm::VordPrnFrm(QWidget* owner)
         const ChooserFrame& frame = frames[i];
         Frame[i] = new QGroupBox(this);
         Frame[i]->setObjectName(QStringLiteral("Frame%1").arg(frame.number));
-        Frame[i]->setGeometry(PixelRect(0, 0, kFrameWidth, kFrameHeight));
+        Frame[i]->setGeometry(TwipsRect(0, 0, kFrameWidth, kFrameHeight));
         Label1[i] = new QLabel(QString::fromUtf8(frame.label), Frame[i]);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1[i]->setWordWrap(true);
-        Label1[i]->setGeometry(PixelRect(180, 90, 4800, 390));
+        Label1[i]->setGeometry(TwipsRect(180, 90, 4800, 390));
         Button[i] = new QPushButton(Frame[i]);
         Button[i]->setObjectName(QString::fromUtf8(frame.button));
         Button[i]->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));
         Button[i]->setToolTip(QString::fromUtf8(frame.label));
-        Button[i]->setGeometry(PixelRect(5100, 130, 615, 555));
+        Button[i]->setGeometry(TwipsRect(5100, 130, 615, 555));
         connect(Button[i], &QPushButton::clicked, this, [this, i] { Click(static_cast<int>(i)); });
     }
     NewPageCheckB = new QCheckBox(QString::fromUtf8(kNewPageCaption), Frame[1]);
     NewPageCheckB->setObjectName(QStringLiteral("NewPageCheckB"));
-    NewPageCheckB->setGeometry(PixelRect(180, 480, 4800, 240));
+    NewPageCheckB->setGeometry(TwipsRect(180, 480, 4800, 240));
     NewPageCheckC = new QCheckBox(QString::fromUtf8(kNewPageCaption), Frame[2]);
     NewPageCheckC->setObjectName(QStringLiteral("NewPageCheckC"));
-    NewPageCheckC->setGeometry(PixelRect(180, 480, 4800, 240));
+    NewPageCheckC->setGeometry(TwipsRect(180, 480, 4800, 240));
     Command4 = new QPushButton(QString::fromUtf8(kOutputChooserReturn), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     connect(Command4, &QPushButton::clicked, this, &QDialog::accept);
@@ -83,9 +73,9 @@ void VordPrnFrm::FormResize() {
     }
     const ChooserLayout layout = StackFrames(visible);
     for (const auto& [number, top] : layout.frameTops)
-        Frame[static_cast<std::size_t>(number) - 1]->move(0, Pixels(top));
-    Command4->setGeometry(PixelRect(kReturnLeft, layout.returnTop, kReturnWidth, kReturnHeight));
-    setFixedSize(Pixels(kChooserWidth), Pixels(layout.height));
+        Frame[static_cast<std::size_t>(number) - 1]->move(0, PixelsOfTwips(top));
+    Command4->setGeometry(TwipsRect(kReturnLeft, layout.returnTop, kReturnWidth, kReturnHeight));
+    setFixedSize(PixelsOfTwips(kChooserWidth), PixelsOfTwips(layout.height));
 }
 
 void VordPrnFrm::Click(int frameIndex) {

@@ -3,6 +3,7 @@
 #include "analysis/engine/AnalSetStatusText.h"
 #include "analysis/foundation/forms/SetFormFonts.h"
 #include "analysis/window/WindowLayout.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/qt/SpreadGrid.h"
 
 #include <QAction>
@@ -17,19 +18,12 @@
 
 namespace analysis {
 
+using morvi::PixelsOfTwips;
+using morvi::TwipsOfPixels;
+
 using morvi::SpreadGrid;
 
-using analysis::kTwipsPerPixel;
-
 namespace {
-
-int Pixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
-int Twips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
 
 QIcon ImageOf(const std::string& key) {
     QStyle* style = QApplication::style();
@@ -113,8 +107,9 @@ Vord_ShowOneObjAnalysh::Vord_ShowOneObjAnalysh(analysis::ShowOneObjAnalysh& wind
         Label1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     });
 
-    setMinimumSize(Pixels(analysis::kWindowMinimum), Pixels(analysis::kWindowMinimum));
-    resize(Pixels(analysis::kWindowWidth), Pixels(analysis::kWindowHeight));
+    setMinimumSize(PixelsOfTwips(analysis::kWindowMinimum),
+                   PixelsOfTwips(analysis::kWindowMinimum));
+    resize(PixelsOfTwips(analysis::kWindowWidth), PixelsOfTwips(analysis::kWindowHeight));
     Refresh();
 }
 
@@ -169,11 +164,12 @@ void Vord_ShowOneObjAnalysh::resizeEvent(QResizeEvent* event) {
     Toolbar1->setGeometry(0, 0, width(), toolbarHeight);
     const QSize button = Command1_0->sizeHint();
     const analysis::WindowLayout layout = analysis::LayOutWindow(
-        Twips(width()), Twips(height()), Twips(button.width()), Twips(button.height()),
-        Twips(width() / 2), Twips(Label1->sizeHint().height()));
+        TwipsOfPixels(width()), TwipsOfPixels(height()), TwipsOfPixels(button.width()),
+        TwipsOfPixels(button.height()), TwipsOfPixels(width() / 2),
+        TwipsOfPixels(Label1->sizeHint().height()));
     auto place = [](QWidget* widget, const analysis::ControlRect& rect) {
-        widget->setGeometry(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width),
-                            Pixels(rect.height));
+        widget->setGeometry(PixelsOfTwips(rect.left), PixelsOfTwips(rect.top),
+                            PixelsOfTwips(rect.width), PixelsOfTwips(rect.height));
     };
     place(Command1_0, layout.ok);
     place(Command1_1, layout.cancel);

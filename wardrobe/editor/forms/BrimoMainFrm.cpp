@@ -10,24 +10,19 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "platform/ui/qt/SpreadGrid.h"
 #include "platform/ui/qt/QtWindows.h"
+#include "platform/ui/qt/SpreadGrid.h"
+#include "platform/ui/qt/TwipsRect.h"
 #include "wardrobe/editor/InsertableItems.h"
 #include "wardrobe/editor/forms/ScenePicture.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/forms/ProcedureFrm.h"
 
 namespace wardrobe {
+
+using morvi::PixelsOfTwips;
+using morvi::TwipsRect;
 namespace {
-
-// Twips of the form's design at 96 pixels an inch.
-int Px(int twips) {
-    return twips / 15;
-}
-
-QRect Twips(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 struct ToolbarButtonDef {
     const char* key; // nullptr: a gap or separator
@@ -106,38 +101,38 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Brimo 25mm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMaximizeButtonHint);
-    resize(Px(9345), Px(7125));
-    setMinimumSize(Px(8000), Px(6500));
+    resize(PixelsOfTwips(9345), PixelsOfTwips(7125));
+    setMinimumSize(PixelsOfTwips(8000), PixelsOfTwips(6500));
 
     MakeToolbar();
     Frame2_ = new QGroupBox(QStringLiteral("Αντικείμενα"), this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    Frame2_->setGeometry(Twips(0, 600, 9315, 1815));
+    Frame2_->setGeometry(TwipsRect(0, 600, 9315, 1815));
     MakeItemList();
     Spread1_ = new morvi::SpreadGrid(Frame2_);
     Spread1_->setObjectName(QStringLiteral("Spread1"));
-    Spread1_->setGeometry(Twips(60, 180, 9075, 1575));
+    Spread1_->setGeometry(TwipsRect(60, 180, 9075, 1575));
     ListView1_->raise();
 
     Frame1_ = new QGroupBox(QStringLiteral("Ιδιότητες"), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(Twips(0, 2460, 2775, 3555));
+    Frame1_->setGeometry(TwipsRect(0, 2460, 2775, 3555));
     PropSpread_ = new morvi::SpreadGrid(Frame1_);
     PropSpread_->setObjectName(QStringLiteral("PropSpread"));
-    PropSpread_->setGeometry(Twips(60, 240, 2655, 3255));
+    PropSpread_->setGeometry(TwipsRect(60, 240, 2655, 3255));
     PropSpread_->SetMaxCols(3);
     PropSpread_->SetMaxRows(0);
 
     Label2_ = new QLabel(QStringLiteral("0"), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(Twips(0, 6060, 2775, 255));
+    Label2_->setGeometry(TwipsRect(0, 6060, 2775, 255));
 
     Pic1_ = new ScenePicture(this);
     Pic1_->setObjectName(QStringLiteral("Pic1"));
-    Pic1_->setGeometry(Twips(2820, 2550, 6495, 4155));
+    Pic1_->setGeometry(TwipsRect(2820, 2550, 6495, 4155));
     Pic1p_ = new QWidget(this);
     Pic1p_->setObjectName(QStringLiteral("Pic1p"));
-    Pic1p_->setGeometry(Twips(2820, 2520, 3855, 2895));
+    Pic1p_->setGeometry(TwipsRect(2820, 2520, 3855, 2895));
     Pic1p_->hide();
     Pic1p_->setEnabled(false);
     viewHandle_ = morvi::RegisterWindow(Pic1_);
@@ -148,8 +143,8 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
             [this](int b, int s, double x, double y) { editor_.ViewMouseMove(b, s, x, y); });
 
     const char* const captions[] = {"Επόμενο >", "< Επιστροφή", "Ακύρωση"};
-    const QRect places[] = {Twips(6840, 6780, 1155, 315), Twips(5520, 6780, 1215, 315),
-                            Twips(8100, 6780, 1155, 315)};
+    const QRect places[] = {TwipsRect(6840, 6780, 1155, 315), TwipsRect(5520, 6780, 1215, 315),
+                            TwipsRect(8100, 6780, 1155, 315)};
     for (int i = 0; i < 3; ++i) {
         Command10_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
         Command10_[i]->setObjectName(QStringLiteral("Command10_%1").arg(i));
@@ -172,7 +167,7 @@ BrimoMainFrm::~BrimoMainFrm() {
 void BrimoMainFrm::MakeToolbar() {
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setGeometry(Twips(0, 0, 9345, 660));
+    Toolbar1_->setGeometry(TwipsRect(0, 0, 9345, 660));
     Toolbar1_->setIconSize(QSize(24, 24));
     for (std::size_t i = 0; i < std::size(kToolbar); ++i) {
         const ToolbarButtonDef& def = kToolbar[i];
@@ -198,7 +193,7 @@ void BrimoMainFrm::MakeToolbar() {
 void BrimoMainFrm::MakeItemList() {
     ListView1_ = new QListWidget(Frame2_);
     ListView1_->setObjectName(QStringLiteral("ListView1"));
-    ListView1_->setGeometry(Twips(60, 180, 4395, 1575));
+    ListView1_->setGeometry(TwipsRect(60, 180, 4395, 1575));
     ListView1_->setViewMode(QListView::IconMode);
     ListView1_->setFlow(QListView::LeftToRight);
     ListView1_->setResizeMode(QListView::Adjust);
@@ -243,13 +238,13 @@ void BrimoMainFrm::LayOut() {
     const int innerW = width();
     const int innerH = height();
     const int buttonW = Command10_[0]->width();
-    const int top = innerH - Command10_[0]->height() - Px(60);
+    const int top = innerH - Command10_[0]->height() - PixelsOfTwips(60);
     for (QPushButton* button : Command10_)
         button->move(button->x(), top);
-    Command10_[2]->move(innerW - buttonW - Px(120), top);
-    Command10_[0]->move(Command10_[2]->x() - buttonW - Px(120), top);
-    Command10_[1]->move(Command10_[0]->x() - buttonW - Px(120), top);
-    Pic1_->resize(innerW - Pic1_->x() - 2, top - Pic1_->y() - Px(120));
+    Command10_[2]->move(innerW - buttonW - PixelsOfTwips(120), top);
+    Command10_[0]->move(Command10_[2]->x() - buttonW - PixelsOfTwips(120), top);
+    Command10_[1]->move(Command10_[0]->x() - buttonW - PixelsOfTwips(120), top);
+    Pic1_->resize(innerW - Pic1_->x() - 2, top - Pic1_->y() - PixelsOfTwips(120));
     Pic1p_->resize(Pic1_->size());
     Frame2_->resize(innerW, Frame2_->height());
     ListView1_->resize(innerW - 2 * ListView1_->x(), ListView1_->height());

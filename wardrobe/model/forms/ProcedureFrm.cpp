@@ -6,19 +6,14 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "platform/ui/qt/TwipsRect.h"
 #include "wardrobe/model/ObjNodes.h"
 
 namespace wardrobe {
+
+using morvi::PixelsOfTwips;
+using morvi::TwipsRect;
 namespace {
-
-// Twips of the form's design at 96 pixels an inch.
-int Px(int twips) {
-    return twips / 15;
-}
-
-QRect Twips(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 // The pictures at the form's left: a wardrobe and the nodes coming out of it.
 QPixmap WardrobePicture(QSize size) {
@@ -69,10 +64,10 @@ ProcedureFrm::ProcedureFrm(QWidget* owner)
       Label1(new QLabel(this)), Picture3(new ProgressPicture(this)) {
     setObjectName("ProcedureFrm");
     setWindowTitle(QString::fromUtf8("Ανάκτηση αντικειμένου"));
-    setFixedSize(Px(5625), Px(1065));
+    setFixedSize(PixelsOfTwips(5625), PixelsOfTwips(1065));
 
     Label1->setObjectName("Label1");
-    Label1->setGeometry(Twips(2520, 120, 3015, 315));
+    Label1->setGeometry(TwipsRect(2520, 120, 3015, 315));
     Label1->setFrameShape(QFrame::Box);
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
@@ -80,15 +75,15 @@ ProcedureFrm::ProcedureFrm(QWidget* owner)
     Label1->setFont(font);
 
     Picture3->setObjectName("Picture3");
-    Picture3->setGeometry(Twips(2520, 600, 3015, 315));
+    Picture3->setGeometry(TwipsRect(2520, 600, 3015, 315));
 
     auto* picture1 = new QLabel(this);
     picture1->setObjectName("Picture1");
-    picture1->setGeometry(Twips(60, 120, 2010, 675));
+    picture1->setGeometry(TwipsRect(60, 120, 2010, 675));
     picture1->setPixmap(WardrobePicture(picture1->size()));
     auto* picture2 = new QLabel(this);
     picture2->setObjectName("Picture2");
-    picture2->setGeometry(Twips(1710, 180, 765, 615));
+    picture2->setGeometry(TwipsRect(1710, 180, 765, 615));
     picture2->setPixmap(NodesPicture(picture2->size()));
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/foundation/forms/QtAnalysisDialogs.h"
 #include "analysis/window/WindowLayout.h"
 #include "analysis/window/forms/Vord_ShowOneObjAnalysh.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/window/PrintListWindowFixture.h"
 #include "tests/support/ModalDriver.h"
@@ -108,13 +109,13 @@ TEST_F(AnalysisWindowFormTest, APrintListClickFillsTheResultTree) {
 TEST_F(AnalysisWindowFormTest, TheWindowKeepsItsSmallestSize) {
     Vord_ShowOneObjAnalysh form(window_);
     form.show();
-    EXPECT_EQ(form.size(), QSize(analysis::kWindowWidth / analysis::kTwipsPerPixel,
-                                 analysis::kWindowHeight / analysis::kTwipsPerPixel));
-    form.resize(5000 / analysis::kTwipsPerPixel, 5000 / analysis::kTwipsPerPixel);
-    EXPECT_EQ(form.size(), QSize(7000 / analysis::kTwipsPerPixel, 7000 / analysis::kTwipsPerPixel));
+    EXPECT_EQ(form.size(), QSize(analysis::kWindowWidth / morvi::kTwipsPerPixel,
+                                 analysis::kWindowHeight / morvi::kTwipsPerPixel));
+    form.resize(5000 / morvi::kTwipsPerPixel, 5000 / morvi::kTwipsPerPixel);
+    EXPECT_EQ(form.size(), QSize(7000 / morvi::kTwipsPerPixel, 7000 / morvi::kTwipsPerPixel));
     form.resize(900, 700);
     EXPECT_EQ(form.TreeView2->geometry().left(), 0);
-    EXPECT_EQ(form.TreeView1->geometry().left(), 2500 / analysis::kTwipsPerPixel);
+    EXPECT_EQ(form.TreeView1->geometry().left(), 2500 / morvi::kTwipsPerPixel);
     EXPECT_GT(form.Command1_1->geometry().left(), form.Command1_0->geometry().right());
     EXPECT_LT(form.TreeView1->geometry().bottom(), form.Command1_0->geometry().top());
 }

@@ -11,6 +11,7 @@
 #include "tests/wardrobe/fixtures/FreshDesigner.h"
 #include "tests/wardrobe/generator/DoorGrid.h"
 #include "wardrobe/editor/BrimoEditor.h"
+#include "wardrobe/editor/HeadlessEditorView.h"
 #include "wardrobe/model/DesignStream.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/ObjNodes.h"
@@ -23,23 +24,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-// The editor's window as the tests need it: both scenes on made-up handles, a fixed size.
-class SceneView : public EditorView {
-public:
-    std::int32_t ViewWindow() const override { return 11; }
-    std::int32_t PickWindow() const override { return 12; }
-    int ViewWidth() const override { return kWidth; }
-    int ViewHeight() const override { return kHeight; }
-    void FocusView() override {}
-    void BuildAllNodes(const std::string&, const std::string&, std::int32_t) override {
-        CreateAllObjNodes(-1);
-    }
-    void PrintPartsList() override {}
-    void Refresh() override {}
-    void HideWindow() override { hidden = true; }
-    bool hidden = false;
-};
 
 class EditorOnScenes : public ::testing::Test {
 protected:
@@ -83,7 +67,8 @@ protected:
     }
 
     FreshDesigner designer_;
-    SceneView view_;
+    // The editor's window as the tests need it: both scenes on made-up handles, a fixed size.
+    HeadlessEditorView view_{kWidth, kHeight, 11, 12};
     BrimoEditor editor_{view_};
 };
 
