@@ -31,6 +31,14 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// How many times the part occurs in the text.
+inline std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 class MorviHostTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -12,13 +12,6 @@ const char* const kCreate = "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 
 
 class MorviHostWardrobe : public MorviHostTest {};
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(MorviHostWardrobe, ARefusingHostGetsTheMessageAndTheToolEndsWithOne) {
     const HostRun run = RunScript("accept off\n"
                                   "answer msg Ok\n"
