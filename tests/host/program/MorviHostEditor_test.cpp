@@ -1,6 +1,7 @@
 // The wardrobe editor in morvi-host's headless mode on the demo host folder: a shelf inserted in
-// the editor is stored with the wardrobe and comes back when the solution opens again; the
-// record a reload writes back; the edit of a stored stream of the host's data.
+// the editor is stored with the wardrobe, comes back when the solution opens again and is priced
+// by the analysis; the record a reload writes back; the edit of a stored stream of the host's
+// data.
 #include "tests/host/program/MorviHostTest.h"
 
 #include <cstdint>
@@ -136,8 +137,9 @@ TEST_F(MorviHostEditor, AShelfInsertedInTheEditorIsStoredAndComesBackOnReload) {
     EXPECT_EQ(shelf.area, 1);
 
     // The solution opened again reloads both; the reload step builds the shelved one's tree
-    // anew, with the shelf, and leaves its stream as it was.
-    const HostRun reloaded = RunScript("reload 2\nrecord 2\n");
+    // anew, with the shelf, and leaves its stream as it was. Then the analysis prices the shelf.
+    const HostRun reloaded =
+        RunScript(std::string("reload 2\nrecord 2\n") + AnalysisScript(2) + "parts\nprintlist\n");
     ASSERT_EQ(reloaded.status, 0) << reloaded.output;
     EXPECT_NE(reloaded.output.find("Wardrobes reloaded: 2\n"), std::string::npos)
         << reloaded.output;
@@ -145,9 +147,29 @@ TEST_F(MorviHostEditor, AShelfInsertedInTheEditorIsStoredAndComesBackOnReload) {
         << reloaded.output;
     EXPECT_EQ(TreeSizes(reloaded.output), std::vector<int>{trees[1]}) << reloaded.output;
     const std::vector<FakeHostObject> again = Stored();
-    ASSERT_EQ(again.size(), 2U);
+    ASSERT_EQ(again.size(), 3U);
     EXPECT_EQ(again[1].data, stored[1].data);
     EXPECT_EQ(Types(Parts(again[1].data)), expected);
+
+    // The export wrote the shelf, 60 x 57 cm in the carcass colour, once; the four frame parts
+    // of each wardrobe's bottom and top and of the shelf.
+    EXPECT_EQ(Count(reloaded.output,
+                    "  1 x 2.4.8.4.1.2 0 x 55 x 0 x 2.5 real 60 x 57 x 2.5 x 0 spec 0,4,4\n"),
+              1U)
+        << reloaded.output;
+    EXPECT_EQ(Count(reloaded.output, "  4 x 4.8.11.1.1.4 0 x 0 x 0 x 0 real 0 x 0 x 0 x 0 "
+                                     "spec 0,4,4\n"),
+              5U)
+        << reloaded.output;
+    // The materials list: the shelf's board, 0.342 m2 at 21.9, on a line of its own; its frame
+    // parts with the wardrobes' nine each, at 0.35. The analysis is stored with them.
+    EXPECT_NE(reloaded.output.find("  ΜΕΛΑΜΙΝΗ 25mm | ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ ΟΞΥΑ | 1 | 7.49\n"),
+              std::string::npos)
+        << reloaded.output;
+    EXPECT_NE(reloaded.output.find("  ΦΥΡΑΜΙ ΝΤΟΥΛΑΠΑΣ |  | 22 | 7.7\n"), std::string::npos)
+        << reloaded.output;
+    EXPECT_EQ(again[2].record.ObjKind(), HostObjRecord::kKindAnalysis);
+    EXPECT_GT(again[2].record.ObjPrice(), 7.49F + 7.7F);
 }
 
 // Fields the plug-in never writes are set to values of their own in the stored record; the

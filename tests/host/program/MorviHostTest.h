@@ -39,6 +39,23 @@ inline std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The analysis of the demo solution with the materials list: the accessories asked at each of
+// the wardrobes' doors (the dampers), then the kitchen's questions as the demo answers them.
+inline std::string AnalysisScript(int wardrobeDoors) {
+    std::string script =
+        "answer dialog Vord_ShowOneObjAnalysh tag=OK Toolbar1=DoAnalyze TreeView2=ec52\n"
+        "answer msg No\n"
+        "answer dialog DParamDefineFrm\n"
+        "answer dialog DParamDefineFrm\n"
+        "answer dialog VordChooseNewProdPath tag=OK Tree1=MD0CT0CL2IDX1\n";
+    for (int door = 0; door < wardrobeDoors; ++door)
+        script += "answer dialog VordSVORDSelection Spread1=10\n";
+    return script + "answer dialog VordSVORDSelection Spread1=10\n"
+                    "answer dialog VordSVORDSelection Spread1=111\n"
+                    "answer dialog VordSVORDSelection Spread1=100\n"
+                    "tool Ανάλυση Υλικών\n";
+}
+
 class MorviHostTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -13,34 +13,14 @@ const char* const kCreate = "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 
                             "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n"
                             "tool ZOR - Brimo 25mm\n";
 
-// The analysis with the materials list. The kitchen's questions as the demo answers them, and
-// one for the wardrobe: the accessories of its door, asked at every door (the dampers).
-const char* const kAnalysis =
-    "answer dialog Vord_ShowOneObjAnalysh tag=OK Toolbar1=DoAnalyze TreeView2=ec52\n"
-    "answer msg No\n"
-    "answer dialog DParamDefineFrm\n"
-    "answer dialog DParamDefineFrm\n"
-    "answer dialog VordChooseNewProdPath tag=OK Tree1=MD0CT0CL2IDX1\n"
-    "answer dialog VordSVORDSelection Spread1=10\n"
-    "answer dialog VordSVORDSelection Spread1=10\n"
-    "answer dialog VordSVORDSelection Spread1=111\n"
-    "answer dialog VordSVORDSelection Spread1=100\n"
-    "tool Ανάλυση Υλικών\n";
-
 // The stored analysis of the demo kitchen alone (the demo session's).
 constexpr double kKitchenTotal = 748.586;
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 class MorviHostWardrobePricing : public MorviHostTest {};
 
 TEST_F(MorviHostWardrobePricing, TheAnalysisPricesEveryPartOfANewWardrobe) {
-    const HostRun run = RunScript(std::string(kCreate) + kAnalysis + "parts\nprintlist\nobjects\n");
+    const HostRun run =
+        RunScript(std::string(kCreate) + AnalysisScript(1) + "parts\nprintlist\nobjects\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
 
