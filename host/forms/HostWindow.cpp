@@ -2,21 +2,23 @@
 
 #include "host/FakeHost.h"
 #include "host/StandInHost.h"
+#include "host/forms/SolutionView.h"
 #include "platform/numbers/NumberText.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 
 namespace host {
 
 HostWindow::HostWindow(StandInHost& host, QWidget* parent)
-    : QMainWindow(parent), ObjectList(new QTableWidget(this)), host_(host) {
+    : QMainWindow(parent), ObjectList(new QTableWidget), View3D(new SolutionView), host_(host) {
     setObjectName(QStringLiteral("HostWindow"));
     setWindowTitle(QStringLiteral("morvi-host: ") +
                    QString::fromStdString(host.Settings().solutionDb));
-    resize(800, 400);
+    resize(1100, 500);
     ObjectList->setObjectName(QStringLiteral("ObjectList"));
     ObjectList->setColumnCount(3);
     ObjectList->setHorizontalHeaderLabels(
@@ -25,7 +27,15 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
     ObjectList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ObjectList->setSelectionMode(QAbstractItemView::SingleSelection);
     ObjectList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setCentralWidget(ObjectList);
+    View3D->setObjectName(QStringLiteral("View3D"));
+    connect(View3D, &SolutionView::ObjectClicked, this, [this](std::size_t position) {
+        ObjectList->selectRow(static_cast<int>(position) - 1);
+    });
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(ObjectList);
+    splitter->addWidget(View3D);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Εργαλεία"));
     QMenu* calc = menuBar()->addMenu(QStringLiteral("Υπολογισμός"));
@@ -85,6 +95,21 @@ void HostWindow::ShowObjects() {
             row, 2,
             new QTableWidgetItem(QString::fromStdString(morvi::SingleTextDot(record.ObjPrice()))));
     }
+    ShowNodes();
+}
+
+void HostWindow::ShowNodes() {
+    const auto& objects = FakeHost::Instance().Objects();
+    const auto nodes = host_.ObjectNodes();
+    std::vector<ShownObject> shown;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto node = nodes.find(objects[i].id);
+        if (node == nodes.end())
+            continue;
+        const morvi::HostObjRecord& record = objects[i].record;
+        shown.push_back({i + 1, node->second, record.DimX(), record.DimY(), record.DimZ()});
+    }
+    View3D->Show(std::move(shown));
 }
 
 } // namespace host

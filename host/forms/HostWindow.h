@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in host's window: the solution's objects (kind, title, price) in ObjectList, and the
+// The stand-in host's window: the solution's objects (kind, title, price) in ObjectList, beside
+// them the node trees the host holds in 3D (View3D; a click there selects the object), and the
 // menus that run a plug-in's tool, edit, reload or delete the selected object, and run a
 // plug-in's calculation. It is the host's main window that the plug-ins disable and focus.
 #include <QMainWindow>
@@ -8,6 +9,7 @@ class QTableWidget;
 
 namespace host {
 
+class SolutionView;
 class StandInHost;
 
 class HostWindow : public QMainWindow {
@@ -16,11 +18,13 @@ public:
     explicit HostWindow(StandInHost& host, QWidget* parent = nullptr);
 
     QTableWidget* ObjectList;
+    SolutionView* View3D;
 
-    // Fills ObjectList from the solution.
+    // Fills ObjectList from the solution and draws the node trees anew.
     void ShowObjects();
 
 private:
+    void ShowNodes();
     void OnObject(const char* what);
     std::size_t SelectedPosition() const;
 

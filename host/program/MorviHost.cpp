@@ -8,6 +8,7 @@
 #include "host/StandInHost.h"
 #include "host/forms/HostWindow.h"
 #include "platform/session/ScriptedSession.h"
+#include "platform/ui/qt/QtUi.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
         std::cout << "Wardrobes reloaded: " << reloaded << "\n";
         return host::RunHostScript(standIn, script, std::cout);
     }
+    // The host's own questions (the 3D view's message when OpenGL is missing) as real boxes.
+    morvi::QtUi ui;
+    morvi::SetUi(&ui);
     host::HostWindow window(standIn);
     window.show();
     return QApplication::exec();
