@@ -23,10 +23,9 @@ constexpr std::int32_t kEdges = 90 + 256 * 60 + 65536 * 30;
 // How far each object is moved along x: the first stays where it stands, each next one goes
 // towards -x, which from the front is to the right.
 std::vector<double> Offsets(const std::vector<ShownObject>& objects) {
-    std::vector<double> offsets;
-    for (const ShownObject& object : objects) {
-        offsets.push_back(offsets.empty() ? 0.0 : offsets.back() - kGap - object.dimX);
-    }
+    std::vector<double> offsets(objects.size(), 0.0);
+    for (std::size_t i = 1; i < objects.size(); ++i)
+        offsets[i] = offsets[i - 1] - kGap - objects[i].dimX;
     return offsets;
 }
 
