@@ -14,15 +14,20 @@ build: configure
 	cmake --build --preset default -j $(JOBS)
 
 # The main job on the demo data: the stand-in host over a freshly laid out demo host folder; with
-# a display its window, without one the demo's scripted session with its results printed.
+# a display its window, without one the demo's scripted session with its results printed and
+# where its files are.
 DEMO_HOST := build/default/demo-host
 demo: configure
 	cmake --build --preset default -j $(JOBS) --target morvi-host VordLibDriver TALVO25
 	scripts/make-demo-folder $(DEMO_HOST)
+	rm -rf $(DEMO_HOST)/reports $(DEMO_HOST)/order-list.txt
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		build/default/host/program/morvi-host $(DEMO_HOST); \
 	else \
-		build/default/host/program/morvi-host --script demo/demo-session.txt $(DEMO_HOST); \
+		build/default/host/program/morvi-host --script demo/demo-session.txt $(DEMO_HOST) && \
+		echo "Solution with the wardrobe and the analysis: $(abspath $(DEMO_HOST))/solutions/demo.mdb" && \
+		echo "Reports as PDF:                            $(abspath $(DEMO_HOST))/reports/" && \
+		echo "Order list:                                $(abspath $(DEMO_HOST))/order-list.txt"; \
 	fi
 
 test: build

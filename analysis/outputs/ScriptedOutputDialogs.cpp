@@ -82,6 +82,13 @@ void ScriptedOutputDialogs::OutputChooser() {
     const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return;
+    if (const auto pdf = AnswerValue(*answer, "Pdf")) {
+        std::error_code error;
+        std::filesystem::create_directories(*pdf, error);
+        SetPdfFolder(error ? std::string() : *pdf);
+        if (error)
+            Refuse(dialog, *pdf + ": " + error.message());
+    }
     for (const std::string& button : SplitItems(AnswerValue(*answer, "Clicks").value_or(""))) {
         const auto& all = ChooserFrames();
         const auto* frame = std::find_if(all.begin(), all.end(), [&](const ChooserFrame& f) {

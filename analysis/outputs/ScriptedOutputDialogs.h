@@ -12,7 +12,9 @@
 //                        PDF folder when one is set), then closed.
 //   VordPrnFrm           value "Clicks": the buttons pressed, in order, separated by ","
 //                        ("Command7,Command9"); values "NewPageCheckB" and "NewPageCheckC"
-//                        ("1" ticks the box first). "Επιστροφή" follows the last click.
+//                        ("1" ticks the box first); value "Pdf": the folder (made when
+//                        missing) into which reports are written as PDF files from now on
+//                        (none when it cannot be made). "Επιστροφή" follows the last click.
 // An answer the window could not give (an item data out of range, a button the edition does not
 // show) is refused: it gets nothing,
 // with a failure text in Failures().

@@ -40,6 +40,12 @@ void ScriptedAnalysisWindow::Show(ShowOneObjAnalysh& window) {
             else
                 Refuse(kWindowName, "no print list " + key);
         }
+        if (AnswerValue(*answer, "Print").value_or("0") == "1") {
+            if (window.DoPrintEnabled())
+                window.ToolbarClick(kDoPrint);
+            else
+                Refuse(kWindowName, "DoPrint is disabled");
+        }
         if (answer->tag == "OK")
             window.Command1Click(0);
         else if (answer->tag == "CANCEL")

@@ -4,6 +4,9 @@
 //   value "Toolbar1"   the toolbar keys pressed, in order, separated by ","
 //                      (for example "DoAnalyze");
 //   value "TreeView2"  then the print lists clicked, in order, separated by "," ("ec52");
+//   value "Print"      "1": then DoPrint ("Εκτυπώσεις") is pressed, which opens the output
+//                      chooser over the print table the last list left (refused while DoPrint
+//                      is disabled);
 //   tag                "OK" (Ok), "CANCEL" (Άκυρο), or empty (closed another way).
 // Without an answer the window is closed without a Tag. What the window showed once the clicks
 // were played is recorded.

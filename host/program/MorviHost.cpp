@@ -1,6 +1,7 @@
 // morvi-host: the stand-in host. Opens a host main folder and its solution, loads the plug-ins
 // of its plug-in folder, and shows its window; with --script it runs the script's steps and
-// answers without a window and prints what happened (host/HostScript.h).
+// answers without a window and prints what happened (host/HostScript.h). It works in its main
+// folder: a file the user names without a folder (an order list, a report folder) lands there.
 //
 //   morvi-host [--script <file>] [--plugins <folder>] [--solution <database>] [--number <n>]
 //              <main folder>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -35,13 +37,13 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
         if (argument == "--script" && valued)
             arguments.script = argv[++i];
         else if (argument == "--plugins" && valued)
-            arguments.settings.plugInFolder = argv[++i];
+            arguments.settings.plugInFolder = std::filesystem::absolute(argv[++i]).string();
         else if (argument == "--solution" && valued)
-            arguments.settings.solutionDb = argv[++i];
+            arguments.settings.solutionDb = std::filesystem::absolute(argv[++i]).string();
         else if (argument == "--number" && valued)
             arguments.settings.solutionNo = std::atoi(argv[++i]);
         else if (arguments.settings.mainFolder.empty() && argument.rfind("--", 0) != 0)
-            arguments.settings.mainFolder = argument;
+            arguments.settings.mainFolder = std::filesystem::absolute(argument).string();
         else
             return false;
     }
@@ -74,12 +76,21 @@ int main(int argc, char** argv) {
         morvi::Session().SetScripted(true);
     const std::size_t reloaded = standIn.ReloadWardrobes();
 
+    std::ifstream script;
     if (headless) {
-        std::ifstream script(arguments.script);
+        script.open(arguments.script);
         if (!script) {
             std::cerr << "morvi-host: cannot read " << arguments.script << "\n";
             return 1;
         }
+    }
+    std::error_code folderError;
+    std::filesystem::current_path(standIn.Settings().mainFolder, folderError);
+    if (folderError)
+        std::cerr << "morvi-host: cannot work in " << standIn.Settings().mainFolder << ": "
+                  << folderError.message() << "\n";
+
+    if (headless) {
         std::cout << "Solution " << standIn.Settings().solutionDb << ", number "
                   << standIn.Settings().solutionNo << "\n";
         for (const auto& plugIn : standIn.PlugIns())

@@ -2,12 +2,12 @@
 // solution source and the analysis, the materials list is chosen, Ok.
 #include "tests/analysis/window/DemoRunFixture.h"
 
+using analysis::Analysis;
+using analysis::kItemMaterialLine;
+using analysis::ReportHeader;
 using morvi::OpenPrintDatabase;
 using morvi::ReadNumber;
 using morvi::SingleText;
-using analysis::Analysis;
-using analysis::ReportHeader;
-using analysis::kItemMaterialLine;
 
 using analysis::RunAnalysisWindow;
 
@@ -75,4 +75,23 @@ TEST_F(DemoRunTest, AWindowLeftBeforeAnyAnalysisStoresNothing) {
 TEST_F(DemoRunTest, AnUnansweredWindowIsClosedWithoutATag) {
     EXPECT_EQ(RunAnalysisWindow(), "");
     EXPECT_EQ(demo.Ui().Failures().size(), 1U);
+}
+
+TEST_F(DemoRunTest, PrintOpensTheOutputChooserOnceAListIsChosenAndIsRefusedBefore) {
+    int chooserShown = 0;
+    window.SetOutputChooser([&chooserShown] { ++chooserShown; });
+    demo.Ui().AnswerDialog({"Vord_ShowOneObjAnalysh", "CANCEL", {{"Print", "1"}}});
+    EXPECT_EQ(RunAnalysisWindow(), "CANCEL");
+    EXPECT_EQ(chooserShown, 0);
+    EXPECT_EQ(window.Failures(), std::vector<std::string>{"Vord_ShowOneObjAnalysh: DoPrint is "
+                                                          "disabled"});
+
+    demo.Ui().AnswerDialog({"Vord_ShowOneObjAnalysh",
+                            "OK",
+                            {{"Toolbar1", "DoAnalyze"}, {"TreeView2", "ec52"}, {"Print", "1"}}});
+    QueueRunAnswers();
+    EXPECT_EQ(RunAnalysisWindow(), "OK");
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_EQ(window.Failures().size(), 1U);
+    window.SetOutputChooser({});
 }

@@ -87,9 +87,25 @@ protected:
         return run;
     }
 
-    // The demo's own session: the analysis run, the materials list, OK.
+    // The demo's own session: a wardrobe made, the analysis run, the materials list, the reports
+    // and the order list, OK.
     static std::string DemoSession() {
         return ReadFile(SourceFolder() / "demo" / "demo-session.txt");
+    }
+
+    // The demo's session without the output chooser (its reports take a while to lay out).
+    static std::string DemoSessionWithoutOutputs() {
+        std::istringstream lines(DemoSession());
+        std::string session;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("answer dialog VordPrnFrm ", 0) == 0 ||
+                line.rfind("answer input ", 0) == 0)
+                continue;
+            if (const std::size_t print = line.find(" Print=1"); print != std::string::npos)
+                line.erase(print, 8);
+            session += line + "\n";
+        }
+        return session;
     }
 
     TempDir dir_;

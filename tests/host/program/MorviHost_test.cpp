@@ -23,6 +23,16 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
         run.output.substr(at + stored.size(), run.output.find('\n', at) - at - stored.size());
     EXPECT_GT(std::stod(price), 0.0);
 
+    // The output chooser wrote the three lists as PDF files and the order list, the wardrobe's
+    // door fronts among its lines, into the host's main folder, where the host works.
+    EXPECT_NE(run.output.find("  dialog VordPrnFrm -> (no tag)\n"
+                              "  input \"Αρχείο εξαγωγής\" -> \"order-list.txt\"\n"),
+              std::string::npos)
+        << run.output;
+    for (const char* report : {"VordReport01.pdf", "VordReport02.pdf", "VordReport03.pdf"})
+        EXPECT_EQ(ReadFile(Host() / "reports" / report).rfind("%PDF", 0), 0U) << report;
+    EXPECT_NE(ReadFile(Host() / "order-list.txt").find(",10.07.001.070118 "), std::string::npos);
+
     // The next run of the host finds the object in the solution.
     const HostRun again = RunScript("objects\n");
     EXPECT_EQ(again.status, 0) << again.output;
@@ -32,7 +42,7 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
 }
 
 TEST_F(MorviHostTest, ASecondRunIsOfferedTheStoredAnalysisAndCancelChangesNothing) {
-    ASSERT_EQ(RunScript(DemoSession()).status, 0);
+    ASSERT_EQ(RunScript(DemoSessionWithoutOutputs()).status, 0);
     const std::string before = ReadFile(Solution());
 
     const HostRun run =

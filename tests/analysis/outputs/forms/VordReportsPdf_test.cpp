@@ -10,12 +10,6 @@
 #include <cstdio>
 #include <memory>
 
-using morvi::DataFolders;
-using morvi::ReportDocument;
-using morvi::ResetNumberSettings;
-using morvi::Ui;
-using morvi::Utf8ToCp1253;
-using morvi::WriteReportPdf;
 using analysis::BuildVordReport;
 using analysis::LoadPrintTable;
 using analysis::ObjectPictureName;
@@ -26,6 +20,12 @@ using analysis::SetEditionNameForTests;
 using analysis::SetOutputDialogs;
 using analysis::VordReport03;
 using analysis::VordReportKind;
+using morvi::DataFolders;
+using morvi::ReportDocument;
+using morvi::ResetNumberSettings;
+using morvi::Ui;
+using morvi::Utf8ToCp1253;
+using morvi::WriteReportPdf;
 
 namespace {
 
@@ -222,6 +222,32 @@ TEST_F(VordReportsPdfTest, TheScriptedViewerWritesTheReportAsAPdfFile) {
     ASSERT_EQ(pages.size(), 2U);
     EXPECT_TRUE(Holds(pages[0], "Περιγραφή, Μοντέλο/Τύπος, Ποσότητα, Διαστάσεις, Τιμή"));
     EXPECT_TRUE(pdfs.Failures().empty());
+}
+
+TEST_F(VordReportsPdfTest, TheScriptedChooserWritesTheReportsOfItsClicksIntoItsPdfFolder) {
+    AddTwoGroups();
+    ScriptedOutputDialogs dialogs;
+    SetOutputDialogs(&dialogs);
+    const std::filesystem::path folder = Main() / "reports" / "order 12";
+    Ui().AnswerDialog(
+        {"VordPrnFrm", "", {{"Clicks", "Command6,Command8"}, {"Pdf", folder.string()}}});
+    dialogs.OutputChooser();
+    EXPECT_TRUE(dialogs.Failures().empty());
+    EXPECT_EQ(PdfPages(folder / "VordReport01.pdf").size(), 1U);
+    EXPECT_FALSE(PdfPages(folder / "VordReport03.pdf").empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "VordReport02.pdf"));
+
+    // A folder that cannot be made: the reports are still shown, none is written.
+    std::ofstream(Main() / "plain-file") << "x";
+    Ui().AnswerDialog({"VordPrnFrm",
+                       "",
+                       {{"Clicks", "Command7"}, {"Pdf", (Main() / "plain-file" / "r").string()}}});
+    dialogs.OutputChooser();
+    SetOutputDialogs(nullptr);
+    ASSERT_EQ(dialogs.Failures().size(), 1U);
+    EXPECT_EQ(dialogs.Failures()[0].rfind("VordPrnFrm: ", 0), 0U) << dialogs.Failures()[0];
+    EXPECT_EQ(dialogs.Record().back().dialog, "VordReport02");
+    EXPECT_EQ(dialogs.Record().back().values.count("Pdf"), 0U);
 }
 
 TEST(ObjectPictureName, PadsTheNumberToThreeDigits) {
