@@ -16,7 +16,7 @@ build: configure
 # The main job on the demo data: the stand-in host over a freshly laid out demo host folder; with
 # a display its window, without one the demo's scripted session with its results printed and
 # where its files are.
-DEMO_HOST := build/default/demo-host
+DEMO_HOST := build/default/demo-run
 demo: configure
 	cmake --build --preset default -j $(JOBS) --target morvi-host VordLibDriver TALVO25
 	scripts/make-demo-folder $(DEMO_HOST)

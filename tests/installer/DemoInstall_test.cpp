@@ -71,6 +71,9 @@ TEST(DemoInstall, TheDemoScriptInstallsTheDemoIntoAnEmptyFolder) {
     expected.push_back("Morvi7.ini");
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(FilesBelow(host), expected);
+    EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), "plugins/libTALVO25.so"));
+    EXPECT_TRUE(
+        std::binary_search(expected.begin(), expected.end(), "plugins/libVordLibDriver.so"));
     for (const std::string& name : expected) {
         if (name != "Morvi7.ini") {
             EXPECT_EQ(TestRegistry::ReadFile(host / name),
