@@ -105,6 +105,16 @@ ScriptedSession::TakeDialogAnswer(const std::string& dialogName,
     return answer->dialog;
 }
 
+void ScriptedSession::RefuseDialogAnswer(const std::string& dialogName, const std::string& why) {
+    for (auto box = record_.rbegin(); box != record_.rend(); ++box) {
+        if (box->kind != ScriptedBoxKind::Dialog || box->text != dialogName)
+            continue;
+        const std::string refusal = "the answer to " + dialogName + " was refused: " + why;
+        box->failure = box->failure.empty() ? refusal : box->failure + "; " + refusal;
+        return;
+    }
+}
+
 std::vector<std::string> ScriptedSession::Failures() const {
     std::vector<std::string> failures;
     for (const ScriptedBox& box : record_) {

@@ -58,6 +58,11 @@ public:
     TakeDialogAnswer(const std::string& dialogName,
                      const std::map<std::string, std::string>& shown = {});
 
+    // Marks the last recorded showing of the dialog named as failed: its answer was taken but
+    // could not be carried out as given (a step the form refused). Nothing when the dialog was
+    // not shown; a failure already recorded is kept and the new one added to it.
+    void RefuseDialogAnswer(const std::string& dialogName, const std::string& why);
+
     const std::vector<ScriptedBox>& Record() const { return record_; }
     // The failure texts of the record, in order; empty when every box was answered as queued.
     std::vector<std::string> Failures() const;

@@ -59,6 +59,7 @@ std::optional<ScriptedDialogAnswer> ScriptedForms::Take(const std::string& dialo
 
 void ScriptedForms::Refuse(const std::string& dialog, const std::string& why) {
     failures_.push_back(dialog + ": " + why);
+    Session().RefuseDialogAnswer(dialog, why);
 }
 
 } // namespace morvi

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/session/ScriptedSession.h"
 #include "platform/ui/UiService.h"
 #include "wardrobe/editor/BrimoEditor.h"
 #include "wardrobe/editor/HeadlessEditorView.h"
@@ -19,7 +20,13 @@ int ListIndexOf(double type) {
     return 0;
 }
 
-// Inserts each item of the script at its point and confirms it.
+void RefuseItem(const std::string& item, const std::string& why) {
+    morvi::Session().RefuseDialogAnswer("BrimoMainFrm", "Insert \"" + item + "\": " + why);
+}
+
+// Inserts each item of the script ("type x z", separated by ";") at its point and confirms
+// it. An item that cannot be read, names no insertable kind or is not accepted at its point
+// is left out, and the answer is marked refused, so the session does not pass unnoticed.
 void InsertItems(BrimoEditor& editor, const std::string& script) {
     std::istringstream items(script);
     std::string item;
@@ -28,12 +35,22 @@ void InsertItems(BrimoEditor& editor, const std::string& script) {
         double type = 0;
         double x = 0;
         double z = 0;
-        if (!(fields >> type >> x >> z) || ListIndexOf(type) == 0)
+        if (item.find_first_not_of(" \t") == std::string::npos)
             continue;
+        if (!(fields >> type >> x >> z)) {
+            RefuseItem(item, "not a type and a point");
+            continue;
+        }
+        if (ListIndexOf(type) == 0) {
+            RefuseItem(item, "no insertable item of that type");
+            continue;
+        }
         editor.ToolbarClick(ToolbarKeys::InsertNew, true);
         editor.ListItemClick(ListIndexOf(type));
         if (editor.MoveCurObjectTo(x, 0, z) != 0)
             editor.KeyUp(EditorKeys::Enter, 0); // drops it; a further item becomes pending
+        else
+            RefuseItem(item, "the item does not fit there");
         editor.ToolbarClick(ToolbarKeys::InsertNew, false);
     }
 }

@@ -24,7 +24,9 @@ TEST(ScriptedOutputDialogs, AnswersFromTheQueueAndRefusesAnEntryTheListLacks) {
     EXPECT_EQ(dialogs.OutputFolderChooser("C:\\Saw"), "C:\\Saw"); // confirmed as it opened
     EXPECT_EQ(dialogs.OutputFolderChooser("C:\\Saw"), std::nullopt);
     EXPECT_EQ(dialogs.StockValueChooser("c", "p", {"a"}), std::nullopt); // nothing queued
-    EXPECT_EQ(ui.Failures().size(), 1U);
+    // The session's record holds both: the refused answer and the dialog nobody answered.
+    ASSERT_EQ(ui.Failures().size(), 2U);
+    EXPECT_NE(ui.Failures()[0].find("no entry carries the item data 3"), std::string::npos);
     EXPECT_EQ(dialogs.Record().size(), 6U);
     EXPECT_EQ(dialogs.Record()[0].values.at("List1"), "a\nb");
 }

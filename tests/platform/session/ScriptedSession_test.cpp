@@ -37,3 +37,22 @@ TEST(ScriptedSession, TheScriptedFlagOutlivesClearing) {
     EXPECT_EQ(Session().Pending(), 0u);
     Session().SetScripted(false);
 }
+
+TEST(ScriptedSession, ARefusedAnswerMarksTheDialogsLastShowing) {
+    Session().AnswerDialog({"BrimoMainFrm", "OK", {}});
+    Session().AnswerDialog({"BrimoMainFrm", "OK", {}});
+    Session().RefuseDialogAnswer("BrimoMainFrm", "not shown yet"); // nothing to mark
+    ASSERT_TRUE(Session().TakeDialogAnswer("BrimoMainFrm").has_value());
+    ASSERT_TRUE(Session().TakeDialogAnswer("BrimoMainFrm").has_value());
+    Session().MsgBox("Τέλος", MsgButtons::Ok, "", MsgIcon::None); // unanswered: a failure
+    Session().RefuseDialogAnswer("BrimoMainFrm", "item 1");
+    Session().RefuseDialogAnswer("BrimoMainFrm", "item 2");
+
+    const auto& record = Session().Record();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_TRUE(record[0].failure.empty());
+    EXPECT_EQ(record[1].failure, "the answer to BrimoMainFrm was refused: item 1; "
+                                 "the answer to BrimoMainFrm was refused: item 2");
+    EXPECT_EQ(Session().Failures().size(), 2u);
+    Session().Clear();
+}
