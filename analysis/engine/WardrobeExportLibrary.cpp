@@ -7,15 +7,9 @@
 namespace analysis {
 namespace {
 
-struct WardrobeLibraryState {
-    std::string name = kWardrobeLibraryName;
-    void* handle = nullptr;
-    WardrobeExportFn exportFn = nullptr;
-};
-
-WardrobeLibraryState& Library() {
-    static WardrobeLibraryState state;
-    return state;
+WardrobeLibraryState*& Installed() {
+    static WardrobeLibraryState* installed = nullptr;
+    return installed;
 }
 
 // The folder of the binary that holds this code (the plug-in's library, or a test program).
@@ -40,8 +34,17 @@ void* OpenLibrary(const std::string& name, std::string& error) {
 
 } // namespace
 
+WardrobeLibraryState& WardrobeLibrary() {
+    static WardrobeLibraryState own;
+    return Installed() != nullptr ? *Installed() : own;
+}
+
+void InstallWardrobeLibrary(WardrobeLibraryState* state) {
+    Installed() = state;
+}
+
 WardrobeExportFn WardrobeExport(std::string& error) {
-    WardrobeLibraryState& state = Library();
+    WardrobeLibraryState& state = WardrobeLibrary();
     if (state.exportFn)
         return state.exportFn;
     if (!state.handle)
@@ -55,7 +58,7 @@ WardrobeExportFn WardrobeExport(std::string& error) {
 }
 
 void UnloadWardrobeLibrary(const std::string& nameForTests) {
-    WardrobeLibraryState& state = Library();
+    WardrobeLibraryState& state = WardrobeLibrary();
     if (state.handle)
         dlclose(state.handle);
     state = WardrobeLibraryState{};

@@ -17,6 +17,19 @@ inline constexpr const char* kWardrobeExportName = "KADXObjExport2Vord";
 inline constexpr std::int32_t kWardrobeNotExported = 0;
 using WardrobeExportFn = std::int32_t (*)(std::intptr_t xobjid, std::int16_t clearfl);
 
+// The wardrobe library as this library found it: kept for this library's life, in the
+// plug-in's root (analysis/plugin/AnalysisPlugin.h).
+struct WardrobeLibraryState {
+    std::string name = kWardrobeLibraryName;
+    void* handle = nullptr;
+    WardrobeExportFn exportFn = nullptr;
+};
+
+// The record installed by the plug-in's root, or the library's own while none is.
+WardrobeLibraryState& WardrobeLibrary();
+// Installs a record (not owned); nullptr goes back to the library's own.
+void InstallWardrobeLibrary(WardrobeLibraryState* state);
+
 // The export; nullptr, with the reason in `error`, when the library or the export cannot be
 // found.
 WardrobeExportFn WardrobeExport(std::string& error);

@@ -26,6 +26,7 @@ AnalysisPlugin::AnalysisPlugin() {
     InstallEngineState(&state_.engine);
     InstallPrintList(&state_.printList);
     InstallStationId(&state_.stationId);
+    InstallWardrobeLibrary(&state_.wardrobeLibrary);
     const auto chooser = [] { CurrentOutputDialogs().OutputChooser(); };
     qtWindow_.SetOutputChooser(chooser);
     scriptedWindow_.SetOutputChooser(chooser);
@@ -39,6 +40,7 @@ AnalysisPlugin::~AnalysisPlugin() {
     SetChooseObjectDialog(nullptr);
     SetOutputDialogs(nullptr);
     SetWindowDialog(nullptr);
+    InstallWardrobeLibrary(nullptr);
     InstallStationId(nullptr);
     InstallPrintList(nullptr);
     InstallEngineState(nullptr);

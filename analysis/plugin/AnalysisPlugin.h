@@ -10,6 +10,7 @@
 #include "analysis/dialogs/forms/QtVordDialogs.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/engine/PrintListState.h"
+#include "analysis/engine/WardrobeExportLibrary.h"
 #include "analysis/foundation/FoundationState.h"
 #include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "analysis/foundation/forms/QtAnalysisDialogs.h"
@@ -29,15 +30,16 @@ namespace analysis {
 // Reset(); the rest lives for the library's life. The parts say which is which in detail
 // (CommonState.h, FoundationState.h).
 struct AnalysisPluginState {
-    morvi::CommonState common;        // the shared modules: value stream (one call), catalogue,
-                                      // folders and the host's command function (library)
-    FoundationState foundation;       // work list and total (one call), settings, catalogue db,
-                                      // formula rows, report header (library)
-    LastSpecIdsState lastSpecIds;     // the library's life: what the browser handled last
-    EngineState engine;               // one tool call: the run's positions, queries and flags
-    PrintListGlobals printList;       // one tool call: the print list's rows and totals
-    StationIdState stationId;         // the library's life: "StationID.ini" once read
-    HostInterfaceState hostInterface; // the library's life: what the host handed over
+    morvi::CommonState common;            // the shared modules: value stream (one call), catalogue,
+                                          // folders and the host's command function (library)
+    FoundationState foundation;           // work list and total (one call), settings, catalogue db,
+                                          // formula rows, report header (library)
+    LastSpecIdsState lastSpecIds;         // the library's life: what the browser handled last
+    EngineState engine;                   // one tool call: the run's positions, queries and flags
+    PrintListGlobals printList;           // one tool call: the print list's rows and totals
+    StationIdState stationId;             // the library's life: "StationID.ini" once read
+    HostInterfaceState hostInterface;     // the library's life: what the host handed over
+    WardrobeLibraryState wardrobeLibrary; // the library's life: libTALVO25.so once loaded
 };
 
 class AnalysisPlugin {
