@@ -5,7 +5,7 @@
 -- drawer fronts, the wardrobe parts that the wardrobe plug-in exports (carcass panels, backs,
 -- doors, hinges, rails, handles and the inner fittings), and their hardware. The wardrobe
 -- plug-in's own product codes are this catalogue's: its carcass colours (model 0, type and
--- colour 1, 3, 4, 5), its bakelite and melamine door fronts (models 1 to 25 and 156 to 173 with
+-- colour 1, 3, 4, 5, 6; not oak's 2, the kitchen's light grey), its bakelite and melamine door fronts (models 1 to 25 and 156 to 173 with
 -- their edgings, types 7 to 13 and 62) and its MDF door colours.
 -- Catalogue 2, "ZOR 7.2 Κουζίνες": the older catalogue, marked Prev72Def, taken for stored
 -- data that names no catalogue.
@@ -82,7 +82,7 @@ INSERT INTO TIMPARAM (TIM_ID, TPAR_TYPE, TPAR_LANG, TPAR_CODE, TPAR_DESR, TPAR_S
     (1, 'CT', 0, 3, 'ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ', 1),
     (1, 'CT', 0, 4, 'ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ', 1),
     (1, 'CT', 0, 5, 'ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ', 1),
-    (1, 'CT', 0, 6, 'ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ', 0),
+    (1, 'CT', 0, 6, 'ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ', 1),
     (1, 'CT', 0, 7, 'ΠΗΧΑΚΙ ΛΕΠΤΟ', 1),
     (1, 'CT', 0, 8, 'ΠΗΧΑΚΙ ΧΟΝΔΡΟ', 1),
     (1, 'CT', 0, 9, 'PVC 1.5mm', 1),
@@ -98,8 +98,9 @@ INSERT INTO TIMPARAM (TIM_ID, TPAR_TYPE, TPAR_LANG, TPAR_CODE, TPAR_DESR, TPAR_S
     (1, 'CL', 0, 3, 'ΚΑΡΥΔΙΑ', 1),
     (1, 'CL', 0, 4, 'ΟΞΥΑ', 1),
     (1, 'CL', 0, 5, 'ΚΕΡΑΣΙΑ', 1),
-    (1, 'CL', 0, 6, 'ΑΝΘΡΑΚΙ', 1),
+    (1, 'CL', 0, 6, 'ΚΕΛΕΜΠΕΚΙ', 1),
     (1, 'CL', 0, 7, 'ΔΡΥΣ ΦΥΣΙΚΗ', 1),
+    (1, 'CL', 0, 8, 'ΑΝΘΡΑΚΙ', 1),
     (1, 'PC', 0, 1, 'ΚΑΤΗΓΟΡΙΑ Α', 1),
     (1, 'PC', 0, 2, 'ΚΑΤΗΓΟΡΙΑ Β', 1),
     (1, 'PC', 0, 3, 'ΚΑΤΗΓΟΡΙΑ Γ', 1),
@@ -192,26 +193,28 @@ INSERT INTO PROMHTHEYTHS (ID_PROM, TIM_ID, PER_PROM) VALUES
     (5, 1, 'ΞΥΛΕΜΠΟΡΙΚΗ ΑΤΤΙΚΗΣ Α.Ε.');
 
 -- Shared specification sets: 1 carcasses, 2 lacquered MDF, 3 hardware (no model, price category 4),
--- 4 the wardrobe's 25 mm carcass colours (model 0, type and colour the colour's number).
+-- 4 the wardrobe's 25 mm carcass colours (model 0, type and colour the colour's number; the
+-- kitchen's anthracite is colour 8, so that 6 is the wardrobe's kelebek).
 INSERT INTO TIMSMODEL (TIM_ID, ID_SMD_ST, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, ID_SMD_PC) VALUES
     (1, 1, 1, 1, 1, 1),
     (1, 1, 1, 1, 2, 1),
     (1, 1, 1, 1, 3, 2),
     (1, 1, 2, 2, 1, 2),
     (1, 1, 2, 2, 2, 2),
-    (1, 1, 2, 2, 6, 3),
+    (1, 1, 2, 2, 8, 3),
     (1, 1, 2, 15, 1, 3),
     (1, 1, 3, 14, 7, 3),
     (1, 2, 2, 2, 1, 2),
     (1, 2, 2, 2, 2, 2),
-    (1, 2, 2, 2, 6, 3),
+    (1, 2, 2, 2, 8, 3),
     (1, 2, 2, 15, 1, 3),
     (1, 2, 2, 15, 2, 3),
     (1, 3, 0, 0, 0, 4),
     (1, 4, 0, 1, 1, 1),
     (1, 4, 0, 3, 3, 2),
     (1, 4, 0, 4, 4, 2),
-    (1, 4, 0, 5, 5, 3);
+    (1, 4, 0, 5, 5, 3),
+    (1, 4, 0, 6, 6, 3);
 
 -- Item register. Kitchen cabinets (sizes: width, depth, height, board thickness), an inactive
 -- old cabinet (109), doors and drawer fronts reached through the cabinets' structures, the wardrobe
@@ -270,7 +273,7 @@ INSERT INTO TIMSMODEL_BP (TIM_ID, ID_TIMOBJ, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL) VA
     (1, 201, 1, 1, 3),
     (1, 201, 2, 2, 1),
     (1, 201, 2, 2, 2),
-    (1, 201, 2, 2, 6),
+    (1, 201, 2, 2, 8),
     (1, 201, 2, 15, 1),
     (1, 201, 3, 14, 7),
     (1, 202, 1, 1, 1),
@@ -278,7 +281,7 @@ INSERT INTO TIMSMODEL_BP (TIM_ID, ID_TIMOBJ, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL) VA
     (1, 202, 1, 1, 3),
     (1, 202, 2, 2, 1),
     (1, 202, 2, 2, 2),
-    (1, 202, 2, 2, 6),
+    (1, 202, 2, 2, 8),
     (1, 202, 2, 15, 1),
     (1, 202, 3, 14, 7),
     (1, 312, 0, 3, 3),
@@ -408,13 +411,13 @@ INSERT INTO YL_CODE (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, YL_CODE_
     (1, 1, 1, 1, 3, '10.01.03.000118'),
     (1, 1, 2, 2, 1, '10.01.01.000118'),
     (1, 1, 2, 2, 2, '10.01.02.000118'),
-    (1, 1, 2, 2, 6, '10.01.06.000118'),
+    (1, 1, 2, 2, 8, '10.01.06.000118'),
     (1, 3, 1, 1, 1, '10.02.01.000118'),
     (1, 3, 1, 1, 2, '10.02.02.000118'),
     (1, 3, 1, 1, 3, '10.02.03.000118'),
     (1, 4, 2, 2, 1, '10.03.01.000119'),
     (1, 4, 2, 2, 2, '10.03.02.000119'),
-    (1, 4, 2, 2, 6, '10.03.06.000119'),
+    (1, 4, 2, 2, 8, '10.03.06.000119'),
     (1, 5, 3, 14, 7, '10.04.04.000119'),
     (1, 6, 1, 1, 1, '20.01.01.000223'),
     (1, 6, 1, 1, 2, '20.01.02.000223'),
@@ -429,6 +432,7 @@ INSERT INTO YL_CODE (TIM_ID, ID_YLIKO, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL, YL_CODE_
     (1, 18, 0, 3, 3, '10.06.03.000125'),
     (1, 18, 0, 4, 4, '10.06.04.000125'),
     (1, 18, 0, 5, 5, '10.06.05.000125'),
+    (1, 18, 0, 6, 6, '10.06.06.000125'),
     (1, 26, 0, 0, 1, '20.02.01.000101'),
     (1, 26, 0, 0, 2, '20.02.02.000101'),
     (1, 26, 0, 0, 3, '20.02.03.000101');

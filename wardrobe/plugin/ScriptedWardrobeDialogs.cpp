@@ -1,5 +1,6 @@
 #include "wardrobe/plugin/ScriptedWardrobeDialogs.h"
 
+#include <charconv>
 #include <sstream>
 
 #include "platform/ui/UiService.h"
@@ -50,6 +51,13 @@ std::string ScriptedWardrobeDialogs::DoorTypeDialog() {
     TypeSizes(dialog, *answer);
     if (const auto carcass = AnswerValue(*answer, "Carcass"))
         dialog.ApplyCarcassTypeTag(*carcass);
+    // The carcass colour: its 0-based position in Combo1's list; a text that is no position
+    // chooses nothing.
+    if (const auto colour = AnswerValue(*answer, "Combo1")) {
+        int choice = -1;
+        std::from_chars(colour->data(), colour->data() + colour->size(), choice);
+        dialog.ChooseCarcassColour(choice);
+    }
     if (const auto rows = AnswerValue(*answer, "Rows"))
         AddRows(dialog, *rows);
     dialog.Next();

@@ -4,8 +4,9 @@
 //
 // Brimo_ChooseDoorType: the dialog loads the design; values "Length" and "Height" (cm) are typed
 // into the size boxes, "Rows" adds rows, each "type width" (cm, 0 keeps the type's first width)
-// separated by ";", "Carcass" takes a carcass type 1 to 4. Tag "OK" presses Next; any other tag
-// cancels. A Next that the dialog refuses counts as a cancel.
+// separated by ";", "Carcass" takes a carcass type 1 to 4, "Combo1" chooses the carcass colour
+// at that 0-based position of the list. Tag "OK" presses Next; any other tag cancels. A Next that
+// the dialog refuses counts as a cancel.
 //
 // ProcedureFrm: shown without an answer; it builds the nodes.
 #include "wardrobe/plugin/WardrobeDialogs.h"

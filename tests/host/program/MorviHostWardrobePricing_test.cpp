@@ -82,4 +82,24 @@ TEST_F(MorviHostWardrobePricing, TheAnalysisPricesEveryPartOfANewWardrobe) {
     EXPECT_NEAR(std::stod(run.output.substr(at + stored.size())), kKitchenTotal + wardrobe, 0.002);
 }
 
+TEST_F(MorviHostWardrobePricing, AKelebekCarcassIsPricedWithoutAQuestion) {
+    // The sixth carcass colour of the dialog's list, "ΚΕΛΕΜΠΕΚΙ" (codes 1, 0, 6, 6).
+    const std::string create =
+        "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Height=280 Combo1=5\n"
+        "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n"
+        "tool ZOR - Brimo 25mm\n";
+    const HostRun run = RunScript(create + AnalysisScript(1) + "parts\nprintlist\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "  1 x 2.4.4.4.1.2 60 x 2.5 x 268.9 x 2.5 real 294.5 x 59.7 x 2.5 "
+                                "x 0 spec 0,6,6\n"),
+              2U)
+        << run.output;
+    EXPECT_EQ(Count(run.output, "dialog VordChooseNewProdPath"), 1U) << run.output;
+    // The two end uprights, 1.758 m2, under the colour's own caption.
+    EXPECT_NE(run.output.find("  ΜΕΛΑΜΙΝΗ 25mm | ΑΠΟΧΡΩΣΗ ΞΥΛΟΥ ΚΕΛΕΜΠΕΚΙ | 2 | "),
+              std::string::npos)
+        << run.output;
+}
+
 } // namespace
