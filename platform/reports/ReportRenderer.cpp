@@ -269,7 +269,9 @@ std::unique_ptr<QTextDocument> BuildReportText(const ReportDocument& report,
     text->setPageSize(QSizeF(area.width(), area.height() - BodyTop(report, device) -
                                                MmToDevice(kPageNumberHeightMm, device)));
 
+    // One edit block: the layout runs once at its end, not after every insertion.
     QTextCursor cursor(text.get());
+    cursor.beginEditBlock();
     if (!report.letterhead.everyPage)
         InsertLetterhead(cursor, report.letterhead, MmToDocumentPicture(kLetterheadHeightMm));
     InsertParagraph(cursor, report.title, TextFormat(kTitlePointSize, true));
@@ -279,6 +281,7 @@ std::unique_ptr<QTextDocument> BuildReportText(const ReportDocument& report,
         InsertParagraph(cursor, report.closing, TextFormat(kBodyPointSize + 1, true));
     if (!report.footer.empty())
         InsertParagraph(cursor, report.footer, TextFormat(kBodyPointSize, false));
+    cursor.endEditBlock();
     return text;
 }
 
