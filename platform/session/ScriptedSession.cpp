@@ -110,7 +110,9 @@ void ScriptedSession::RefuseDialogAnswer(const std::string& dialogName, const st
         if (box->kind != ScriptedBoxKind::Dialog || box->text != dialogName)
             continue;
         const std::string refusal = "the answer to " + dialogName + " was refused: " + why;
-        box->failure = box->failure.empty() ? refusal : box->failure + "; " + refusal;
+        if (!box->failure.empty())
+            box->failure += "; ";
+        box->failure += refusal;
         return;
     }
 }
