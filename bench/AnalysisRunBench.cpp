@@ -85,7 +85,7 @@ struct Spec {
 
 // Specifications that every cabinet, door and material of the demo offers or settles alone.
 constexpr std::array<Spec, 6> kSpecs = {
-    {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {2, 2, 1}, {2, 2, 6}, {3, 3, 4}}};
+    {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {2, 2, 1}, {2, 2, 8}, {3, 14, 7}}};
 
 // The demo folder, laid out once, its catalogue 1 open, the answers kept for all orders.
 class Demo {
