@@ -113,6 +113,8 @@ void InsertHeaderFields(QTextCursor& cursor, const std::vector<ReportField>& fie
 struct ColumnTable {
     const ReportDocument& report;
     double indentStep;
+    QTextCharFormat plain = TextFormat(kBodyPointSize, false);
+    QTextCharFormat bold = TextFormat(kBodyPointSize, true);
 
     int ColumnCount() const { return static_cast<int>(report.columns.size()); }
 
@@ -134,7 +136,7 @@ struct ColumnTable {
         return format;
     }
 
-    void SetCell(QTextTable* table, int row, int column, const std::string& text, bool bold,
+    void SetCell(QTextTable* table, int row, int column, const std::string& text, bool strong,
                  int indent, bool ruled) const {
         QTextTableCell cell = table->cellAt(row, column);
         if (ruled) {
@@ -153,7 +155,7 @@ struct ColumnTable {
         if (column == report.indentColumn)
             block.setLeftMargin(indent * indentStep);
         cursor.setBlockFormat(block);
-        cursor.insertText(Q(text), TextFormat(kBodyPointSize, bold));
+        cursor.insertText(Q(text), strong ? bold : plain);
     }
 
     // One table holding the column titles and the rows of groups [first, last).
