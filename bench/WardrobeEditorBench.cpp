@@ -7,13 +7,12 @@
 #include <QPointF>
 #include <cstdio>
 
+#include "bench/LargeWardrobe.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/SceneImages.h"
 #include "wardrobe/editor/BrimoEditor.h"
 #include "wardrobe/editor/HeadlessEditorView.h"
 #include "wardrobe/model/DesignerState.h"
-#include "wardrobe/model/GeneratedParts.h"
-#include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/ObjNodes.h"
 #include "wardrobe/plugin/WardrobePlugin.h"
 
@@ -24,30 +23,8 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-// 50 sections of 600 mm, each an upright, a bottom, a back, a door leaf with its knob and a
-// shelf with its four connector fittings: 300 parts + 50 hardware lines without nodes.
-void BuildLargeWardrobe() {
-    WardrobePlugin::Root().Reset();
-    InitDesignerData();
-    for (int s = 0; s < 50; ++s) {
-        float x = 625.0F * s;
-        AddEndUpright(x - 25, 0, 0, 25, 597, 2369, 0);
-        AddBottomPanel(x, 0, 96, 626, 597, 25, 0);
-        AddBackPanel(x, 0, 121, 613, 8, 2248, 0);
-        std::string door = AddDoor(x, 600, 96, 597, 18, 2270, std::int16_t{2}, true, 1,
-                                   std::int16_t{1}, 1, 0, 4, 4, 0);
-        AddHandle(x + 530, 618, 1000, 20, 30, 0, door);
-        std::string shelf = AddShelf(x, 0, 1200, 626, 500, 25, 0);
-        AddFyrami(4, shelf);
-        DesignAreas().Add(x, 121, 600, 2248, std::to_string(s + 1));
-        DesignObjects().Item(shelf).AreaKey = static_cast<std::int16_t>(s + 1);
-    }
-    DesignParams().LengthMm = 31250;
-    ShowDoorsFlag() = std::int16_t{1};
-}
-
 void PicksWithHighlight(benchmark::State& state) {
-    BuildLargeWardrobe();
+    BuildLargeWardrobe(2);
     HeadlessEditorView view(kWidth, kHeight, 1, 2);
     BrimoEditor editor(view);
     editor.Load();
@@ -71,7 +48,7 @@ void PicksWithHighlight(benchmark::State& state) {
 BENCHMARK(PicksWithHighlight)->Unit(benchmark::kMillisecond);
 
 void RedoDrawObjects(benchmark::State& state) {
-    BuildLargeWardrobe();
+    BuildLargeWardrobe(2);
     HeadlessEditorView view(kWidth, kHeight, 1, 2);
     BrimoEditor editor(view);
     editor.Load();

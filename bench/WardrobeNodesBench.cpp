@@ -5,11 +5,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "bench/LargeWardrobe.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/SceneImages.h"
 #include "wardrobe/model/DesignerState.h"
-#include "wardrobe/model/GeneratedParts.h"
-#include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/ObjNodes.h"
 #include "wardrobe/plugin/WardrobePlugin.h"
 
@@ -19,24 +18,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-// 50 sections of a long wardrobe: an upright, a bottom, a back, a framed door leaf with its
-// knob, and a shelf each: 300 parts.
-void BuildLargeWardrobe() {
-    WardrobePlugin::Root().Reset();
-    InitDesignerData();
-    for (int s = 0; s < 50; ++s) {
-        float x = 625.0F * s;
-        AddEndUpright(x - 25, 0, 0, 25, 597, 2369, 0);
-        AddBottomPanel(x, 0, 96, 626, 597, 25, 0);
-        AddBackPanel(x, 0, 121, 613, 8, 2248, 0);
-        std::string door = AddDoor(x, 600, 96, 597, 18, 2270, std::int16_t{3}, true, 1,
-                                   std::int16_t{1}, 1, 0, 4, 4, 0);
-        AddHandle(x + 530, 618, 1000, 20, 30, 0, door);
-        AddShelf(x, 0, 1200, 626, 500, 25, 0);
-    }
-    EditorState().ShowDoorsFL = true;
-}
 
 void OpenScenes() {
     morvi::CAMERATYPE camera = scenetest::EditorCamera(15000); // the middle of the wardrobe
@@ -56,27 +37,27 @@ void Redraw() {
 }
 
 void BuildNodesOf300Parts(benchmark::State& state) {
-    BuildLargeWardrobe();
+    BuildLargeWardrobe(3);
     for (auto _ : state) {
         CreateAllObjNodes(-1);
         DestroyAllObjNodes();
     }
-    state.SetItemsProcessed(state.iterations() * DesignObjects().Count());
+    state.SetItemsProcessed(state.iterations() * kLargeWardrobeNodeParts);
 }
 BENCHMARK(BuildNodesOf300Parts)->Unit(benchmark::kMillisecond);
 
 void DrawBothScenesOf300Parts(benchmark::State& state) {
-    BuildLargeWardrobe();
+    BuildLargeWardrobe(3);
     CreateAllObjNodes(-1);
     for (auto _ : state)
         Redraw();
-    state.SetItemsProcessed(state.iterations() * DesignObjects().Count());
+    state.SetItemsProcessed(state.iterations() * kLargeWardrobeNodeParts);
     DestroyAllObjNodes();
 }
 BENCHMARK(DrawBothScenesOf300Parts)->Unit(benchmark::kMillisecond);
 
 void Picks(benchmark::State& state) {
-    BuildLargeWardrobe();
+    BuildLargeWardrobe(3);
     CreateAllObjNodes(-1);
     Redraw();
     std::int32_t x = 0;
