@@ -3,6 +3,9 @@
 
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= 4
+# The virtual X server of the tests and benchmarks. Without -noreset it resets itself whenever
+# its last client leaves, and a test program that connects at that moment is turned away.
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 
 deps:
 	scripts/install-deps
@@ -31,16 +34,16 @@ demo: configure
 	fi
 
 test: build
-	cd build/default && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)
+	cd build/default && $(XVFB) ctest --output-on-failure -j $(CTEST_JOBS)
 
 asan-test: deps
 	cmake --preset asan $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
 	cd build/asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
-		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(CTEST_JOBS)
+		$(XVFB) ctest --output-on-failure -j $(CTEST_JOBS)
 
 bench: build
-	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && xvfb-run -a -s "-screen 0 1280x1024x24" "$$b"; done; true
+	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && $(XVFB) "$$b"; done; true
 
 clean:
 	rm -rf build

@@ -2,6 +2,12 @@
 // every test starts with an empty scripted session.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/SessionPerTest.h"
@@ -31,7 +37,33 @@ void KeepGlDriversLoaded() {
 } // namespace
 #endif
 
+namespace {
+
+// Qt gives up for good when its first connection to the X server fails. A shared virtual server
+// can turn a client away for a moment while many test programs come and go, so the connection
+// is tried here first, a few times, saying each time why it failed.
+void WaitForXServer() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        return;
+    constexpr int attempts = 20;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const int error = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        if (error == 0)
+            return;
+        std::fprintf(stderr,
+                     "X server %s refused the connection (xcb error %d, attempt %d of %d)\n",
+                     display, error, attempt, attempts);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    WaitForXServer();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SessionPerTest);
