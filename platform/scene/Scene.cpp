@@ -14,8 +14,8 @@
 #include <memory>
 #include <numbers>
 
-#include "platform/scene/CAMERATYPE.h"
 #include "platform/bridge/Node3D.h"
+#include "platform/scene/CAMERATYPE.h"
 #include "platform/ui/UiService.h"
 
 namespace morvi {
@@ -154,7 +154,7 @@ GlWorkspace* OpenScene(std::int32_t scene) {
 }
 
 GlWorkspace* CurrentScene() {
-    auto& module = Module();
+    const auto& module = Module();
     return module.workspace ? OpenScene(module.workspace->current) : nullptr;
 }
 
@@ -254,7 +254,7 @@ void Publish(GlWorkspace& ws) {
 }
 
 void Rebind(GlWorkspace& ws) {
-    SceneState& scene = ws.scenes[ws.current];
+    const SceneState& scene = ws.scenes[ws.current];
     if (scene.open)
         scene.Target()->bind();
 }
@@ -364,7 +364,7 @@ std::int32_t ReleaseScene2Pick(std::int32_t /*window*/) {
 }
 
 std::int32_t OGL_MakeCurrent(std::int32_t which) {
-    auto& module = Module();
+    const auto& module = Module();
     if (!module.workspace || which < 0 || which > 1)
         return 0;
     GlWorkspace& ws = *module.workspace;
@@ -586,12 +586,12 @@ std::int32_t OGL_gluUnProject(std::int32_t x, std::int32_t y, std::int32_t z, st
 }
 
 bool SceneOpen(std::int32_t scene) {
-    auto& module = Module();
+    const auto& module = Module();
     return module.workspace && scene >= 0 && scene <= 1 && module.workspace->scenes[scene].open;
 }
 
 QImage ShownSceneImage() {
-    auto& module = Module();
+    const auto& module = Module();
     return module.workspace ? module.workspace->shown : QImage();
 }
 

@@ -36,7 +36,9 @@ UiService*& Installed() {
 
 UiService& Ui() {
     static NoUi none;
-    return Installed() != nullptr ? *Installed() : none;
+    if (Installed() != nullptr)
+        return *Installed();
+    return none;
 }
 
 void SetUi(UiService* service) {
