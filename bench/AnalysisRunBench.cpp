@@ -41,6 +41,18 @@
 #include <string>
 #include <vector>
 
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::CatalogueDb;
+using analysis::CatalogueKey;
+using analysis::CloseCatalogueDb;
+using analysis::FunOpenCatalogue;
+using analysis::FunResetVars;
+using analysis::InitParamTables;
+using analysis::kVordSetQuest;
+using analysis::kVordSVord;
+using analysis::OpenCatalogueDb;
+using analysis::WriteVordParamSettings;
 using morvi::CurrentCatalogue;
 using morvi::DbParams;
 using morvi::DbType;
@@ -50,18 +62,6 @@ using morvi::ScriptedUi;
 using morvi::SetDataFolders;
 using morvi::SetUi;
 using morvi::SingleTextDot;
-using analysis::AnalyshClass;
-using analysis::AnalyshCollection;
-using analysis::CatalogueDb;
-using analysis::CatalogueKey;
-using analysis::CloseCatalogueDb;
-using analysis::FunOpenCatalogue;
-using analysis::FunResetVars;
-using analysis::InitParamTables;
-using analysis::OpenCatalogueDb;
-using analysis::WriteVordParamSettings;
-using analysis::kVordSVord;
-using analysis::kVordSetQuest;
 
 namespace {
 

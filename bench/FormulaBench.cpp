@@ -14,13 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
-using morvi::Database;
 using analysis::FormulaValue;
 using analysis::FunEvaluateById;
 using analysis::FunOpenCatalogue;
 using analysis::FunResetVars;
 using analysis::FunSetVar;
 using analysis::kAskNever;
+using morvi::Database;
 
 namespace {
 

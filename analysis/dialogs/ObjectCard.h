@@ -27,8 +27,8 @@ inline constexpr long long kSketchCodeLimit = 284;
 
 // The TIMOBJ rows of a leaf: "SELECT * FROM TIMOBJ" with the WHERE text of its key at the
 // length level, code filter included (the text goes to LastSql first). Nothing on failure.
-std::optional<morvi::Recordset> LoadObjCardRows(morvi::Database& db, std::string_view key, int timId,
-                                         std::string_view codeFilter);
+std::optional<morvi::Recordset> LoadObjCardRows(morvi::Database& db, std::string_view key,
+                                                int timId, std::string_view codeFilter);
 
 // A number of the card in the user's number format; "" for Null.
 std::string CardNumberText(const morvi::DbValue& value);
@@ -62,8 +62,9 @@ std::string SpecListStatement(SpecList list, const ObjectSpecSource& object, int
 // The list's entries: each distinct id once, with its caption (parameter kind MD, CT or CL),
 // id 0 as "ΧΩΡΙΣ ΜΟΝΤΕΛΟ", "ΧΩΡΙΣ ΤΥΠΟ" or "ΧΩΡΙΣ ΧΡΩΜΑ"; no rows (or a failed query) give that
 // single entry with id 0. The statement's text goes to LastSql first.
-std::vector<ComboEntry> LoadSpecEntries(morvi::Database& db, SpecList list, const ObjectSpecSource& object,
-                                        int timId, int modelId, int typeId);
+std::vector<ComboEntry> LoadSpecEntries(morvi::Database& db, SpecList list,
+                                        const ObjectSpecSource& object, int timId, int modelId,
+                                        int typeId);
 // The text of id 0 in a list.
 std::string NoSpecText(SpecList list);
 

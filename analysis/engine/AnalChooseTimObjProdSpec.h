@@ -15,7 +15,7 @@ namespace analysis {
 // `rows` positioned on the object's TIMOBJ row (left there). The three outputs are the
 // specification to give the object. Answers -1 when the parent's codes stand, 0 when they were
 // settled otherwise, kAnalStop (outputs the parent's codes) when the question was stopped.
-std::int16_t AnalChooseTimObjProdSpec(const morvi::Recordset& rows, std::int16_t& Md, std::int16_t& CT,
-                                      std::int16_t& cl);
+std::int16_t AnalChooseTimObjProdSpec(const morvi::Recordset& rows, std::int16_t& Md,
+                                      std::int16_t& CT, std::int16_t& cl);
 
 } // namespace analysis

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "analysis/dialogs/QuestionFrequency.h"
+#include "analysis/dialogs/VordDialogs.h"
 #include "analysis/engine/AnalAddItemFromRec.h"
 #include "analysis/engine/AnalRemoveCurItem.h"
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/engine/RememberedAnswerKey.h"
-#include "analysis/dialogs/QuestionFrequency.h"
-#include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "analysis/foundation/FunVarStore.h"
@@ -19,8 +19,8 @@
 
 namespace analysis {
 
-using morvi::Recordset;
 using morvi::kRegTextCapacity;
+using morvi::Recordset;
 
 namespace {
 

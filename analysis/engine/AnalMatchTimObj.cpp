@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dialogs/ItemNotFoundReason.h"
+#include "analysis/dialogs/VordDialogs.h"
 #include "analysis/engine/AnalAddItemFromRec.h"
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/engine/EngineState.h"
-#include "analysis/dialogs/ItemNotFoundReason.h"
-#include "analysis/dialogs/VordDialogs.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/UiService.h"

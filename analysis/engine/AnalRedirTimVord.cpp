@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/engine/AnalAddItemFromRec.h"
 #include "analysis/engine/AnalRemoveCurItem.h"
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/engine/EngineState.h"
-#include "analysis/dialogs/SVordSelectionRows.h"
 #include "analysis/foundation/AnalyshClass.h"
 
 namespace analysis {

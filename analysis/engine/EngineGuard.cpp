@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "analysis/engine/EngineState.h"
 #include "analysis/dialogs/ItemNotFoundReason.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/AnalyshClass.h"
 #include "platform/ui/UiService.h"
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "analysis/engine/EngineState.h"
-#include "analysis/engine/RememberedAnswerKey.h"
-#include "analysis/engine/RowValues.h"
 #include "analysis/dialogs/ProdSpecTree.h"
 #include "analysis/dialogs/QuestionFrequency.h"
 #include "analysis/dialogs/VordDialogs.h"
+#include "analysis/engine/EngineState.h"
+#include "analysis/engine/RememberedAnswerKey.h"
+#include "analysis/engine/RowValues.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/numbers/NumberText.h"

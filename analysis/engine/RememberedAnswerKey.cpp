@@ -8,6 +8,7 @@
 namespace analysis {
 
 using morvi::CurrentCatalogue;
+using morvi::kRegTextCapacity;
 using morvi::RegCloseKey;
 using morvi::RegHive;
 using morvi::RegKey;
@@ -15,7 +16,6 @@ using morvi::RegOpenKey;
 using morvi::RegQueryString;
 using morvi::RegRead;
 using morvi::RegWriteString;
-using morvi::kRegTextCapacity;
 
 namespace {
 

@@ -25,6 +25,8 @@ using morvi::IO_INTEGER;
 using morvi::IO_LONG;
 using morvi::IO_SINGLE;
 using morvi::IO_STRING;
+using morvi::kTransDamagedMessage;
+using morvi::kTransStringMax;
 using morvi::LoadPrev72DefaultCatalogue;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
@@ -39,8 +41,6 @@ using morvi::TransBoolean;
 using morvi::TransValueStream;
 using morvi::Ui;
 using morvi::WriteTransItem;
-using morvi::kTransDamagedMessage;
-using morvi::kTransStringMax;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "analysis/outputs/ChooseOutputFolder.h"
 
+#include "analysis/foundation/RegistrySettings.h"
 #include "analysis/outputs/LibraryFolder.h"
 #include "analysis/outputs/OutputDialogs.h"
-#include "analysis/foundation/RegistrySettings.h"
 #include "common/CatalogueLookups.h"
 #include "platform/paths/WindowsPath.h"
 

@@ -1,9 +1,9 @@
 #include "analysis/outputs/CutRiteExport.h"
 
+#include "analysis/foundation/ReportHeaderValues.h"
 #include "analysis/outputs/ChooseOutputFolder.h"
 #include "analysis/outputs/ExportFile.h"
 #include "analysis/outputs/OrderItemExport.h"
-#include "analysis/foundation/ReportHeaderValues.h"
 #include "common/RegistryHelpers.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"

@@ -1,8 +1,8 @@
 #include "analysis/outputs/OrderItemExport.h"
 
+#include "analysis/foundation/ReportHeaderValues.h"
 #include "analysis/outputs/ExportFile.h"
 #include "analysis/outputs/LibraryFolder.h"
-#include "analysis/foundation/ReportHeaderValues.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"

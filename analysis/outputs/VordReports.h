@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/outputs/PrintTable.h"
 #include "analysis/foundation/ReportHeaderValues.h"
+#include "analysis/outputs/PrintTable.h"
 #include "platform/reports/ReportDocument.h"
 
 namespace analysis {
@@ -39,8 +39,9 @@ struct ReportFolders {
 // The report of the rows given. newPage: break the page at every change of model between top
 // rows (VordReport02 and VordReport03 only).
 morvi::ReportDocument BuildVordReport(VordReportKind kind, const std::string& caption,
-                               const ReportHeaderValues& header, bool newPage,
-                               const std::vector<PrintRow>& rows, const ReportFolders& folders);
+                                      const ReportHeaderValues& header, bool newPage,
+                                      const std::vector<PrintRow>& rows,
+                                      const ReportFolders& folders);
 
 // The picture file name of an object's number: the number's text left-padded with "0" to three
 // characters, ".bmp" ("007.bmp", "1234.bmp"); "" for a number not above 0.

@@ -8,7 +8,4 @@
 #include "platform/bridge/Node3D.h"
 #include "platform/bridge/TransferBuffer.h"
 
-namespace morvi {
-
-
-} // namespace morvi
+namespace morvi {} // namespace morvi

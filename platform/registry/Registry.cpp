@@ -1,8 +1,8 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/registry/RegFile.h"
 #include "platform/registry/XdgFolders.h"
-#include "platform/files/WholeFile.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "platform/scene/Host3DLibraries.h"
 
-#include "platform/scene/Scene.h"
 #include "platform/bridge/ConstructionParams.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/construction/Qrmdll.h"
+#include "platform/scene/Scene.h"
 
 namespace morvi {
 

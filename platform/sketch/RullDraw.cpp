@@ -1,7 +1,7 @@
 #include "platform/sketch/RullDraw.h"
 
-#include "platform/sketch/SketchLibrary.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/sketch/SketchLibrary.h"
 
 #include <QPainter>
 #include <QPen>

@@ -7,22 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HostTestFolder.h"
-#include "tests/support/SourceTree.h"
 #include "common/DataFolders.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
 
 using morvi::CatalogueDbPath;
 using morvi::CatalogueIdLookup;
 using morvi::CatalogueInfo;
-using morvi::DataFolders;
 using morvi::Database;
+using morvi::DataFolders;
 using morvi::FindCatalogueId;
 using morvi::GetHostMainFolder;
 using morvi::IO_LONG;
 using morvi::IO_STRING;
+using morvi::kDefaultHostMainFolder;
+using morvi::kDirectoriesKey;
+using morvi::kManyCataloguesMessage;
+using morvi::kManyPrev72CataloguesMessage;
+using morvi::kNoCataloguesMessage;
+using morvi::kNoPrev72CatalogueMessage;
+using morvi::kTransDamagedMessage;
 using morvi::LoadCatalogueInfo;
 using morvi::LoadPrev72DefaultCatalogue;
 using morvi::MsgButtons;
@@ -43,13 +50,6 @@ using morvi::StartTransStream;
 using morvi::TransBufferLength;
 using morvi::TransValueStream;
 using morvi::WriteTransItem;
-using morvi::kDefaultHostMainFolder;
-using morvi::kDirectoriesKey;
-using morvi::kManyCataloguesMessage;
-using morvi::kManyPrev72CataloguesMessage;
-using morvi::kNoCataloguesMessage;
-using morvi::kNoPrev72CatalogueMessage;
-using morvi::kTransDamagedMessage;
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FakeHostSession.h"
 #include "platform/bridge/TransferBuffer.h"
+#include "tests/support/FakeHostSession.h"
 
+using host::FakeHost;
+using host::FakeHostCommand;
 using morvi::HostObjRecord;
 using morvi::ListHostObjects;
 using morvi::TransBufferData;
-using host::FakeHost;
-using host::FakeHostCommand;
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/bridge/TransferBuffer.h"
 #include "tests/support/FakeHostSession.h"
 #include "tests/support/TestUi.h"
-#include "platform/bridge/TransferBuffer.h"
 
+using host::FakeHost;
+using host::FakeHostCommand;
 using morvi::DeleteHostObjects;
 using morvi::HostCmd10ReplaceObject;
 using morvi::HostCmd1GetSolutionDb;
@@ -24,8 +26,6 @@ using morvi::MsgButtons;
 using morvi::ResetHostCommands;
 using morvi::ShowWrongPlugInVersion;
 using morvi::TransBufferData;
-using host::FakeHost;
-using host::FakeHostCommand;
 
 namespace {
 

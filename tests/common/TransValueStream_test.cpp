@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestUi.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/Utf8.h"
+#include "tests/support/TestUi.h"
 
 using morvi::CharCount;
 using morvi::FitTransString;

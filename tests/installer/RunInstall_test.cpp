@@ -1,8 +1,8 @@
+#include "installer/RunInstall.h"
+#include "platform/paths/WindowsPath.h"
 #include "tests/installer/InstallerFakes.h"
 #include "tests/support/SetupFixture.h"
 #include "tests/support/TestUi.h"
-#include "installer/RunInstall.h"
-#include "platform/paths/WindowsPath.h"
 
 #include <gtest/gtest.h>
 

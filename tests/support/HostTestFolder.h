@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TestRegistry.h"
-#include "tests/support/TestUi.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/TestUi.h"
 
 class HostTestFolder {
 public:

@@ -2,9 +2,9 @@
 // A registry file of its own for one test: MORVI_REGISTRY points at a file in a fresh temporary
 // folder, and the store forgets what it held before. Restored when the test ends. Beside it,
 // direct reads and writes of text values that go past the helpers under test.
+#include "platform/registry/Registry.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
-#include "platform/registry/Registry.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,7 +47,8 @@ public:
         morvi::RegCloseKey(key);
         return read == morvi::RegRead::Ok ? value : "<missing>";
     }
-    static bool KeyExists(const std::string& subkey, morvi::RegHive hive = morvi::RegHive::ClassesRoot) {
+    static bool KeyExists(const std::string& subkey,
+                          morvi::RegHive hive = morvi::RegHive::ClassesRoot) {
         morvi::RegKey key = 0;
         const bool found = morvi::RegOpenKey(hive, subkey, key);
         morvi::RegCloseKey(key);

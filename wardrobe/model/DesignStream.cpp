@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "wardrobe/model/DesignerState.h"
-#include "wardrobe/model/NewObjKey.h"
 #include "common/CatalogueLookups.h"
 #include "common/DesignStreamHead.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/UiService.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/NewObjKey.h"
 
 namespace wardrobe {
 
@@ -25,6 +25,10 @@ using morvi::IO_INTEGER;
 using morvi::IO_LONG;
 using morvi::IO_SINGLE;
 using morvi::IO_STRING;
+using morvi::kCatalogueInHeadVersion;
+using morvi::kDesignStreamVersion;
+using morvi::kMaxTransBufferSize;
+using morvi::kTransStringMax;
 using morvi::LoadPrev72DefaultCatalogue;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
@@ -42,10 +46,6 @@ using morvi::Ui;
 using morvi::Utf8ToCp1253;
 using morvi::WriteDesignHeadCatalogue;
 using morvi::WriteTransItem;
-using morvi::kCatalogueInHeadVersion;
-using morvi::kDesignStreamVersion;
-using morvi::kMaxTransBufferSize;
-using morvi::kTransStringMax;
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "wardrobe/model/DesignerState.h"
-#include "wardrobe/model/ObjTypeCodes.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+#include "wardrobe/model/DesignerState.h"
+#include "wardrobe/model/ObjTypeCodes.h"
 
 namespace wardrobe {
 

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/CatalogueInfo.h"
+#include "common/HostObjRecord.h"
 #include "wardrobe/model/AREAS.h"
 #include "wardrobe/model/BRMOBJECTS.h"
 #include "wardrobe/model/Prodset.h"
 #include "wardrobe/model/ProductSets.h"
 #include "wardrobe/model/Variant.h"
-#include "common/CatalogueInfo.h"
-#include "common/HostObjRecord.h"
 
 namespace wardrobe {
 
@@ -88,7 +88,7 @@ struct DesignerState {
     ProductSetTables ProductSets;
     morvi::CatalogueInfo BufferCatalogue;  // head of the design stream last read
     morvi::HostObjRecord CurrentObjRecord; // the plug-in's working host object record
-    float WardrobePrice = 0;        // the price a stored wardrobe carries; the export sets it to 0
+    float WardrobePrice = 0; // the price a stored wardrobe carries; the export sets it to 0
 };
 
 // The state the root installed; throws std::logic_error when none is.

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "wardrobe/model/DesignerState.h"
 #include "platform/text/Utf8.h"
+#include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {
 

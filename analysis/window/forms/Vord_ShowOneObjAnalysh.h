@@ -39,9 +39,9 @@ public:
     QTreeWidget* TreeView2;
     QTreeWidget* TreeView1;
     QLabel* Label1;
-    QPushButton* Command1_0; // "Ok"
-    QPushButton* Command1_1; // "Άκυρο"
-    morvi::SpreadGrid* Spread1;     // kept hidden
+    QPushButton* Command1_0;    // "Ok"
+    QPushButton* Command1_1;    // "Άκυρο"
+    morvi::SpreadGrid* Spread1; // kept hidden
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

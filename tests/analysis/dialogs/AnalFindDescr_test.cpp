@@ -9,10 +9,10 @@ using analysis::AnalFindDescrTIMOBJ;
 using analysis::AnalFindDescrVORD;
 using analysis::AnalFindDescrYLIKO;
 using analysis::CloseCatalogueDb;
-using analysis::LastSql;
 using analysis::kMaterialNotFoundDescr;
 using analysis::kRegisterObjectNotFoundDescr;
 using analysis::kSubStructureNotFoundDescr;
+using analysis::LastSql;
 
 namespace {
 

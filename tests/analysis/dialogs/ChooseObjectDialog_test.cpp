@@ -4,10 +4,9 @@
 
 #include "analysis/dialogs/LastSpecIds.h"
 #include "analysis/dialogs/ScriptedChooseObjectDialog.h"
-#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 
-using morvi::Recordset;
 using analysis::ChooseObjectAnswer;
 using analysis::ChooseObjectDialogs;
 using analysis::ChooseRegisterObject;
@@ -15,6 +14,7 @@ using analysis::LastSpecIds;
 using analysis::LastSql;
 using analysis::ScriptedChooseObjectDialog;
 using analysis::SetChooseObjectDialog;
+using morvi::Recordset;
 
 namespace {
 

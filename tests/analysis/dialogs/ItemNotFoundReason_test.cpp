@@ -4,17 +4,17 @@
 
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::AnalyshClass;
 using analysis::CandidateLine;
 using analysis::CandidateLines;
 using analysis::CandidateListHeading;
 using analysis::DesignObjectCaption;
 using analysis::ItemNotFoundReason;
+using analysis::kSeveralExactMatches;
 using analysis::ReasonListsCandidates;
 using analysis::RegisterObjectAnswer;
 using analysis::SelectedCandidateAnswer;
-using analysis::kSeveralExactMatches;
+using morvi::Recordset;
 
 namespace {
 

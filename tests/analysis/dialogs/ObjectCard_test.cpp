@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDir.h"
-#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "common/DataFolders.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
+#include "tests/support/TempDir.h"
 
-using morvi::DataFolders;
-using morvi::Recordset;
-using morvi::RullRect;
 using analysis::AddComboItemOnce;
 using analysis::CatalogueDb;
 using analysis::ChooseObjectTag;
 using analysis::ComboEntry;
 using analysis::HandlePositions;
+using analysis::kChooseObjectOk;
 using analysis::LastSql;
 using analysis::LoadObjCardRows;
 using analysis::LoadSpecEntries;
@@ -27,7 +25,9 @@ using analysis::ScetchRecordSource;
 using analysis::SketchRectangle;
 using analysis::SpecList;
 using analysis::SpecListStatement;
-using analysis::kChooseObjectOk;
+using morvi::DataFolders;
+using morvi::Recordset;
+using morvi::RullRect;
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::CatalogueDb;
 using analysis::IsProdSpecColourKey;
 using analysis::ProdSpecColourKey;
@@ -15,6 +14,7 @@ using analysis::ProdSpecRowOfKey;
 using analysis::ProdSpecRows;
 using analysis::ProdSpecTreeNodes;
 using analysis::ProdSpecTypeKey;
+using morvi::Recordset;
 
 namespace {
 

@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 #include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 
-using morvi::Database;
-using morvi::DbParams;
-using morvi::DbValue;
 using analysis::BuildTreeWhereClause;
 using analysis::CatalogueDb;
 using analysis::ChildKey;
 using analysis::KeyLevel;
 using analysis::KeyValue;
-using analysis::LastSql;
-using analysis::LoadTreeChildren;
-using analysis::MakeTreeNodeDescr;
-using analysis::TreeChild;
-using analysis::TreeChildren;
-using analysis::TreeWhereClause;
 using analysis::kTreeAS;
 using analysis::kTreeCA;
 using analysis::kTreeDH;
@@ -31,6 +22,15 @@ using analysis::kTreeRoot;
 using analysis::kTreeSA;
 using analysis::kTreeSC;
 using analysis::kTreeSG;
+using analysis::LastSql;
+using analysis::LoadTreeChildren;
+using analysis::MakeTreeNodeDescr;
+using analysis::TreeChild;
+using analysis::TreeChildren;
+using analysis::TreeWhereClause;
+using morvi::Database;
+using morvi::DbParams;
+using morvi::DbValue;
 
 namespace {
 

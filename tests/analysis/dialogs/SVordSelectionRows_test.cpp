@@ -4,11 +4,11 @@
 
 #include "tests/analysis/dialogs/DialogsTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::RememberedTicks;
 using analysis::SVordGridRow;
 using analysis::SVordGridRows;
 using analysis::TicksAnswer;
+using morvi::Recordset;
 
 namespace {
 

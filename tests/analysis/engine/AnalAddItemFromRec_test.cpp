@@ -1,9 +1,8 @@
 #include "analysis/engine/AnalAddItemFromRec.h"
 
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalMakeDefaultPrnFl.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::AnalyshClass;
 using analysis::AnalyshCollection;
 using analysis::kItemCatalogueObject;
@@ -12,6 +11,7 @@ using analysis::kItemNote;
 using analysis::kItemStructureLink;
 using analysis::kItemSubStructure;
 using analysis::kItemSubStructureItem;
+using morvi::Recordset;
 
 namespace {
 

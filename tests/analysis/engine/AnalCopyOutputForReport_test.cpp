@@ -2,10 +2,10 @@
 #include "tests/analysis/engine/PrintListFixture.h"
 
 using analysis::AnalyshClass;
-using analysis::SetEditionNameForTests;
 using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemNote;
+using analysis::SetEditionNameForTests;
 
 using analysis::AnalCopyOutputForReport;
 using analysis::AnalRoundOmadQuantities;

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-using morvi::Database;
 using analysis::AnalyshCollection;
-using analysis::SetEditionNameForTests;
 using analysis::kItemDesignObject;
+using analysis::SetEditionNameForTests;
+using morvi::Database;
 
 using analysis::AnalFillResultTree;
 using analysis::PrintList;

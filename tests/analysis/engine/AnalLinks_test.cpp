@@ -1,10 +1,10 @@
 // Links, redirections and sub-structures.
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalExpandSVord.h"
 #include "analysis/engine/AnalExpandTimVord.h"
 #include "analysis/engine/AnalRedirTimVord.h"
 #include "analysis/engine/AnalRemoveCurItem.h"
 #include "analysis/foundation/RegistrySettings.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 
 using analysis::AnalyshClass;
 using analysis::AnalyshCollection;

@@ -1,19 +1,18 @@
 #include "analysis/engine/AnalMatchTimObj.h"
 
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalProcessItem.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::AnalyshClass;
 using analysis::AnalyshCollection;
 using analysis::ItemNotFoundAnswer;
-using analysis::ScriptedVordDialogs;
-using analysis::SetVordDialogs;
 using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemNote;
-using morvi::ShownDialog;
+using analysis::ScriptedVordDialogs;
+using analysis::SetVordDialogs;
 using morvi::Recordset;
+using morvi::ShownDialog;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The analysis run over the single-object line, and runs over damaged catalogue data.
 #include "analysis/engine/AnalRunLoop.h"
 
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AddOriginalObject2Test.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 
 using analysis::AnalyshClass;
 using analysis::CloseCatalogueDb;

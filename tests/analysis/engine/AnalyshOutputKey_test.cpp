@@ -1,16 +1,16 @@
 #include "analysis/engine/AnalyshOutputKey.h"
 #include "tests/analysis/engine/PrintListFixture.h"
 
-using morvi::RegHive;
-using morvi::ResetNumberSettings;
 using analysis::AnalyshClass;
 using analysis::AnalyshCollection;
-using analysis::SetEditionNameForTests;
 using analysis::kItemCatalogueObject;
 using analysis::kItemDesignObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemNote;
 using analysis::kItemStructureLink;
+using analysis::SetEditionNameForTests;
+using morvi::RegHive;
+using morvi::ResetNumberSettings;
 
 using analysis::AnalKeyExists;
 using analysis::AnalMakeItemKey;

@@ -97,7 +97,7 @@ protected:
     // A design object as the single-object line makes it: nominal sizes, real sizes (as texts),
     // specification and handle; quantity 1.
     static analysis::AnalyshClass& Design(float l, float w, float h, float st, std::int16_t md = 1,
-                                std::int16_t ct = 1, std::int16_t cl = 1) {
+                                          std::int16_t ct = 1, std::int16_t cl = 1) {
         std::shared_ptr<analysis::AnalyshClass> design = analysis::AnalAppendDesignObject();
         design->ca = design->sc = design->gr = design->sg = design->ass = design->sa = 1;
         design->l = l;
@@ -116,7 +116,8 @@ protected:
     }
 
     // An item of `kind` made by hand below `parent`, as if the engine had made it.
-    static analysis::AnalyshClass& Child(std::uint8_t kind, std::int32_t parent, std::int32_t recid = 0) {
+    static analysis::AnalyshClass& Child(std::uint8_t kind, std::int32_t parent,
+                                         std::int32_t recid = 0) {
         std::shared_ptr<analysis::AnalyshClass> item = List().Add();
         analysis::Engine().AnalItemCount = List().Count();
         const analysis::AnalyshClass& up = At(parent);
@@ -149,7 +150,8 @@ protected:
     static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
         for (const morvi::ScriptedBox& box : User().Record())
-            shown.push_back(box.kind == morvi::ScriptedBoxKind::Dialog ? "[" + box.text + "]" : box.text);
+            shown.push_back(box.kind == morvi::ScriptedBoxKind::Dialog ? "[" + box.text + "]"
+                                                                       : box.text);
         return shown;
     }
 

@@ -4,18 +4,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AddOriginalObject2Test.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
 
-using morvi::CharCount;
-using morvi::CurrentCatalogue;
 using analysis::AnalyshClass;
 using analysis::CloseCatalogueDb;
-using analysis::WriteVordParamSettings;
 using analysis::kItemMaterialLine;
+using analysis::WriteVordParamSettings;
+using morvi::CharCount;
+using morvi::CurrentCatalogue;
 
 namespace {
 

@@ -40,7 +40,8 @@ protected:
     // Appends an item of the kind under the parent (0 for none), quantity 1, Creator the
     // parent's Creator (its own position for a design object). Print flags as the sources and
     // the catalogue give them: a design object is shown at no position, any other item at all.
-    static std::shared_ptr<analysis::AnalyshClass> Append(std::uint8_t kind, std::int32_t parent = 0) {
+    static std::shared_ptr<analysis::AnalyshClass> Append(std::uint8_t kind,
+                                                          std::int32_t parent = 0) {
         auto item = WorkList().Add();
         item->ctype = kind;
         item->Parent = parent;
@@ -51,9 +52,10 @@ protected:
     }
 
     // A material line of a grouped material with a stock length: `count` pieces of `length`.
-    static std::shared_ptr<analysis::AnalyshClass> AppendBarPieces(std::int32_t parent, const char* length,
-                                                         std::int32_t count, double stock,
-                                                         float allowance) {
+    static std::shared_ptr<analysis::AnalyshClass> AppendBarPieces(std::int32_t parent,
+                                                                   const char* length,
+                                                                   std::int32_t count, double stock,
+                                                                   float allowance) {
         auto line = Append(analysis::kItemMaterialLine, parent);
         line->descr = "ΠΡΟΦΙΛ ΑΛΟΥΜΙΝΙΟΥ";
         line->yl_omad_allow = 1;
@@ -66,8 +68,12 @@ protected:
         return line;
     }
 
-    static analysis::AnalyshCollection& Output() { return analysis::PrintList().AnalyshOutputCollection; }
-    static analysis::AnalyshCollection& Report() { return analysis::PrintList().AnalyshReportCollection; }
+    static analysis::AnalyshCollection& Output() {
+        return analysis::PrintList().AnalyshOutputCollection;
+    }
+    static analysis::AnalyshCollection& Report() {
+        return analysis::PrintList().AnalyshReportCollection;
+    }
 
     TestRegistry registry_;
     TestUi ui_;

@@ -4,9 +4,9 @@
 #include "tests/analysis/engine/PrintListWorkList.h"
 #include "tests/analysis/engine/Prn1Dump.h"
 
+using analysis::SetEditionNameForTests;
 using morvi::OpenPrintDatabase;
 using morvi::SingleText;
-using analysis::SetEditionNameForTests;
 
 using analysis::AnalBuildPrnOutput;
 using analysis::AnalFillResultTree;

@@ -59,12 +59,13 @@ protected:
         SetList(analysis::kParamMD, {{"ΛΕΥΚΗ ΣΕΙΡΑ", true}, {"ΚΛΑΣΙΚΗ", true}});
         SetList(analysis::kParamCT, {{"ΤΥΠΟΣ Α", true}});
         SetList(analysis::kParamCL, {{"ΛΕΥΚΟ", true}, {"ΔΡΥΣ", true}, {"ΚΑΡΥΔΙΑ", true}});
-        SetList(analysis::kParamEA, {{"ΔΕΞ.", true}, {"ΑΡ.", true}, {"ΔΙΠΛ.", true}, {"ΧΩΡ.", true}});
+        SetList(analysis::kParamEA,
+                {{"ΔΕΞ.", true}, {"ΑΡ.", true}, {"ΔΙΠΛ.", true}, {"ΧΩΡ.", true}});
     }
 
     static std::shared_ptr<analysis::AnalyshClass> Object(std::uint8_t kind, std::int32_t parent,
-                                                std::int16_t category, float l, float w, float h,
-                                                float st) {
+                                                          std::int16_t category, float l, float w,
+                                                          float h, float st) {
         auto item = Append(kind, parent);
         item->ca = category;
         item->sc = category;
@@ -83,8 +84,9 @@ protected:
     }
 
     static std::shared_ptr<analysis::AnalyshClass> Material(std::int32_t parent, const char* descr,
-                                                  const char* length, std::int32_t quantity,
-                                                  const char* cost) {
+                                                            const char* length,
+                                                            std::int32_t quantity,
+                                                            const char* cost) {
         auto line = Append(analysis::kItemMaterialLine, parent);
         line->descr = descr;
         line->Md = 1;
@@ -140,9 +142,9 @@ protected:
         more->yl_omad_type = 1;
         more->yl_omad_diast = 600;
         more->yl_omad_pros_mhkos = 0.5F;
-        Material(10, "ΠΛΑΪΝΟ ΚΟΥΤΙΟΥ", "72", 1, "1,725"); // 12
-        Material(10, "ΡΑΦΙ ΚΟΥΤΙΟΥ", "35", 0, "9");       // 13: quantity 0
-        auto objectNote = Append(analysis::kItemNote, 10);          // 14
+        Material(10, "ΠΛΑΪΝΟ ΚΟΥΤΙΟΥ", "72", 1, "1,725");  // 12
+        Material(10, "ΡΑΦΙ ΚΟΥΤΙΟΥ", "35", 0, "9");        // 13: quantity 0
+        auto objectNote = Append(analysis::kItemNote, 10); // 14
         objectNote->Name = "Σ2";
         objectNote->notes = "Τοποθέτηση στον τοίχο";
         // 15: a worktop bought in whole stock lengths, not in the materials list.

@@ -1,12 +1,11 @@
 // The production-specification choosers of material lines and catalogue objects.
 #include "analysis/engine/ProdSpecChoice.h"
 
-#include "tests/analysis/engine/EngineTestCatalogue.h"
 #include "analysis/engine/AnalChooseTimObjProdSpec.h"
 #include "analysis/engine/AnalChooseYlikoProdSpec.h"
 #include "analysis/foundation/RegistrySettings.h"
+#include "tests/analysis/engine/EngineTestCatalogue.h"
 
-using morvi::Recordset;
 using analysis::CatalogueKey;
 using analysis::FunGetVar;
 using analysis::FunResetVars;
@@ -16,8 +15,8 @@ using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kItemSubStructureItem;
 using analysis::kVordSetQuest;
-using morvi::ShownDialog;
 using morvi::Recordset;
+using morvi::ShownDialog;
 
 namespace analysis {
 void PrintTo(const ProdSpecCodes& c, std::ostream* out) {

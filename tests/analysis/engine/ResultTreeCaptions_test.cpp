@@ -2,13 +2,13 @@
 #include "platform/text/Utf8.h"
 #include "tests/analysis/engine/PrintListWorkList.h"
 
-using morvi::CharCount;
-using morvi::FitWidth;
-using morvi::LeftChars;
 using analysis::AnalyshClass;
 using analysis::kItemCatalogueObject;
 using analysis::kItemMaterialLine;
 using analysis::kParamSG;
+using morvi::CharCount;
+using morvi::FitWidth;
+using morvi::LeftChars;
 
 using analysis::MaterialNodeText;
 using analysis::ObjectNodeText;

@@ -23,12 +23,30 @@
 #include "tests/support/TestRegistry.h"
 #include "tests/support/TestUi.h"
 
+using analysis::AnalyshClass;
+using analysis::AnalyshCollection;
+using analysis::Analysis;
+using analysis::ClientIndex;
+using analysis::CreateAnalysisBuffer;
+using analysis::kAnalysisBufferSize;
+using analysis::LoadAnalysisFromHostObj;
+using analysis::ReadAnalysisBuffer;
+using analysis::ReadAnalysisBufferHeader;
+using analysis::ResetAnalysisState;
+using analysis::ResetClientIndex;
+using analysis::ResetSettings;
+using analysis::Settings;
+using analysis::WriteAnalysisBuffer;
+using host::FakeHost;
 using morvi::CatalogueInfo;
 using morvi::CharCount;
 using morvi::CurrentCatalogue;
 using morvi::Database;
 using morvi::HostCmd5AddObject;
 using morvi::HostObjRecord;
+using morvi::kDirectoriesKey;
+using morvi::kNoPrev72CatalogueMessage;
+using morvi::kTransDamagedMessage;
 using morvi::LeftChars;
 using morvi::ListHostObjects;
 using morvi::MsgButtons;
@@ -43,24 +61,6 @@ using morvi::TransBufferData;
 using morvi::TransBufferLength;
 using morvi::TransValueStream;
 using morvi::Trim;
-using morvi::kDirectoriesKey;
-using morvi::kNoPrev72CatalogueMessage;
-using morvi::kTransDamagedMessage;
-using analysis::AnalyshClass;
-using analysis::AnalyshCollection;
-using analysis::Analysis;
-using analysis::ClientIndex;
-using analysis::CreateAnalysisBuffer;
-using analysis::LoadAnalysisFromHostObj;
-using analysis::ReadAnalysisBuffer;
-using analysis::ReadAnalysisBufferHeader;
-using analysis::ResetAnalysisState;
-using analysis::ResetClientIndex;
-using analysis::ResetSettings;
-using analysis::Settings;
-using analysis::WriteAnalysisBuffer;
-using analysis::kAnalysisBufferSize;
-using host::FakeHost;
 
 namespace {
 

@@ -6,11 +6,6 @@
 #include "platform/text/Utf8.h"
 #include "tests/support/TestRegistry.h"
 
-using morvi::CharCount;
-using morvi::FitWidth;
-using morvi::HostObjRecord;
-using morvi::LeftChars;
-using morvi::ResetNumberSettings;
 using analysis::AnalyseCatalogueAnswer;
 using analysis::CatalogueActivation;
 using analysis::CatalogueChoiceActivation;
@@ -20,6 +15,11 @@ using analysis::CatalogueChoiceList;
 using analysis::CatalogueListItem;
 using analysis::CatalogueState;
 using analysis::ReturnAnswer;
+using morvi::CharCount;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::LeftChars;
+using morvi::ResetNumberSettings;
 
 namespace {
 

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/ChooseCatTestSolution.h"
 #include "tests/analysis/foundation/DemoHostFolder.h"
 #include "tests/support/FakeHostSession.h"
-#include "platform/numbers/NumberText.h"
-#include "platform/text/Utf8.h"
 
-using morvi::Database;
-using morvi::FitWidth;
-using morvi::HostObjRecord;
-using morvi::LeftChars;
-using morvi::ResetNumberSettings;
-using morvi::Trim;
 using analysis::AnalyseCatalogueAnswer;
 using analysis::CatalogueActivation;
 using analysis::CatalogueChoiceActivation;
@@ -27,6 +21,12 @@ using analysis::CatalogueChoiceList;
 using analysis::CatalogueListItem;
 using analysis::CatalogueState;
 using analysis::LoadCatalogueChoice;
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::LeftChars;
+using morvi::ResetNumberSettings;
+using morvi::Trim;
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
-#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 
-using morvi::FitWidth;
-using morvi::Trim;
-using morvi::kNoCataloguesMessage;
 using analysis::CatalogueActivation;
 using analysis::CatalogueChoiceActivation;
 using analysis::CatalogueChoiceEntry;
 using analysis::CatalogueListItem;
 using analysis::CatalogueState;
+using morvi::FitWidth;
+using morvi::kNoCataloguesMessage;
+using morvi::Trim;
 
 namespace {
 

@@ -11,31 +11,14 @@
 #include <vector>
 
 #include "analysis/foundation/CatalogueDb.h"
-#include "tests/analysis/foundation/DemoHostFolder.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/FunctionRows.h"
 #include "analysis/foundation/ParamLists.h"
 #include "common/CatalogueDbPassword.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/foundation/DemoHostFolder.h"
 
-using morvi::CatalogueDbConnect;
-using morvi::CatalogueDbPassword;
-using morvi::CatalogueIdLookup;
-using morvi::CatalogueInfo;
-using morvi::CurrentCatalogue;
-using morvi::DataFolders;
-using morvi::Database;
-using morvi::DbParams;
-using morvi::DbValue;
-using morvi::FindCatalogueId;
-using morvi::GetHostMainFolder;
-using morvi::LoadCatalogueInfo;
-using morvi::LoadPrev72DefaultCatalogue;
-using morvi::Recordset;
-using morvi::RegLastError;
-using morvi::ToLocalPath;
-using morvi::Trim;
 using analysis::CatalogueDb;
 using analysis::CatalogueDbGlobals;
 using analysis::FormulaValue;
@@ -44,8 +27,6 @@ using analysis::FunOpenCatalogue;
 using analysis::FunResetVars;
 using analysis::FunSetVar;
 using analysis::GetParamText;
-using analysis::ParamCodeTables;
-using analysis::ResetFunctionRows;
 using analysis::kParamAS;
 using analysis::kParamCA;
 using analysis::kParamCL;
@@ -57,6 +38,25 @@ using analysis::kParamPC;
 using analysis::kParamSA;
 using analysis::kParamSC;
 using analysis::kParamSG;
+using analysis::ParamCodeTables;
+using analysis::ResetFunctionRows;
+using morvi::CatalogueDbConnect;
+using morvi::CatalogueDbPassword;
+using morvi::CatalogueIdLookup;
+using morvi::CatalogueInfo;
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::DataFolders;
+using morvi::DbParams;
+using morvi::DbValue;
+using morvi::FindCatalogueId;
+using morvi::GetHostMainFolder;
+using morvi::LoadCatalogueInfo;
+using morvi::LoadPrev72DefaultCatalogue;
+using morvi::Recordset;
+using morvi::RegLastError;
+using morvi::ToLocalPath;
+using morvi::Trim;
 
 namespace {
 

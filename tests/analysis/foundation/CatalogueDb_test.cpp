@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "analysis/foundation/ParamLists.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
 
-using morvi::CurrentCatalogOfHost;
-using morvi::CurrentCatalogue;
-using morvi::Database;
-using morvi::FitWidth;
-using morvi::Recordset;
-using morvi::ScriptedBox;
-using morvi::kNoCataloguesMessage;
 using analysis::CatalogueDb;
 using analysis::CatalogueDbGlobals;
 using analysis::CatalogueRecordsetsData;
@@ -20,9 +13,16 @@ using analysis::CatalogueWorkspace;
 using analysis::CloseCatalogueDb;
 using analysis::GetParamText;
 using analysis::InitParamTables;
+using analysis::kParamMD;
 using analysis::LastSql;
 using analysis::OpenCatalogueDb;
-using analysis::kParamMD;
+using morvi::CurrentCatalogOfHost;
+using morvi::CurrentCatalogue;
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::kNoCataloguesMessage;
+using morvi::Recordset;
+using morvi::ScriptedBox;
 
 namespace {
 

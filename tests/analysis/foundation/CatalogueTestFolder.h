@@ -6,11 +6,11 @@
 #include <string>
 
 #include "analysis/foundation/CatalogueDb.h"
-#include "tests/support/HostTestFolder.h"
 #include "analysis/foundation/ParamCodeTables.h"
-#include "tests/support/SourceTree.h"
 #include "platform/bridge/CurrentCatalog.h"
 #include "platform/db/Database.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
 
 class CatalogueTestFolder : public HostTestFolder {
 public:

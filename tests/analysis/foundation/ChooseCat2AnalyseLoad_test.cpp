@@ -6,19 +6,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
+#include "tests/analysis/foundation/ChooseCatTestSolution.h"
 
-using morvi::Database;
-using morvi::FitWidth;
-using morvi::HostObjRecord;
-using morvi::Trim;
-using morvi::kHostCmdDeleteObject;
-using morvi::kHostCmdFirstObject;
-using morvi::kManyPrev72CataloguesMessage;
-using morvi::kNoCataloguesMessage;
-using morvi::kTransDamagedMessage;
 using analysis::AnalyseCatalogueAnswer;
 using analysis::CatalogueActivation;
 using analysis::CatalogueChoiceActivation;
@@ -28,6 +19,15 @@ using analysis::CatalogueState;
 using analysis::LoadCatalogueChoice;
 using analysis::ReturnAnswer;
 using host::FakeHost;
+using morvi::Database;
+using morvi::FitWidth;
+using morvi::HostObjRecord;
+using morvi::kHostCmdDeleteObject;
+using morvi::kHostCmdFirstObject;
+using morvi::kManyPrev72CataloguesMessage;
+using morvi::kNoCataloguesMessage;
+using morvi::kTransDamagedMessage;
+using morvi::Trim;
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
-#include "tests/support/FakeHostSession.h"
-#include "tests/analysis/foundation/StreamBytes.h"
 #include "common/HostObjRecord.h"
 #include "host/FakeHost.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
+#include "tests/analysis/foundation/StreamBytes.h"
+#include "tests/support/FakeHostSession.h"
 
 namespace choosecat {
 
@@ -102,7 +102,9 @@ public:
     static std::int32_t AddAnalysis(const std::vector<std::uint8_t>& head, float price) {
         return AddObject(morvi::HostObjRecord::kKindAnalysis, head, price);
     }
-    static bool Holds(std::int32_t id) { return host::FakeHost::Instance().FindObject(id) != nullptr; }
+    static bool Holds(std::int32_t id) {
+        return host::FakeHost::Instance().FindObject(id) != nullptr;
+    }
 
     std::vector<std::string> Messages() { return Ui().Texts(); }
 

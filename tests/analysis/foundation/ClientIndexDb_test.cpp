@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/foundation/RegistrySettings.h"
+#include "platform/db/Database.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestUi.h"
-#include "analysis/foundation/RegistrySettings.h"
-#include "platform/db/Database.h"
 
-using morvi::Database;
-using morvi::DbValue;
-using morvi::MsgButtons;
 using analysis::ClientIndex;
 using analysis::ClientIndexIsOpen;
 using analysis::ClientIndexPassword;
@@ -23,6 +20,9 @@ using analysis::OpenClientIndexDb;
 using analysis::ReportClientFiles;
 using analysis::ResetClientIndex;
 using analysis::SaveAllClientAnalyses;
+using morvi::Database;
+using morvi::DbValue;
+using morvi::MsgButtons;
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analysis/foundation/CatalogueDb.h"
-#include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "analysis/foundation/ParamCodeTables.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
 
 class DemoHostFolder : public CatalogueTestFolder {
 public:

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-using morvi::MsgButtons;
-using morvi::ScriptedBox;
-using morvi::ScriptedBoxKind;
 using analysis::FormulaValue;
 using analysis::FunEvaluateText;
 using analysis::FunSetVar;
+using morvi::MsgButtons;
+using morvi::ScriptedBox;
+using morvi::ScriptedBoxKind;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "analysis/foundation/FunVarStore.h"
 
-#include "tests/analysis/foundation/FormulaTestSession.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/FormulaLanguage.h"
 #include "analysis/foundation/ParamAskType.h"
 #include "common/CatalogueLookups.h"
+#include "tests/analysis/foundation/FormulaTestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,6 @@
 #include <utility>
 #include <vector>
 
-using morvi::CurrentCatalogue;
-using morvi::RegCloseKey;
-using morvi::RegCreateKey;
-using morvi::RegHive;
-using morvi::RegKey;
-using morvi::RegOpenKeyCount;
-using morvi::RegSetString;
-using morvi::ResetCatalogueLookups;
 using analysis::CatalogueDb;
 using analysis::FormulaValue;
 using analysis::FunEvaluateById;
@@ -33,8 +25,6 @@ using analysis::FunSetVar;
 using analysis::FunSubstituteVars;
 using analysis::FunUpdateVar;
 using analysis::FunVarStore;
-using analysis::LastSql;
-using analysis::ResetCatalogueDb;
 using analysis::kAnsweredStored;
 using analysis::kAnsweredThisRun;
 using analysis::kAskEveryTime;
@@ -44,6 +34,16 @@ using analysis::kAskOncePerRun;
 using analysis::kAskOnceStored;
 using analysis::kAskWhileEmpty;
 using analysis::kMaxSubstitutions;
+using analysis::LastSql;
+using analysis::ResetCatalogueDb;
+using morvi::CurrentCatalogue;
+using morvi::RegCloseKey;
+using morvi::RegCreateKey;
+using morvi::RegHive;
+using morvi::RegKey;
+using morvi::RegOpenKeyCount;
+using morvi::RegSetString;
+using morvi::ResetCatalogueLookups;
 
 namespace {
 

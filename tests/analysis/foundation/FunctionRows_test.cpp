@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-using morvi::DbValue;
 using analysis::FindFunctionData;
 using analysis::FormulaValue;
+using analysis::FunctionRows;
+using analysis::FunctionRowsSql;
 using analysis::FunEvaluateById;
 using analysis::FunOpenCatalogue;
 using analysis::FunSetVar;
-using analysis::FunctionRows;
-using analysis::FunctionRowsSql;
 using analysis::OpenFunctionRows;
+using morvi::DbValue;
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/analysis/foundation/SettingsTestRegistry.h"
 #include "analysis/foundation/CatalogueDb.h"
+#include "tests/analysis/foundation/SettingsTestRegistry.h"
 
-using morvi::DbValue;
-using morvi::Recordset;
 using analysis::CatalogueDbGlobals;
 using analysis::GetObjRowDescr;
 using analysis::GetTimObjRowDescr;
 using analysis::ResetCatalogueDb;
+using morvi::DbValue;
+using morvi::Recordset;
 
 namespace {
 

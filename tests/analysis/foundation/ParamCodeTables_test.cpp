@@ -7,16 +7,12 @@
 #include <string>
 
 #include "analysis/foundation/CatalogueDb.h"
-#include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "analysis/foundation/ParamLists.h"
+#include "tests/analysis/foundation/CatalogueTestFolder.h"
 
-using morvi::CurrentCatalogue;
 using analysis::CatalogueDbGlobals;
 using analysis::GetParamText;
 using analysis::InitParamTables;
-using analysis::OpenCatalogueDb;
-using analysis::ParamCodeTables;
-using analysis::ResetParamTables;
 using analysis::kParamAP;
 using analysis::kParamAS;
 using analysis::kParamAskTypeCount;
@@ -26,8 +22,8 @@ using analysis::kParamCT;
 using analysis::kParamEA;
 using analysis::kParamEK;
 using analysis::kParamGR;
-using analysis::kParamKP;
 using analysis::kParamKindCount;
+using analysis::kParamKP;
 using analysis::kParamMD;
 using analysis::kParamOT;
 using analysis::kParamPC;
@@ -37,6 +33,10 @@ using analysis::kParamSG;
 using analysis::kParamST;
 using analysis::kParamTK;
 using analysis::kParamYT;
+using analysis::OpenCatalogueDb;
+using analysis::ParamCodeTables;
+using analysis::ResetParamTables;
+using morvi::CurrentCatalogue;
 
 namespace {
 

@@ -5,14 +5,10 @@
 #include "analysis/foundation/CatalogueDb.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
 
-using morvi::CurrentCatalogue;
 using analysis::CatalogueDb;
 using analysis::CatalogueDbGlobals;
 using analysis::GetParamText;
 using analysis::InitParamTables;
-using analysis::LastSql;
-using analysis::LoadParamList;
-using analysis::OpenCatalogueDb;
 using analysis::kParamCL;
 using analysis::kParamCT;
 using analysis::kParamEA;
@@ -20,6 +16,10 @@ using analysis::kParamEK;
 using analysis::kParamKindCount;
 using analysis::kParamMD;
 using analysis::kParamSA;
+using analysis::LastSql;
+using analysis::LoadParamList;
+using analysis::OpenCatalogueDb;
+using morvi::CurrentCatalogue;
 
 namespace {
 

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/foundation/FunVarStore.h"
+#include "platform/db/Database.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestUi.h"
-#include "analysis/foundation/FunVarStore.h"
-#include "platform/db/Database.h"
 
-using morvi::Database;
-using morvi::RegOpenKeyCount;
 using analysis::AskOnceParameters;
 using analysis::CatalogueKey;
 using analysis::ClearKeptAnswers;
@@ -18,13 +16,15 @@ using analysis::FunGetVar;
 using analysis::FunLoadStoredAnswers;
 using analysis::FunLoadVordParams;
 using analysis::FunResetVars;
+using analysis::kVordParam;
+using analysis::kVordSetQuest;
+using analysis::kVordSVord;
 using analysis::ProfitPercentAfterDialog;
 using analysis::ProfitPercentText;
 using analysis::ReadVordParamSettings;
 using analysis::WriteVordParamSettings;
-using analysis::kVordParam;
-using analysis::kVordSVord;
-using analysis::kVordSetQuest;
+using morvi::Database;
+using morvi::RegOpenKeyCount;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A registry store of its own for one test (TestRegistry, with its direct reads and writes of
 // text values), read with the default number settings.
-#include "tests/support/TestRegistry.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/TestRegistry.h"
 
 class SettingsTestRegistry : public TestRegistry {
 public:

@@ -2,11 +2,11 @@
 
 #include "tests/analysis/outputs/OutputsFixture.h"
 
-using morvi::RegHive;
-using morvi::Ui;
 using analysis::ChooseOutputFolder;
 using analysis::kCutRitePathValue;
 using analysis::kOmgaPathValue;
+using morvi::RegHive;
+using morvi::Ui;
 
 namespace {
 

@@ -1,8 +1,14 @@
 #include "analysis/outputs/CutRiteExport.h"
 
-#include "tests/analysis/outputs/OutputsFixture.h"
 #include "platform/text/CodePage.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
 
+using analysis::CutRiteExport;
+using analysis::CutRiteLine;
+using analysis::kCutRiteFilenameValue;
+using analysis::kCutRitePathValue;
+using analysis::OptionalText;
+using analysis::PrintRow;
 using morvi::MsgResult;
 using morvi::RegHive;
 using morvi::ResetNumberSettings;
@@ -10,12 +16,6 @@ using morvi::ScriptedBox;
 using morvi::ScriptedBoxKind;
 using morvi::Ui;
 using morvi::Utf8ToCp1253;
-using analysis::CutRiteExport;
-using analysis::CutRiteLine;
-using analysis::OptionalText;
-using analysis::PrintRow;
-using analysis::kCutRiteFilenameValue;
-using analysis::kCutRitePathValue;
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "tests/analysis/outputs/OutputsFixture.h"
 
+using analysis::kOmgaPathValue;
+using analysis::OmgaExport;
+using analysis::ReportHeader;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
 using morvi::ScriptedBox;
 using morvi::Ui;
-using analysis::OmgaExport;
-using analysis::ReportHeader;
-using analysis::kOmgaPathValue;
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <sstream>
 
-using morvi::ResetNumberSettings;
-using morvi::Utf8ToCp1253;
 using analysis::PrintRow;
 using analysis::SawProgramFileName;
 using analysis::SawProgramFiles;
 using analysis::WriteSawProgram;
+using morvi::ResetNumberSettings;
+using morvi::Utf8ToCp1253;
 
 namespace {
 

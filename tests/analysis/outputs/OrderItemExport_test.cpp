@@ -1,9 +1,13 @@
 #include "analysis/outputs/OrderItemExport.h"
 
+#include "platform/text/CodePage.h"
 #include "tests/analysis/outputs/FileSizeLimit.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
-#include "platform/text/CodePage.h"
 
+using analysis::OptionalText;
+using analysis::OrderItemExport;
+using analysis::OrderItemLine;
+using analysis::PrintRow;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
@@ -13,10 +17,6 @@ using morvi::ScriptedBox;
 using morvi::ScriptedBoxKind;
 using morvi::Ui;
 using morvi::Utf8ToCp1253;
-using analysis::OptionalText;
-using analysis::OrderItemExport;
-using analysis::OrderItemLine;
-using analysis::PrintRow;
 
 namespace {
 

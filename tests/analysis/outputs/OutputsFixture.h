@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/HostTestFolder.h"
-#include "tests/support/SourceTree.h"
-#include "tests/support/TempDir.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "analysis/foundation/EditionName.h"
 #include "analysis/foundation/ReportHeaderValues.h"
@@ -27,6 +24,9 @@
 #include "common/CatalogueLookups.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
 
 // Text columns of a prn1 row; a column not named holds no value.
 using PrintTexts = std::initializer_list<std::pair<const char*, const char*>>;
@@ -42,7 +42,7 @@ protected:
         analysis::SetOutputDialogs(&dialogs_);
         morvi::CurrentCatalogue().SetUid("CAT-UID-1");
         analysis::ReportHeader() = {"Γιάννης",        "ΠΑΠΑΔΟΠΟΥΛΟΣ",  "", "ABC",
-                          "Ανάλυση Υλικών", "Γενικό Σύνολο", "0"};
+                                    "Ανάλυση Υλικών", "Γενικό Σύνολο", "0"};
         oldCurrent_ = std::filesystem::current_path();
         std::filesystem::current_path(Current());
         morvi::Database db;

@@ -1,18 +1,13 @@
 #include "analysis/outputs/StockKeepingExport.h"
 
+#include "analysis/outputs/StockKeepingLine.h"
 #include "tests/analysis/outputs/FileSizeLimit.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
-#include "analysis/outputs/StockKeepingLine.h"
 
-using morvi::Database;
-using morvi::MsgIcon;
-using morvi::MsgResult;
-using morvi::MsgResultName;
-using morvi::Ui;
 using analysis::CatalogueDbGlobals;
+using analysis::kStockLineLength;
 using analysis::ReadListItems;
 using analysis::SetEditionNameForTests;
-using morvi::ShownDialog;
 using analysis::StationId;
 using analysis::StockKeepingExport;
 using analysis::StockKeepingLine;
@@ -22,7 +17,12 @@ using analysis::StockMessageM2;
 using analysis::StockMessageM3;
 using analysis::StockMessageM4;
 using analysis::StockMessageM5;
-using analysis::kStockLineLength;
+using morvi::Database;
+using morvi::MsgIcon;
+using morvi::MsgResult;
+using morvi::MsgResultName;
+using morvi::ShownDialog;
+using morvi::Ui;
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-using morvi::Utf8ToCp737;
+using analysis::kStockLineLength;
 using analysis::StockKeepingLine;
 using analysis::StockLineInputs;
 using analysis::StockNumberText;
 using analysis::StockQuantity;
 using analysis::WriteMode;
-using analysis::kStockLineLength;
+using morvi::Utf8ToCp737;
 
 namespace {
 

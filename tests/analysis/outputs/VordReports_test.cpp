@@ -2,12 +2,12 @@
 
 #include "tests/analysis/outputs/OutputsFixture.h"
 
-using morvi::Ui;
-using morvi::ShownDialog;
 using analysis::VordReport01;
 using analysis::VordReport02;
 using analysis::VordReport03;
 using analysis::VordReport04;
+using morvi::ShownDialog;
+using morvi::Ui;
 
 namespace {
 

@@ -4,7 +4,6 @@
 // test's queue (QueueRunAnswers gives the demo run's answers in its order).
 #include "analysis/dialogs/ScriptedVordDialogs.h"
 #include "analysis/dialogs/VordDialogs.h"
-#include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/engine/PrintListState.h"
 #include "analysis/engine/ResultTreeCaptions.h"
@@ -12,6 +11,7 @@
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/ClientIndexDb.h"
 #include "analysis/foundation/ReportHeaderValues.h"
+#include "analysis/foundation/ScriptedAnalysisDialogs.h"
 #include "analysis/window/AnalysisWindowDialog.h"
 #include "analysis/window/ScriptedAnalysisWindow.h"
 #include "common/PrintDatabase.h"

@@ -13,7 +13,8 @@ protected:
         PrintListWorkList::SetUp();
         analysis::ResetReportHeader();
         analysis::ResetEngineState();
-        SetList(analysis::kParamEK, {{"Κοπή", true}, {"Παραγγελία", true}, {"Τιμοκατάλογος", true}});
+        SetList(analysis::kParamEK,
+                {{"Κοπή", true}, {"Παραγγελία", true}, {"Τιμοκατάλογος", true}});
     }
     void TearDown() override {
         analysis::ResetReportHeader();

@@ -6,9 +6,9 @@
 #include "tests/analysis/window/PrintListWindowFixture.h"
 
 using analysis::ClientIndex;
+using analysis::kParamEK;
 using analysis::ReportHeader;
 using analysis::SetEditionNameForTests;
-using analysis::kParamEK;
 
 using analysis::Engine;
 using analysis::ShowOneObjAnalysh;

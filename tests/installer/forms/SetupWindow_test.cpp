@@ -1,7 +1,7 @@
-#include "tests/support/SetupFixture.h"
-#include "tests/support/TestUi.h"
 #include "installer/forms/SetupWindow.h"
 #include "tests/installer/InstallerFakes.h"
+#include "tests/support/SetupFixture.h"
+#include "tests/support/TestUi.h"
 
 #include <QImage>
 #include <QTest>

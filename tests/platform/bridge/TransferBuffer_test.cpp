@@ -5,13 +5,13 @@
 #include <array>
 #include <set>
 
+using morvi::kMaxTransBufferSize;
 using morvi::ResetTransBuffers;
 using morvi::TransBufferCount;
 using morvi::TransBufferData;
 using morvi::TransBufferLastError;
 using morvi::TransBufferLength;
 using morvi::TransBufferSize;
-using morvi::kMaxTransBufferSize;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/TempDir.h"
 #include "platform/db/DbTransaction.h"
 #include "platform/db/JetLike.h"
 #include "platform/db/Workspace.h"
+#include "tests/support/TempDir.h"
 
 using morvi::Database;
 using morvi::DbParams;

@@ -1,5 +1,5 @@
-#include "tests/support/TestRegistry.h"
 #include "platform/numbers/NumberText.h"
+#include "tests/support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/paths/WindowsPath.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestRegistry.h"
-#include "platform/paths/WindowsPath.h"
 
 #include <gtest/gtest.h>
 

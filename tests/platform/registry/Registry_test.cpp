@@ -1,6 +1,6 @@
-#include "tests/support/TestRegistry.h"
 #include "platform/registry/RegFile.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/setup/DefaultQueueCallback.h"
 #include "tests/support/SetupFixture.h"
 #include "tests/support/TestUi.h"
-#include "platform/setup/DefaultQueueCallback.h"
 
 #include <gtest/gtest.h>
 

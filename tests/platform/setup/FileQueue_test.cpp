@@ -1,5 +1,5 @@
-#include "tests/support/SetupFixture.h"
 #include "platform/setup/FileQueue.h"
+#include "tests/support/SetupFixture.h"
 
 #include <gtest/gtest.h>
 

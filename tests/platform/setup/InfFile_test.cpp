@@ -1,5 +1,5 @@
-#include "tests/support/TempDir.h"
 #include "platform/setup/InfFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tests/support/SetupFixture.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/setup/InfInstallSection.h"
+#include "tests/support/SetupFixture.h"
 
 #include <gtest/gtest.h>
 

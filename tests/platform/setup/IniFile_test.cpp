@@ -1,6 +1,6 @@
+#include "platform/setup/IniFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestRegistry.h"
-#include "platform/setup/IniFile.h"
 
 #include <gtest/gtest.h>
 

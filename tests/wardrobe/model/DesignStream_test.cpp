@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/wardrobe/fixtures/FreshDesigner.h"
-#include "tests/support/HostTestFolder.h"
-#include "tests/wardrobe/fixtures/MiniWardrobe.h"
-#include "tests/support/SourceTree.h"
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/HostTestFolder.h"
+#include "tests/support/SourceTree.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
 #include "wardrobe/model/DesignText.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 #include "platform/bridge/Node3D.h"
+#include "tests/wardrobe/fixtures/RecordedHost3D.h"
 
 using namespace wardrobe;
 

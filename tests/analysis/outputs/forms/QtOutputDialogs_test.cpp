@@ -10,18 +10,18 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-#include "tests/support/ModalDriver.h"
-#include "tests/support/TempDir.h"
 #include "analysis/outputs/forms/OutputFolderChooser.h"
 #include "analysis/outputs/forms/StockValueChooser.h"
 #include "analysis/outputs/forms/VordReportViewer.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TempDir.h"
 
-using morvi::ReportAlign;
-using morvi::ReportDocument;
 using analysis::OutputFolderChooser;
 using analysis::QtOutputDialogs;
 using analysis::StockValueChooser;
 using analysis::VordReportViewer;
+using morvi::ReportAlign;
+using morvi::ReportDocument;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <cmath>
 
-#include "tests/wardrobe/fixtures/FreshDesigner.h"
-#include "tests/wardrobe/fixtures/MiniWardrobe.h"
-#include "tests/support/SceneImages.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/SceneImages.h"
+#include "tests/wardrobe/fixtures/FreshDesigner.h"
+#include "tests/wardrobe/fixtures/MiniWardrobe.h"
 #include "wardrobe/model/DesignerState.h"
 #include "wardrobe/model/DrawObj.h"
 #include "wardrobe/model/InnerFittings.h"
