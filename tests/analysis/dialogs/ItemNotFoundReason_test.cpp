@@ -9,7 +9,6 @@ using analysis::CandidateLine;
 using analysis::CandidateLines;
 using analysis::CandidateListHeading;
 using analysis::DesignObjectCaption;
-using analysis::ItemNotFoundReason;
 using analysis::kSeveralExactMatches;
 using analysis::ReasonListsCandidates;
 using analysis::RegisterObjectAnswer;

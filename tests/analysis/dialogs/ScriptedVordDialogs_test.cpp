@@ -21,7 +21,6 @@ using morvi::Recordset;
 using morvi::ScriptedDialogAnswer;
 using morvi::ScriptedUi;
 using morvi::ShownDialog;
-using morvi::Ui;
 
 namespace {
 

@@ -23,7 +23,6 @@
 using analysis::ChooseRegisterObject;
 using analysis::LastSpecIds;
 using analysis::LastSql;
-using analysis::ResetChooseObjectDialog;
 using analysis::VordChooseObject;
 using morvi::DataFolders;
 using morvi::Recordset;

@@ -16,7 +16,6 @@ using morvi::ShownDialog;
 
 namespace {
 
-using analysis::AnalChooseTimObj;
 using analysis::AnalMatchTimObj;
 using analysis::AnalProcessItem;
 using analysis::Engine;

@@ -6,7 +6,6 @@ using analysis::ChooseOutputFolder;
 using analysis::kCutRitePathValue;
 using analysis::kOmgaPathValue;
 using morvi::RegHive;
-using morvi::Ui;
 
 namespace {
 

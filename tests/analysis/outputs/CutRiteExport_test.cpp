@@ -14,7 +14,6 @@ using morvi::RegHive;
 using morvi::ResetNumberSettings;
 using morvi::ScriptedBox;
 using morvi::ScriptedBoxKind;
-using morvi::Ui;
 using morvi::Utf8ToCp1253;
 
 namespace {

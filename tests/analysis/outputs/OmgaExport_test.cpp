@@ -9,7 +9,6 @@ using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
 using morvi::ScriptedBox;
-using morvi::Ui;
 
 namespace {
 

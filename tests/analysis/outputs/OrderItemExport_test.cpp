@@ -15,7 +15,6 @@ using morvi::MsgResultName;
 using morvi::ResetNumberSettings;
 using morvi::ScriptedBox;
 using morvi::ScriptedBoxKind;
-using morvi::Ui;
 using morvi::Utf8ToCp1253;
 
 namespace {

@@ -22,7 +22,6 @@ using morvi::MsgIcon;
 using morvi::MsgResult;
 using morvi::MsgResultName;
 using morvi::ShownDialog;
-using morvi::Ui;
 
 namespace {
 

@@ -7,7 +7,6 @@ using analysis::VordReport02;
 using analysis::VordReport03;
 using analysis::VordReport04;
 using morvi::ShownDialog;
-using morvi::Ui;
 
 namespace {
 

@@ -16,7 +16,6 @@ using morvi::ScriptedUi;
 using morvi::Session;
 using morvi::SetUi;
 using morvi::Ui;
-using morvi::UiService;
 using morvi::UnansweredQuestion;
 
 TEST(ScriptedUi, AnswersInOrderAndRecordsEveryBox) {

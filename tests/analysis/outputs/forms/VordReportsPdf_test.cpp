@@ -23,7 +23,6 @@ using analysis::VordReportKind;
 using morvi::DataFolders;
 using morvi::ReportDocument;
 using morvi::ResetNumberSettings;
-using morvi::Ui;
 using morvi::Utf8ToCp1253;
 using morvi::WriteReportPdf;
 
