@@ -77,7 +77,7 @@ void WriteList(benchmark::State& state, bool everyPage, bool withPrice) {
 void WriteFirstList(benchmark::State& state) {
     WriteList(state, false, false);
 }
-BENCHMARK(WriteFirstList)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteFirstList)->Arg(100)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // The third list: the letterhead on every page, five columns with the price.
 void WriteThirdList(benchmark::State& state) {

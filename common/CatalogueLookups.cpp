@@ -33,7 +33,8 @@ std::optional<Recordset> SelectTimInfo(const std::string& workspaceName, const s
         rows = db.OpenRecordset("SELECT * FROM TIM_INFO WHERE " + where + ";", params);
     }
     if (!rows) {
-        ShowMessage("Error: The catalogue database " + path + " cannot be read. " + db.LastError());
+        ShowMessage("Σφάλμα: Η βάση του καταλόγου " + ShownPath(path) + " δεν διαβάζεται. " +
+                    db.LastError());
     }
     workspace.Close();
     return rows;

@@ -13,7 +13,7 @@ std::optional<Database> OpenPrintDatabase(bool readOnly, std::string& error) {
     const std::string path = PrintDatabasePath();
     Database db;
     if (!db.Open(ToLocalPath(path).string(), readOnly)) {
-        error = "Δεν ανοίγει η βάση εκτυπώσεων " + path + ":\r" + db.LastError();
+        error = "Δεν ανοίγει η βάση εκτυπώσεων " + ShownPath(path) + ":\r" + db.LastError();
         return std::nullopt;
     }
     return db;

@@ -26,7 +26,8 @@ INSERT INTO TimData (Solution, Tim_ObjId, Tim_Uid, TIM_NAME) VALUES
     (2, 202, '0B7E4D22-19C6-4A0F-8E3B-2D4F6A8C0E12', 'ZOR 7.2 Κουζίνες');
 
 -- Design objects: classification codes, nominal and real sizes, model, type and colour,
--- handle side (1 left, 2 right) and the 3D identity (which names the object's picture).
+-- handle side (1 right, 2 left: "ΔΕ" and "ΑΡ" in the print table) and the 3D identity (which
+-- names the object's picture).
 INSERT INTO TimObj (Solution, TimokId, id, modifier, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, TOBJ_AS,
                     TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_ST, ID_SMD_MD, ID_SMD_CT, ID_SMD_CL,
                     TOBJ_SMODEL, handle, Rsize_L, Rsize_W, Rsize_H, Rsize_ST, Id3d) VALUES

@@ -27,12 +27,12 @@ std::unique_ptr<PlugInLibrary> PlugInLibrary::Load(const std::string& path, std:
     library->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library->handle_ == nullptr) {
         const char* reason = dlerror();
-        error = reason != nullptr ? reason : path + ": cannot be loaded";
+        error = reason != nullptr ? reason : path + ": δεν φορτώνεται";
         return nullptr;
     }
     if (library->Symbol("KADExecuteTool") == nullptr ||
         library->Symbol("KADSetCommandFunc") == nullptr) {
-        error = path + ": no plug-in (KADExecuteTool or KADSetCommandFunc is missing)";
+        error = path + ": δεν είναι πρόσθετο (λείπει το KADExecuteTool ή το KADSetCommandFunc)";
         return nullptr;
     }
     return library;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kErrorTypeRec = "error type rec";
 constexpr const char* kOrphanRows =
-    "Some rows of the print list name no parent row; they are shown under the root.";
+    "Κάποιες γραμμές της λίστας εκτύπωσης δεν έχουν γονική γραμμή. Εμφανίζονται κάτω από τη ρίζα.";
 
 // Adds the node of a report row; `orphan` is set when its parent is missing.
 std::int32_t AddRowNode(ResultTreeModel& tree, std::int32_t root, const AnalyshClass& row,
@@ -74,8 +74,8 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
             if (!row.show)
                 break;
             const std::string text = MaterialNodeText(row);
-            state.PartialTotal = static_cast<float>(static_cast<double>(state.PartialTotal) +
-                                                    PriceWithProfit(row.TimhFun));
+            state.PartialTotal =
+                AddToPrintListTotal(state.PartialTotal, PriceWithProfit(row.TimhFun));
             const std::int32_t node = AddRowNode(tree, root, row, text, "level0bmp", orphans);
             tree.Node(node)->Tag = row.Creator;
             prn1.Add(MaterialPrintRow(row, tree, node, printPosition));
@@ -98,9 +98,10 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
 
     const bool written = prn1.Finish();
     if (!written)
-        Ui().MsgBox("The print table prn1 could not be written; it keeps the list shown before.\r" +
-                        prn1.Error(),
-                    MsgButtons::Ok, "");
+        Ui().MsgBox(
+            "Ο πίνακας εκτύπωσης prn1 δεν γράφτηκε. Κρατά τη λίστα που εμφανιζόταν πριν.\r" +
+                prn1.Error(),
+            MsgButtons::Ok, "");
     tree.Node(root)->Expanded = true;
     return written;
 }

@@ -93,7 +93,7 @@ Recordset OpenEngineQuery(EngineQueryId id, const DbParams& params) {
     std::optional<Recordset> rows = Run(id, params, error);
     if (rows)
         return std::move(*rows);
-    StopRun("Database error: " + error);
+    StopRun("Σφάλμα βάσης δεδομένων: " + error);
     return Recordset();
 }
 

@@ -42,8 +42,8 @@ bool ExportXObjs2PrnDB() {
             std::string error;
             exportFn = WardrobeExport(error);
             if (!exportFn) {
-                Ui().MsgBox("The wardrobe plug-in could not be loaded; the analysis goes on "
-                            "without the wardrobes.\r" +
+                Ui().MsgBox("Το πρόσθετο των ντουλαπών δεν φορτώθηκε. Η ανάλυση συνεχίζει "
+                            "χωρίς τις ντουλάπες.\r" +
                                 error,
                             MsgButtons::Ok, "");
                 return false;
@@ -52,8 +52,8 @@ bool ExportXObjs2PrnDB() {
         HostObjRecord record = listed;
         if (exportFn(reinterpret_cast<std::intptr_t>(record.Data()), exported ? 0 : -1) ==
             kWardrobeNotExported) {
-            Ui().MsgBox("The wardrobe \"" + Trim(listed.ObjTitle()) +
-                            "\" could not be exported; the analysis goes on without it.",
+            Ui().MsgBox("Η ντουλάπα \"" + Trim(listed.ObjTitle()) +
+                            "\" δεν εξήχθη. Η ανάλυση συνεχίζει χωρίς αυτήν.",
                         MsgButtons::Ok, "");
             continue;
         }

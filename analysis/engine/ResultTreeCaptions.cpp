@@ -52,6 +52,10 @@ double PriceWithProfit(std::string_view cost) {
     return RoundTo3Decimals(ReadNumber(cost) * (1 + SingleDecimal(Settings().ProfitPercent) / 100));
 }
 
+float AddToPrintListTotal(float total, double price) {
+    return static_cast<float>(static_cast<double>(total) + price);
+}
+
 std::string CutListText(const AnalyshClass& row) {
     if (row.yl_omad_allow == 0 || row.yl_omad_diast == 0 || row.notes.empty())
         return {};

@@ -38,6 +38,11 @@ std::string ClassText(const AnalyshClass& row);
 // profit percentage at its decimal value.
 double PriceWithProfit(std::string_view cost);
 
+// A print list's total with one more material row's price with profit added: the total is held
+// in single precision and shown by its single-precision text, so the sum is rounded to it after
+// every row, as the analysis window adds its rows.
+float AddToPrintListTotal(float total, double price);
+
 // A grouped material's cut list as captions and the print table show it, "(Κοπή:250-250)";
 // empty unless grouping is allowed, the stock length is not 0 and the notes hold a list.
 std::string CutListText(const AnalyshClass& row);

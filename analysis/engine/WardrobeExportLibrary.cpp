@@ -28,7 +28,7 @@ void* OpenLibrary(const std::string& name, std::string& error) {
     if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
         return handle;
     const char* reason = dlerror();
-    error = name + ": " + (reason ? reason : "not found");
+    error = name + ": " + (reason ? reason : "δεν βρέθηκε");
     return nullptr;
 }
 

@@ -208,7 +208,7 @@ bool CreateAnalysisBuffer() {
     }
     FreeTransBuffer(handle);
     StartTransStream(0);
-    ShowError("Error: The analysis could not be written to its buffer and was not stored.");
+    ShowError("Σφάλμα: Η ανάλυση δεν χώρεσε στην περιοχή μεταφοράς της και δεν αποθηκεύτηκε.");
     return false;
 }
 

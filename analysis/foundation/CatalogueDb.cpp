@@ -23,6 +23,7 @@ using morvi::LoadCatalogueInfo;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::Recordset;
+using morvi::ShownPath;
 using morvi::ToLocalPath;
 using morvi::Ui;
 using morvi::Workspace;
@@ -79,9 +80,10 @@ void CloseEverything() {
 
 bool FailOpening(const std::string& path, const std::string& reason) {
     CatalogueDbState& state = CatalogueDbGlobals();
-    state.LastError = reason.empty() ? "unknown failure" : reason;
+    state.LastError = reason.empty() ? "άγνωστη αιτία" : reason;
     CloseEverything();
-    Ui().MsgBox("Error: The catalogue database " + path + " cannot be opened.\r" + state.LastError,
+    Ui().MsgBox("Σφάλμα: Η βάση του καταλόγου " + ShownPath(path) + " δεν ανοίγει.\r" +
+                    state.LastError,
                 MsgButtons::Ok, "", MsgIcon::Critical);
     return false;
 }

@@ -29,6 +29,7 @@ using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::ReadWardrobeBufferHeader;
 using morvi::Recordset;
+using morvi::ShownPath;
 using morvi::StartTransStream;
 using morvi::ToLocalPath;
 using morvi::Trim;
@@ -49,7 +50,7 @@ Database OpenReadOnly(Workspace& workspace, const std::string& what, const std::
                       const std::string& connect) {
     Database db = workspace.OpenDatabase(ToLocalPath(path).string(), true, connect);
     if (!db.IsOpen()) {
-        ShowFault("Error: The " + what + " " + path + " cannot be opened. " + db.LastError());
+        ShowFault("Σφάλμα: " + what + " " + ShownPath(path) + " δεν ανοίγει. " + db.LastError());
     }
     return db;
 }
@@ -59,7 +60,8 @@ std::optional<Recordset> Query(Database& db, const std::string& what, const std:
                                const DbParams& params) {
     std::optional<Recordset> rows = db.OpenRecordset(sql, params);
     if (!rows) {
-        ShowFault("Error: The " + what + " " + db.Path() + " cannot be read. " + db.LastError());
+        ShowFault("Σφάλμα: " + what + " " + ShownPath(db.Path()) + " δεν διαβάζεται. " +
+                  db.LastError());
     }
     return rows;
 }
@@ -74,7 +76,7 @@ std::optional<CatalogueState> SolutionCatalogueState(Database& catalogueDb, cons
         return CatalogueState::NotAnalysable;
     }
     std::optional<Recordset> count =
-        Query(catalogueDb, "catalogue database",
+        Query(catalogueDb, "Η βάση του καταλόγου",
               "SELECT COUNT(*) AS Noofvordirecs FROM TIMVORD WHERE TIM_ID=?;", {id.TIM_ID});
     if (!count) {
         return std::nullopt;
@@ -87,15 +89,14 @@ std::optional<CatalogueState> SolutionCatalogueState(Database& catalogueDb, cons
 bool AddSolutionCatalogues(const std::string& solutionDb, std::int32_t solutionNo,
                            CatalogueChoiceList& list) {
     Workspace workspace(kChooseCatWorkspace, "Admin", "");
-    Database solution =
-        OpenReadOnly(workspace, "solution database", solutionDb, kSolutionDbConnect);
-    Database catalogue = solution.IsOpen() ? OpenReadOnly(workspace, "catalogue database",
+    Database solution = OpenReadOnly(workspace, "Η βάση της λύσης", solutionDb, kSolutionDbConnect);
+    Database catalogue = solution.IsOpen() ? OpenReadOnly(workspace, "Η βάση του καταλόγου",
                                                           CatalogueDbPath(), CatalogueDbConnect())
                                            : Database();
     bool done = solution.IsOpen() && catalogue.IsOpen();
     std::optional<Recordset> rows;
     if (done) {
-        rows = Query(solution, "solution database",
+        rows = Query(solution, "Η βάση της λύσης",
                      "SELECT * FROM TimData WHERE Solution=? ORDER BY rowid;", {solutionNo});
         done = rows.has_value();
     }

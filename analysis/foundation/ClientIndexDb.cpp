@@ -63,7 +63,8 @@ std::string PasswordConnect() {
 }
 
 void ShowFailure(const std::string& what, const std::string& why) {
-    Ui().MsgBox("Client index not available: " + what + (why.empty() ? "" : "\n" + why),
+    Ui().MsgBox("Το ευρετήριο πελατών δεν είναι διαθέσιμο: " + what +
+                    (why.empty() ? "" : "\n" + why),
                 MsgButtons::Ok, "");
 }
 

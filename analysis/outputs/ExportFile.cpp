@@ -2,6 +2,7 @@
 
 #include "platform/files/WholeFile.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/paths/WindowsPath.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/UiService.h"
 
@@ -12,12 +13,14 @@ using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
 using morvi::ReadFileWhole;
+using morvi::ShownPath;
 using morvi::Ui;
 using morvi::Utf8ToCp1253;
 using morvi::WriteFileWhole;
 
 ExistingFileAnswer AskExistingFile(const std::string& shownPath, std::string_view question) {
-    const std::string text = "Το αρχείο '" + shownPath + "' υπάρχει\r" + std::string(question);
+    const std::string text =
+        "Το αρχείο '" + ShownPath(shownPath) + "' υπάρχει\r" + std::string(question);
     switch (Ui().MsgBox(text, MsgButtons::YesNoCancel, kExportTitle, MsgIcon::Critical)) {
     case MsgResult::Yes:
         return ExistingFileAnswer::Yes;
@@ -71,7 +74,7 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, b
 }
 
 void ShowWriteFailure(const std::string& shownPath, const std::string& reason) {
-    Ui().MsgBox("Το αρχείο '" + shownPath + "' δεν γράφτηκε.\r" + reason, MsgButtons::Ok,
+    Ui().MsgBox("Το αρχείο '" + ShownPath(shownPath) + "' δεν γράφτηκε.\r" + reason, MsgButtons::Ok,
                 kExportTitle, MsgIcon::Critical);
 }
 

@@ -106,7 +106,7 @@ private:
         if (!error_.empty())
             return false;
         if (!failure.empty())
-            summary_ += "\tFAILED: " + failure;
+            summary_ += "\tΑΠΕΤΥΧΕ: " + failure;
         summary_ += "\r";
         return true;
     }

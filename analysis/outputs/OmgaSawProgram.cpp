@@ -129,7 +129,7 @@ struct Writer {
 };
 
 std::string ItemName(int number, const PrintRow& row) {
-    return "item " + std::to_string(number) + " (" + Trim(Text(row.descr)) + ")";
+    return "γραμμή " + std::to_string(number) + " (" + Trim(Text(row.descr)) + ")";
 }
 
 } // namespace
@@ -140,8 +140,8 @@ std::optional<SawProgramFiles> WriteSawProgram(const std::vector<PrintRow>& rows
     const std::optional<std::int32_t> widthValue = TenthsOfMm(width);
     const std::optional<std::int32_t> thicknessValue = TenthsOfMm(thickness);
     if (!widthValue || !thicknessValue) {
-        error = "the width " + std::string(width) + " or the thickness " + std::string(thickness) +
-                " does not fit its 32-bit field";
+        error = "το πλάτος " + std::string(width) + " ή το πάχος " + std::string(thickness) +
+                " δεν χωρά στο πεδίο των 32 bit";
         return std::nullopt;
     }
     Writer writer;
@@ -153,15 +153,15 @@ std::optional<SawProgramFiles> WriteSawProgram(const std::vector<PrintRow>& rows
         ++number;
         const std::optional<std::int32_t> length = TenthsOfMm(Text(row.d1));
         if (!length) {
-            error = ItemName(number, row) + ": the length " + Text(row.d1) +
-                    " does not fit its 32-bit field";
+            error = ItemName(number, row) + ": το μήκος " + Text(row.d1) +
+                    " δεν χωρά στο πεδίο των 32 bit";
             return std::nullopt;
         }
         const std::optional<std::int16_t> quantity =
             ToInteger16(RoundHalfEven(ReadNumber(Text(row.posot))));
         if (!quantity) {
-            error = ItemName(number, row) + ": the quantity " + Trim(Text(row.posot)) +
-                    " does not fit its 16-bit field";
+            error = ItemName(number, row) + ": η ποσότητα " + Trim(Text(row.posot)) +
+                    " δεν χωρά στο πεδίο των 16 bit";
             return std::nullopt;
         }
         writer.Item(number, *length, *quantity, orderName);

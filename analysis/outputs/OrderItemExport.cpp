@@ -12,6 +12,7 @@
 namespace analysis {
 
 using morvi::ReadNumber;
+using morvi::ShownPath;
 using morvi::ToLocalPath;
 using morvi::Ui;
 
@@ -26,7 +27,7 @@ void OrderItemExport() {
     if (!rows || rows->empty())
         return;
     const std::string path =
-        Ui().InputBox(kExportFilePrompt, kExportTitle, LibraryFolder() + "\\export.txt");
+        Ui().InputBox(kExportFilePrompt, kExportTitle, ShownPath(LibraryFolder() + "\\export.txt"));
     if (path.empty())
         return;
     const std::filesystem::path file = ToLocalPath(path);

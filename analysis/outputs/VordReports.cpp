@@ -1,5 +1,6 @@
 #include "analysis/outputs/VordReports.h"
 
+#include "analysis/engine/ResultTreeCaptions.h"
 #include "analysis/foundation/EditionName.h"
 #include "analysis/outputs/OutputDialogs.h"
 #include "common/DataFolders.h"
@@ -24,7 +25,7 @@ using morvi::ReportDocument;
 using morvi::ReportGroup;
 using morvi::ReportRow;
 using morvi::ResolveInsideFolder;
-using morvi::RoundHalfUp3;
+using morvi::SingleText;
 using morvi::ToLocalPath;
 using morvi::Trim;
 
@@ -83,6 +84,13 @@ std::vector<ReportColumn> Columns(VordReportKind kind) {
     }
 }
 
+// A material row's price as the analysis window shows it: the print table holds it with ".",
+// the report in the system's number format.
+std::string PriceText(const PrintRow& row) {
+    const std::string price = Trim(Text(row.price));
+    return price.empty() ? price : DoubleText(ReadNumber(price));
+}
+
 ReportRow Row(VordReportKind kind, const PrintRow& row) {
     const std::string model = Trim(Text(row.model));
     const std::string description = Trim(Text(row.descr));
@@ -96,7 +104,7 @@ ReportRow Row(VordReportKind kind, const PrintRow& row) {
         break;
     case VordReportKind::Report03:
         line.cells = {description, model, quantity, Dimensions(row),
-                      row.key == 8 ? Trim(Text(row.price)) : ""};
+                      row.key == 8 ? PriceText(row) : ""};
         break;
     default:
         line.cells = {description, model, quantity, Dimensions(row)};
@@ -132,12 +140,13 @@ std::vector<ReportGroup> Groups(VordReportKind kind, bool newPage,
     return groups;
 }
 
+// The total of the material rows' prices, summed and shown as the analysis window shows it.
 std::string Total(const std::vector<PrintRow>& rows) {
-    const double sum =
-        std::accumulate(rows.begin(), rows.end(), 0.0, [](double total, const PrintRow& row) {
-            return row.key == 8 ? total + ReadNumber(Text(row.price)) : total;
+    const float sum =
+        std::accumulate(rows.begin(), rows.end(), 0.0F, [](float total, const PrintRow& row) {
+            return row.key == 8 ? AddToPrintListTotal(total, ReadNumber(Text(row.price))) : total;
         });
-    return DoubleText(RoundHalfUp3(sum));
+    return SingleText(sum);
 }
 
 } // namespace

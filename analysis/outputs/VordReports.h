@@ -6,11 +6,12 @@
 // Every report has the letterhead (the picture "label0.bmp" of the data-files folder beside the
 // first line of "logod.txt"), the caption, the customer and the order, the rows indented by
 // their level in groups of the top rows, each group ruled off, and ends with "<total kind>: <sum
-// of the material rows' price>". VordReport01 also ends with the first line of "dfooter.txt"
-// (not in edition "VELDA"); VordReport02 and VordReport03 repeat the letterhead on every page and
-// may break the page at every change of model between top rows; VordReport04 puts every top
-// group on a sheet of its own with the object's picture (pic3d\NNN.bmp, by the number `des3`).
-// Missing files show nothing and ask nothing.
+// of the material rows' price>". Numbers show as the analysis window shows them: prices (held
+// with "." in the print table) and the total in the system's number format. VordReport01 also ends
+// with the first line of "dfooter.txt" (not in edition "VELDA"); VordReport02 and VordReport03
+// repeat the letterhead on every page and may break the page at every change of model between top
+// rows; VordReport04 puts every top group on a sheet of its own with the object's picture
+// (pic3d\NNN.bmp, by the number `des3`). Missing files show nothing and ask nothing.
 #include <string>
 #include <vector>
 

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const std::string& missing : standIn.Missing())
-        std::cerr << "morvi-host: not loaded: " << missing << "\n";
+        std::cerr << "morvi-host: δεν φορτώθηκε: " << missing << "\n";
     // The solution's wardrobes are reloaded as it opens: their node trees are built anew.
     if (headless)
         morvi::Session().SetScripted(true);
@@ -80,15 +80,15 @@ int main(int argc, char** argv) {
     if (headless) {
         script.open(arguments.script);
         if (!script) {
-            std::cerr << "morvi-host: cannot read " << arguments.script << "\n";
+            std::cerr << "morvi-host: δεν διαβάζεται το " << arguments.script << "\n";
             return 1;
         }
     }
     std::error_code folderError;
     std::filesystem::current_path(standIn.Settings().mainFolder, folderError);
     if (folderError)
-        std::cerr << "morvi-host: cannot work in " << standIn.Settings().mainFolder << ": "
-                  << folderError.message() << "\n";
+        std::cerr << "morvi-host: δεν γίνεται εργασία στον φάκελο " << standIn.Settings().mainFolder
+                  << ": " << folderError.message() << "\n";
 
     if (headless) {
         std::cout << "Solution " << standIn.Settings().solutionDb << ", number "

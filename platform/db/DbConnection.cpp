@@ -58,7 +58,7 @@ bool RegisterTextRules(sqlite3* db) {
 }
 
 std::string OpenFailure(const std::string& path, const std::string& why) {
-    return "Cannot open database \"" + path + "\": " + why;
+    return "Η βάση δεδομένων \"" + path + "\" δεν ανοίγει: " + why;
 }
 
 } // namespace
@@ -72,21 +72,21 @@ bool DbConnection::Open(const std::string& path, bool readOnly, bool create, std
     std::error_code ec;
     bool exists = std::filesystem::exists(path, ec);
     if (create && exists) {
-        error = OpenFailure(path, "the file exists already");
+        error = OpenFailure(path, "το αρχείο υπάρχει ήδη");
         return false;
     }
     if (!create && !exists) {
-        error = OpenFailure(path, "file not found");
+        error = OpenFailure(path, "το αρχείο δεν βρέθηκε");
         return false;
     }
     if (!create && std::filesystem::is_directory(path, ec)) {
-        error = OpenFailure(path, "it is a folder");
+        error = OpenFailure(path, "είναι φάκελος");
         return false;
     }
     // SQLite would take an empty file for an empty database; a database file of the system
     // that is empty is damaged.
     if (!create && std::filesystem::file_size(path, ec) == 0 && !ec) {
-        error = OpenFailure(path, "the file is empty, not a database");
+        error = OpenFailure(path, "το αρχείο είναι κενό, όχι βάση δεδομένων");
         return false;
     }
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;

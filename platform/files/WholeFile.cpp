@@ -72,13 +72,13 @@ bool WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, s
 bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "the file cannot be opened";
+        error = "το αρχείο δεν ανοίγει";
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        error = "the file cannot be read";
+        error = "το αρχείο δεν διαβάζεται";
         return false;
     }
     bytes = text.str();

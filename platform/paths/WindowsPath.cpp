@@ -132,6 +132,13 @@ std::string JoinWindowsPath(std::string_view folder, std::string_view relative) 
     return joined;
 }
 
+std::string ShownPath(std::string_view path) {
+    std::string shown(path);
+    if (!shown.empty() && shown.front() == '/')
+        std::replace(shown.begin(), shown.end(), '\\', '/');
+    return shown;
+}
+
 bool SafeRelativePath(std::string_view relative) {
     if (relative.empty() || IsSeparator(relative.front()) ||
         relative.find_first_of(std::string_view(":\0", 2)) != std::string_view::npos)

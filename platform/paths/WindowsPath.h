@@ -29,6 +29,11 @@ std::filesystem::path DriveFolder(char letter);
 // "c:\x" + "\Files\a.mdb" both give "c:\x\Files\a.mdb".
 std::string JoinWindowsPath(std::string_view folder, std::string_view relative);
 
+// A path text as messages and input boxes show it, with one kind of separator: a local path
+// ("/srv/morvi", which the system's Windows-style texts continue with "\": "/srv/morvi\files\")
+// in slashes throughout, "/srv/morvi/files/"; any other text ("c:\x\a.txt", "a.txt") as it is.
+std::string ShownPath(std::string_view path);
+
 // True when a relative name (backslashes or slashes) names something inside the folder it is
 // taken in: not empty, not absolute, no drive letter or other ":", no NUL, and no ".." that
 // climbs to the folder or above it.

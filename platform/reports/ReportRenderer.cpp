@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 
 namespace morvi {
 
@@ -110,6 +112,45 @@ void InsertHeaderFields(QTextCursor& cursor, const std::vector<ReportField>& fie
     cursor.movePosition(QTextCursor::End);
 }
 
+// A group opens a new table when it starts a page or carries a picture.
+bool OpensTable(const ReportGroup& group) {
+    return group.newPage || !group.picture.empty();
+}
+
+QRectF PageArea(const QPagedPaintDevice& device) {
+    return QRectF(0, 0, device.width(), device.height());
+}
+
+// A horizontal strip of the report as the pages show it: a band of one of the laid-out texts (a
+// table row, the column titles, the head of the report, a picture, the closing lines) or an
+// empty gap. Pages break between bands; only a band taller than a page is cut.
+struct Band {
+    const QTextDocument* text = nullptr; // nullptr: an empty gap
+    double top = 0;                      // where the band starts in its text
+    double height = 0;
+    bool pageBefore = false;   // starts a page
+    bool row = false;          // a table row: on a new page the column titles come above it
+    bool ruled = false;        // a rule below it (the last row of a group, the column titles)
+    bool keepWithNext = false; // the column titles stay on the page of the row below them
+};
+
+// Where a band stands on its page: from `y` down, `height` of its text from `top`.
+struct Slice {
+    const QTextDocument* text = nullptr;
+    double top = 0;
+    double height = 0;
+    double y = 0;
+};
+
+struct Page {
+    std::vector<Slice> slices;
+    std::vector<double> rules; // the y of each rule's lower edge
+};
+
+// Rows go into tables of at most this many rows, each laid out on its own, so that laying out
+// a report grows with its rows.
+constexpr int kRowsPerTable = 48;
+
 struct ColumnTable {
     const ReportDocument& report;
     double indentStep;
@@ -118,12 +159,14 @@ struct ColumnTable {
 
     int ColumnCount() const { return static_cast<int>(report.columns.size()); }
 
+    // No borders: every cell has the same padding, so a row's band starts that padding above
+    // its text; the rules are drawn by the pages.
     QTextTableFormat Format() const {
         QTextTableFormat format;
         format.setBorder(0);
         format.setBorderCollapse(true);
+        format.setCellSpacing(0);
         format.setCellPadding(2);
-        format.setHeaderRowCount(1);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         int total = 0;
         for (const ReportColumn& column : report.columns)
@@ -137,16 +180,8 @@ struct ColumnTable {
     }
 
     void SetCell(QTextTable* table, int row, int column, const std::string& text, bool strong,
-                 int indent, bool ruled) const {
-        QTextTableCell cell = table->cellAt(row, column);
-        if (ruled) {
-            QTextTableCellFormat format = cell.format().toTableCellFormat();
-            format.setBottomBorder(1);
-            format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            format.setBottomBorderBrush(Qt::black);
-            cell.setFormat(format);
-        }
-        QTextCursor cursor = cell.firstCursorPosition();
+                 int indent) const {
+        QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
         QTextBlockFormat block;
         block.setAlignment(report.columns[static_cast<std::size_t>(column)].align ==
                                    ReportAlign::Right
@@ -158,67 +193,272 @@ struct ColumnTable {
         cursor.insertText(Q(text), strong ? bold : plain);
     }
 
-    // One table holding the column titles and the rows of groups [first, last).
-    void Insert(QTextCursor& cursor, std::size_t first, std::size_t last) const {
-        int rows = 1;
-        for (std::size_t g = first; g < last; ++g)
-            rows += static_cast<int>(report.groups[g].rows.size());
-        QTextTable* table = cursor.insertTable(rows, ColumnCount(), Format());
-        for (int c = 0; c < ColumnCount(); ++c)
-            SetCell(table, 0, c, report.columns[static_cast<std::size_t>(c)].title, true, 0, true);
-        int row = 1;
-        for (std::size_t g = first; g < last; ++g) {
-            const std::vector<ReportRow>& groupRows = report.groups[g].rows;
-            for (std::size_t r = 0; r < groupRows.size(); ++r, ++row) {
-                const ReportRow& line = groupRows[r];
-                for (int c = 0; c < ColumnCount(); ++c) {
-                    const auto index = static_cast<std::size_t>(c);
-                    SetCell(table, row, c, index < line.cells.size() ? line.cells[index] : "",
-                            line.strong, line.indent, r + 1 == groupRows.size());
-                }
-            }
+    void SetRow(QTextTable* table, int row, const ReportRow& line) const {
+        for (int c = 0; c < ColumnCount(); ++c) {
+            const auto index = static_cast<std::size_t>(c);
+            SetCell(table, row, c, index < line.cells.size() ? line.cells[index] : "", line.strong,
+                    line.indent);
         }
-        cursor.movePosition(QTextCursor::End);
+    }
+
+    ReportRow Titles() const {
+        ReportRow titles;
+        titles.strong = true;
+        for (const ReportColumn& column : report.columns)
+            titles.cells.push_back(column.title);
+        return titles;
     }
 };
 
-// A group opens a new table when it starts a page or carries a picture.
-bool OpensTable(const ReportGroup& group) {
-    return group.newPage || !group.picture.empty();
-}
+// The texts of a report laid out each on its own at the page's width, and the bands that the
+// pages show in reading order.
+class ReportBands {
+public:
+    ReportBands(const ReportDocument& report, QPagedPaintDevice& device)
+        : report_(report), device_(device), tables_{report, MmToDevice(kIndentMm, device)},
+          width_(PageArea(device).width()) {
+        AddHead();
+        AddGroups();
+        AddClosing();
+    }
 
-void InsertGroups(QTextCursor& cursor, const ReportDocument& report,
-                  const QPagedPaintDevice& device) {
-    if (report.columns.empty())
-        return;
-    const ColumnTable tables{report, MmToDevice(kIndentMm, device)};
-    std::size_t first = 0;
-    do {
-        std::size_t last = first + 1;
-        while (last < report.groups.size() && !OpensTable(report.groups[last]))
-            ++last;
-        // The block before the table carries the page break (a break on the table itself leaves
-        // its top edge on the page before) and the group's picture.
-        QTextBlockFormat block;
-        if (first < report.groups.size() && report.groups[first].newPage)
-            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor.insertBlock(block);
-        const QImage picture =
-            first < report.groups.size() ? LoadPicture(report.groups[first].picture) : QImage();
-        if (!picture.isNull())
-            InsertPicture(cursor, picture, QStringLiteral("report://picture%1").arg(first),
-                          MmToDocumentPicture(kPictureHeightMm));
-        tables.Insert(cursor, first, std::min(last, report.groups.size()));
-        first = last;
-    } while (first < report.groups.size());
-}
+    const std::vector<Band>& Bands() const { return bands_; }
+    const Band& Titles() const { return titles_; }
+
+private:
+    // A new text at the page's width, with no pages of its own.
+    QTextDocument& NewText() {
+        auto text = std::make_unique<QTextDocument>();
+        text->documentLayout()->setPaintDevice(&device_);
+        QFont font(kFontFamily);
+        font.setPointSizeF(kBodyPointSize);
+        text->setDefaultFont(font);
+        text->setDocumentMargin(0);
+        text->setTextWidth(width_);
+        texts_.push_back(std::move(text));
+        return *texts_.back();
+    }
+
+    // The whole of a text as one band.
+    void AddWhole(const QTextDocument& text, bool pageBefore) {
+        Band band;
+        band.text = &text;
+        band.height = text.documentLayout()->documentSize().height();
+        band.pageBefore = pageBefore;
+        bands_.push_back(band);
+    }
+
+    // The letterhead when it stands once, the title and the header fields.
+    void AddHead() {
+        QTextDocument& text = NewText();
+        QTextCursor cursor(&text);
+        cursor.beginEditBlock();
+        if (!report_.letterhead.everyPage)
+            InsertLetterhead(cursor, report_.letterhead, MmToDocumentPicture(kLetterheadHeightMm));
+        InsertParagraph(cursor, report_.title, TextFormat(kTitlePointSize, true));
+        InsertHeaderFields(cursor, report_.header);
+        cursor.endEditBlock();
+        AddWhole(text, false);
+    }
+
+    // A table's rows [first, last) laid out on their own: one band per row.
+    void AddRows(const std::vector<const ReportRow*>& rows, const std::vector<bool>& ruled,
+                 std::size_t first, std::size_t last) {
+        QTextDocument& text = NewText();
+        QTextCursor cursor(&text);
+        cursor.beginEditBlock();
+        QTextTable* table = cursor.insertTable(static_cast<int>(last - first),
+                                               tables_.ColumnCount(), tables_.Format());
+        for (std::size_t r = first; r < last; ++r)
+            tables_.SetRow(table, static_cast<int>(r - first), *rows[r]);
+        cursor.endEditBlock();
+
+        const QAbstractTextDocumentLayout* layout = text.documentLayout();
+        const QRectF frame = layout->frameBoundingRect(table);
+        const auto textTop = [&](int row) {
+            return layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                .top();
+        };
+        const double padding = textTop(0) - frame.top();
+        double top = frame.top();
+        for (std::size_t r = first; r < last; ++r) {
+            const double bottom =
+                r + 1 < last ? textTop(static_cast<int>(r + 1 - first)) - padding : frame.bottom();
+            Band band;
+            band.text = &text;
+            band.top = top;
+            band.height = bottom - top;
+            band.row = true;
+            band.ruled = ruled[r];
+            bands_.push_back(band);
+            top = bottom;
+        }
+    }
+
+    // The column titles, laid out once and shown above every table and on every page that a
+    // table goes on to.
+    void MakeTitles() {
+        const ReportRow titles = tables_.Titles();
+        AddRows({&titles}, {true}, 0, 1);
+        titles_ = bands_.back();
+        bands_.pop_back();
+        titles_.row = false;
+        titles_.keepWithNext = true;
+    }
+
+    // Groups that start a page or carry a picture open a new table; before each table a gap (or
+    // the group's picture), then the column titles and the rows.
+    void AddGroups() {
+        if (report_.columns.empty())
+            return;
+        MakeTitles();
+        std::size_t first = 0;
+        do {
+            std::size_t last = first + 1;
+            while (last < report_.groups.size() && !OpensTable(report_.groups[last]))
+                ++last;
+            last = std::min(last, report_.groups.size());
+            const ReportGroup* lead = first < last ? &report_.groups[first] : nullptr;
+            AddTableLead(lead, first);
+            bands_.push_back(titles_);
+            std::vector<const ReportRow*> rows;
+            std::vector<bool> ruled;
+            for (std::size_t g = first; g < last; ++g) {
+                const std::vector<ReportRow>& groupRows = report_.groups[g].rows;
+                for (std::size_t r = 0; r < groupRows.size(); ++r) {
+                    rows.push_back(&groupRows[r]);
+                    ruled.push_back(r + 1 == groupRows.size());
+                }
+            }
+            for (std::size_t r = 0; r < rows.size(); r += kRowsPerTable)
+                AddRows(rows, ruled, r, std::min(rows.size(), r + kRowsPerTable));
+            first = last;
+        } while (first < report_.groups.size());
+    }
+
+    // What stands before a table: the group's picture, else a gap of one line.
+    void AddTableLead(const ReportGroup* group, std::size_t index) {
+        const bool pageBefore = group != nullptr && group->newPage;
+        const QImage picture = group != nullptr ? LoadPicture(group->picture) : QImage();
+        if (picture.isNull()) {
+            Band gap;
+            gap.height =
+                QFontMetricsF(TextFormat(kBodyPointSize, false).font(), &device_).lineSpacing();
+            gap.pageBefore = pageBefore;
+            bands_.push_back(gap);
+            return;
+        }
+        QTextDocument& text = NewText();
+        QTextCursor cursor(&text);
+        InsertPicture(cursor, picture, QStringLiteral("report://picture%1").arg(index),
+                      MmToDocumentPicture(kPictureHeightMm));
+        AddWhole(text, pageBefore);
+    }
+
+    void AddClosing() {
+        if (report_.closing.empty() && report_.footer.empty())
+            return;
+        QTextDocument& text = NewText();
+        QTextCursor cursor(&text);
+        cursor.beginEditBlock();
+        if (!report_.closing.empty())
+            InsertParagraph(cursor, report_.closing, TextFormat(kBodyPointSize + 1, true));
+        if (!report_.footer.empty())
+            InsertParagraph(cursor, report_.footer, TextFormat(kBodyPointSize, false));
+        cursor.endEditBlock();
+        AddWhole(text, false);
+    }
+
+    const ReportDocument& report_;
+    QPagedPaintDevice& device_;
+    const ColumnTable tables_;
+    double width_;
+    std::vector<std::unique_ptr<QTextDocument>> texts_;
+    std::vector<Band> bands_;
+    Band titles_;
+};
+
+// Lays the bands onto pages of the height given: a page breaks before a band that does not fit
+// (the column titles with the row below them), before a band that starts a page, and inside a
+// band only when it is taller than a page. A table that goes on to a new page shows its column
+// titles again at the top.
+class Pagination {
+public:
+    Pagination(const Band& titles, double height) : titles_(titles), height_(height) {}
+
+    std::vector<Page> Paginate(const std::vector<Band>& bands) {
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const Band& band = bands[i];
+            if (band.pageBefore)
+                NewPage(false);
+            const double need =
+                band.height + (band.keepWithNext && i + 1 < bands.size() ? bands[i + 1].height : 0);
+            if (y_ + need > height_)
+                NewPage(band.row);
+            Place(band);
+        }
+        pages_.push_back(std::move(page_));
+        return std::move(pages_);
+    }
+
+private:
+    bool Empty() const { return page_.slices.empty() && y_ == 0; }
+
+    // A new page, unless the current one is still empty; `titles`: a table goes on.
+    void NewPage(bool titles) {
+        if (Empty())
+            return;
+        pages_.push_back(std::move(page_));
+        page_ = {};
+        y_ = 0;
+        if (titles && titles_.height < height_ / 2)
+            Place(titles_);
+    }
+
+    // The band from the current place down, cut at the foot of each page it does not fit.
+    void Place(const Band& band) {
+        double top = band.top;
+        double left = band.height;
+        while (left > height_ - y_ && height_ - y_ > 0) {
+            const double part = height_ - y_;
+            Add(band.text, top, part);
+            top += part;
+            left -= part;
+            NewPage(band.row);
+        }
+        Add(band.text, top, left);
+        if (band.ruled)
+            page_.rules.push_back(y_);
+    }
+
+    // A slice from the current place down; one that goes on from the slice before it in the
+    // same text joins it.
+    void Add(const QTextDocument* text, double top, double height) {
+        if (text != nullptr) {
+            Slice* last = page_.slices.empty() ? nullptr : &page_.slices.back();
+            if (last != nullptr && last->text == text && last->top + last->height == top &&
+                last->y + last->height == y_)
+                last->height += height;
+            else
+                page_.slices.push_back({text, top, height, y_});
+        }
+        y_ += height;
+    }
+
+    const Band& titles_;
+    double height_;
+    std::vector<Page> pages_;
+    Page page_;
+    double y_ = 0;
+};
 
 double BodyTop(const ReportDocument& report, const QPagedPaintDevice& device) {
     return report.letterhead.everyPage ? MmToDevice(kLetterheadHeightMm + 3, device) : 0;
 }
 
-QRectF PageArea(const QPagedPaintDevice& device) {
-    return QRectF(0, 0, device.width(), device.height());
+double BodyHeight(const ReportDocument& report, const QPagedPaintDevice& device) {
+    return PageArea(device).height() - BodyTop(report, device) -
+           MmToDevice(kPageNumberHeightMm, device);
 }
 
 void SetA4(QPagedPaintDevice& device) {
@@ -257,60 +497,50 @@ void PaintPageNumber(QPainter& painter, int page, int pages, const QPagedPaintDe
                      QStringLiteral("Σελίδα %1 / %2").arg(page).arg(pages));
 }
 
-} // namespace
-
-std::unique_ptr<QTextDocument> BuildReportText(const ReportDocument& report,
-                                               QPagedPaintDevice& device) {
-    auto text = std::make_unique<QTextDocument>();
-    text->documentLayout()->setPaintDevice(&device);
-    QFont font(kFontFamily);
-    font.setPointSizeF(kBodyPointSize);
-    text->setDefaultFont(font);
-    text->setDocumentMargin(0);
-    const QRectF area = PageArea(device);
-    text->setPageSize(QSizeF(area.width(), area.height() - BodyTop(report, device) -
-                                               MmToDevice(kPageNumberHeightMm, device)));
-
-    // One edit block: the layout runs once at its end, not after every insertion.
-    QTextCursor cursor(text.get());
-    cursor.beginEditBlock();
-    if (!report.letterhead.everyPage)
-        InsertLetterhead(cursor, report.letterhead, MmToDocumentPicture(kLetterheadHeightMm));
-    InsertParagraph(cursor, report.title, TextFormat(kTitlePointSize, true));
-    InsertHeaderFields(cursor, report.header);
-    InsertGroups(cursor, report, device);
-    if (!report.closing.empty())
-        InsertParagraph(cursor, report.closing, TextFormat(kBodyPointSize + 1, true));
-    if (!report.footer.empty())
-        InsertParagraph(cursor, report.footer, TextFormat(kBodyPointSize, false));
-    cursor.endEditBlock();
-    return text;
+// Draws a slice of a text at its place below `top`: only what lies inside the slice is drawn,
+// so nothing of the rows above or below it reaches the page, not even clipped.
+void PaintSlice(QPainter& painter, const Slice& slice, double top, double width) {
+    const QRectF area(0, slice.top, width, slice.height);
+    painter.save();
+    painter.translate(0, top + slice.y - slice.top);
+    painter.setClipRect(area);
+    QAbstractTextDocumentLayout::PaintContext context;
+    // A hair inside the slice, so that a row whose edge touches it is left out.
+    context.clip = area.adjusted(0, 0.5, 0, -0.5);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    slice.text->documentLayout()->draw(&painter, context);
+    painter.restore();
 }
+
+void PaintRules(QPainter& painter, const std::vector<double>& rules, double top, double width,
+                const QPagedPaintDevice& device) {
+    const double thickness = MmToDevice(25.4 / 96, device);
+    for (const double y : rules)
+        painter.fillRect(QRectF(0, top + y - thickness, width, thickness), Qt::black);
+}
+
+} // namespace
 
 bool PaintReport(const ReportDocument& report, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const std::unique_ptr<QTextDocument> text = BuildReportText(report, device);
+    const ReportBands bands(report, device);
+    const std::vector<Page> pages =
+        Pagination(bands.Titles(), BodyHeight(report, device)).Paginate(bands.Bands());
     const double top = BodyTop(report, device);
-    const QSizeF body = text->pageSize();
-    const int pages = std::max(1, text->pageCount());
-    for (int page = 0; page < pages; ++page) {
+    const double width = PageArea(device).width();
+    const int count = static_cast<int>(pages.size());
+    for (int page = 0; page < count; ++page) {
         if (page > 0)
             device.newPage();
         if (report.letterhead.everyPage)
             PaintLetterhead(painter, report.letterhead, device);
-        painter.save();
-        const QRectF slice(0, page * body.height(), body.width(), body.height());
-        painter.translate(0, top - slice.top());
-        // A line lying on the edge between two pages belongs to the lower one only.
-        painter.setClipRect(slice.adjusted(0, 0, 0, -1));
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = slice;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        text->documentLayout()->draw(&painter, context);
-        painter.restore();
-        PaintPageNumber(painter, page + 1, pages, device);
+        const Page& content = pages[static_cast<std::size_t>(page)];
+        for (const Slice& slice : content.slices)
+            PaintSlice(painter, slice, top, width);
+        PaintRules(painter, content.rules, top, width, device);
+        PaintPageNumber(painter, page + 1, count, device);
     }
     return painter.end();
 }
@@ -325,7 +555,7 @@ bool WriteReportPdf(const ReportDocument& report, const std::string& path, std::
         writer.setCreator(QStringLiteral("Morvi"));
         SetA4(writer);
         if (!PaintReport(report, writer)) {
-            error = "the report could not be drawn";
+            error = "η αναφορά δεν μπόρεσε να σχεδιαστεί";
             return false;
         }
     }

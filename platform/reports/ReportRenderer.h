@@ -1,21 +1,16 @@
 #pragma once
-// Lays a ReportDocument out with Qt's text document onto pages: A4 portrait, the letterhead at
-// the top of every page or once, a page number at the foot of each page. The same drawing goes
-// to a PDF file, a printer or a print preview.
-#include <memory>
+// Lays a ReportDocument out with Qt's text documents onto pages: A4 portrait, the letterhead at
+// the top of every page or once, a page number at the foot of each page. Pages break between
+// table rows (a row taller than a page is the only one cut), and a table that goes on to a new
+// page shows its column titles again. Texts are inserted as plain text. The same drawing goes to
+// a PDF file, a printer or a print preview.
 #include <string>
 
 #include "platform/reports/ReportDocument.h"
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace morvi {
-
-// The report's body as a text document laid out for the device's page (without the letterhead
-// of every page, which PaintReport draws itself). Texts are inserted as plain text.
-std::unique_ptr<QTextDocument> BuildReportText(const ReportDocument& report,
-                                               QPagedPaintDevice& device);
 
 // Draws every page of the report on the device. False when the device cannot be painted on.
 bool PaintReport(const ReportDocument& report, QPagedPaintDevice& device);

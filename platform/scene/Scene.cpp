@@ -99,7 +99,8 @@ void DropWorkspace() {
 
 void Fail(const std::string& reason) {
     auto& module = Module();
-    module.fault = "OpenGL is not available, so the 3D view cannot be drawn: " + reason;
+    module.fault =
+        "Το OpenGL δεν είναι διαθέσιμο και η τρισδιάστατη προβολή δεν σχεδιάζεται: " + reason;
     if (!module.faultShown) {
         module.faultShown = true;
         Ui().MsgBox(module.fault, MsgButtons::Ok, "", MsgIcon::Critical);
@@ -112,7 +113,7 @@ GlWorkspace* Workspace() {
     if (module.workspace)
         return MakeContextCurrent(*module.workspace) ? module.workspace.get() : nullptr;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        Fail("the program has no graphical application");
+        Fail("το πρόγραμμα δεν έχει γραφική εφαρμογή");
         return nullptr;
     }
     auto ws = std::make_unique<GlWorkspace>();
@@ -123,13 +124,13 @@ GlWorkspace* Workspace() {
     format.setDepthBufferSize(24);
     ws->context.setFormat(format);
     if (!ws->context.create()) {
-        Fail("no OpenGL context can be made on this display");
+        Fail("σε αυτή την οθόνη δεν δημιουργείται περιβάλλον OpenGL");
         return nullptr;
     }
     ws->surface.setFormat(ws->context.format());
     ws->surface.create();
     if (!ws->surface.isValid() || !ws->context.makeCurrent(&ws->surface)) {
-        Fail("the OpenGL context cannot draw off screen");
+        Fail("το περιβάλλον OpenGL δεν σχεδιάζει εκτός οθόνης");
         return nullptr;
     }
     ws->gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&ws->context);
@@ -137,7 +138,7 @@ GlWorkspace* Workspace() {
         !QOpenGLFramebufferObject::hasOpenGLFramebufferObjects() ||
         !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
         ws->context.doneCurrent();
-        Fail("the OpenGL driver lacks OpenGL 2.1 with frame buffer objects");
+        Fail("ο οδηγός OpenGL δεν έχει OpenGL 2.1 με frame buffer objects");
         return nullptr;
     }
     module.workspace = std::move(ws);
@@ -307,7 +308,7 @@ std::int32_t Open(std::int32_t which, std::int32_t window) {
     UpdateView(scene);
     if (!scene.back->isValid() || (scene.front && !scene.front->isValid())) {
         scene = SceneState{};
-        Fail("no frame buffer can be made");
+        Fail("δεν δημιουργείται frame buffer");
         return 0;
     }
     Rebind(*ws);

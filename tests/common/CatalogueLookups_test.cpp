@@ -343,7 +343,7 @@ TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundR
         EXPECT_EQ(record, Untouched()) << c.what;
         ASSERT_EQ(Messages().size(), 4u) << c.what;
         for (const std::string& text : Messages()) {
-            EXPECT_NE(text.find("Files\\QuellDB2.mdb cannot be read"), std::string::npos)
+            EXPECT_NE(text.find("Files/QuellDB2.mdb δεν διαβάζεται"), std::string::npos)
                 << c.what << ": " << text;
         }
     }

@@ -346,7 +346,7 @@ std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue) {
 }
 
 void ShowDamaged(const DamagedStream& fault) {
-    ShowMessage(std::string("Error: Damaged design stream: ") + fault.what());
+    ShowMessage(std::string("Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: ") + fault.what());
 }
 
 } // namespace
@@ -371,8 +371,8 @@ bool SaveDesignToBuffer() {
     const std::int32_t handle =
         size <= kMaxTransBufferSize ? InitTransBuffer(static_cast<std::int32_t>(size)) : 0;
     if (handle == 0) {
-        ShowMessage("Error: The design needs " + std::to_string(size) +
-                    " bytes, more than a transfer buffer takes");
+        ShowMessage("Σφάλμα: Το σχέδιο χρειάζεται " + std::to_string(size) +
+                    " bytes, περισσότερα από όσα χωρά μια περιοχή μεταφοράς");
         StartTransStream(0);
         return false;
     }
@@ -413,7 +413,7 @@ bool WriteDesign() {
         }
         WriteTail();
     } catch (const std::exception& fault) {
-        ShowMessage(std::string("Error: The design cannot be stored: ") + fault.what());
+        ShowMessage(std::string("Σφάλμα: Το σχέδιο δεν αποθηκεύεται: ") + fault.what());
         return false;
     }
     return !TransValueStream().WriteFailed;

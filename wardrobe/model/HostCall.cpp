@@ -19,15 +19,16 @@ constexpr double kLargestSize = 1.0e8;
 std::int32_t HostLong(double value) {
     auto whole = ToLong(value);
     if (!whole)
-        throw std::overflow_error("Overflow: " + std::to_string(value) + " is no 32-bit integer");
+        throw std::overflow_error("Υπερχείλιση: το " + std::to_string(value) +
+                                  " δεν είναι ακέραιος 32 bit");
     return *whole;
 }
 
 void CheckHostSizes(std::initializer_list<double> sizes) {
     for (double size : sizes) {
         if (!std::isfinite(size) || std::fabs(size) > kLargestSize)
-            throw std::overflow_error("Overflow: a size of " + std::to_string(size) +
-                                      " mm cannot be built");
+            throw std::overflow_error("Υπερχείλιση: διάσταση " + std::to_string(size) +
+                                      " mm δεν κατασκευάζεται");
     }
 }
 

@@ -21,7 +21,7 @@ bool XObjExport2Vord(std::intptr_t address, std::int16_t clearfl) {
     const bool exported = ExportTimObjs(clearfl, &error);
     ReleaseDesign();
     if (!exported)
-        morvi::Ui().MsgBox("Error: the wardrobe's parts were not written to the print database.\r" +
+        morvi::Ui().MsgBox("Σφάλμα: Τα τμήματα της ντουλάπας δεν γράφτηκαν στη βάση εκτυπώσεων.\r" +
                                error,
                            morvi::MsgButtons::Ok, "");
     return exported;

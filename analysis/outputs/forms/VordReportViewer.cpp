@@ -7,6 +7,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace analysis {
@@ -22,6 +24,11 @@ VordReportViewer::VordReportViewer(const QString& name, const QString& caption,
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
+    // The size of the screen's free area from the start (without a window manager nothing
+    // maximises the window), so that the preview is first laid out at its final width.
+    const QScreen* shown = owner != nullptr ? owner->screen() : screen();
+    if (shown != nullptr)
+        resize(shown->availableSize());
     setWindowState(Qt::WindowMaximized);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -41,6 +48,12 @@ VordReportViewer::VordReportViewer(const QString& name, const QString& caption,
     connect(Command1, &QPushButton::clicked, this, &VordReportViewer::Print);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
     CRViewer1->fitToWidth();
+}
+
+void VordReportViewer::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once laid out, the preview opens at the first page.
+    QTimer::singleShot(0, CRViewer1, [this] { CRViewer1->setCurrentPage(1); });
 }
 
 void VordReportViewer::Print() {

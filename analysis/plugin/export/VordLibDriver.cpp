@@ -20,7 +20,7 @@ using analysis::DLLClass;
 // Shows the fault of an export in English; a fault of the box itself is dropped.
 void ShowFault(const char* function, const std::string& what) {
     try {
-        morvi::Ui().MsgBox(std::string(function) + " failed: " + what, morvi::MsgButtons::Ok,
+        morvi::Ui().MsgBox(std::string(function) + " απέτυχε: " + what, morvi::MsgButtons::Ok,
                            "VordLibDriver", morvi::MsgIcon::Critical);
     } catch (...) { // NOLINT(bugprone-empty-catch): nothing is left to tell the user with
     }
@@ -36,7 +36,7 @@ Result Guarded(const char* function, Result failure, Operation operation) {
     } catch (const std::exception& fault) {
         ShowFault(function, fault.what());
     } catch (...) {
-        ShowFault(function, "unknown fault");
+        ShowFault(function, "άγνωστο σφάλμα");
     }
     return failure;
 }

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace morvi {
@@ -22,6 +25,18 @@ const ButtonSpec kCancel{MsgResult::Cancel, "Άκυρο", QMessageBox::RejectRol
 const ButtonSpec kYes{MsgResult::Yes, "Ναι", QMessageBox::YesRole};
 const ButtonSpec kNo{MsgResult::No, "Όχι", QMessageBox::NoRole};
 const ButtonSpec kRetry{MsgResult::Retry, "Επανάληψη", QMessageBox::AcceptRole};
+
+// The input box's field as wide as the text it proposes (a path, say), within the screen.
+void WidenToShow(QInputDialog& dialog, const QString& text) {
+    auto* edit = dialog.findChild<QLineEdit*>();
+    if (edit == nullptr)
+        return;
+    const QFontMetrics metrics = edit->fontMetrics();
+    int wanted = metrics.horizontalAdvance(text) + 4 * metrics.averageCharWidth();
+    if (const QScreen* screen = dialog.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 4 / 5);
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), wanted));
+}
 
 std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
@@ -111,6 +126,7 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title,
     dialog.setWindowTitle(BoxTitle(title));
     dialog.setLabelText(BoxText(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    WidenToShow(dialog, dialog.textValue());
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QString::fromUtf8("Άκυρο"));
     if (dialog.exec() != QDialog::Accepted)

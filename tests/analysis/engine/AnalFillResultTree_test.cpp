@@ -70,8 +70,9 @@ TEST_F(FillResultTreeTest, ARowWhoseParentHasNoNodeGoesUnderTheRoot) {
     WorkList().Item(2)->fun_noofitems = 0;
     WorkList().Item(2)->show = true;
     ASSERT_TRUE(Fill(53));
-    EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{"Some rows of the print list name no parent "
-                                                     "row; they are shown under the root."}));
+    EXPECT_EQ(ui_.Texts(),
+              (std::vector<std::string>{"Κάποιες γραμμές της λίστας εκτύπωσης δεν έχουν "
+                                        "γονική γραμμή. Εμφανίζονται κάτω από τη ρίζα."}));
     for (std::int32_t i = 1; i <= tree_.Count(); ++i)
         EXPECT_LE(tree_.Node(i)->Level, 2) << tree_.Node(i)->Text;
     EXPECT_NE(Prn1().find("descr=\"ΡΑΦΙ ΚΟΥΤΙΟΥ\""), std::string::npos);

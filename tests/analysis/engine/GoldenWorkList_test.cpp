@@ -20,7 +20,7 @@ using morvi::CurrentCatalogue;
 namespace {
 
 // The 60 cm base cabinet of light grey melamine (model 1, type 1, colour 2), 64 cm wide in
-// reality, its handle on the left.
+// reality, its handle on the right.
 const std::string kCabinet = "CA1SC1GR1SG1AS1SA1L60W56H72ST1.8MD1CT1CL2HDL1FL64FW56FH72FST1.8DC5";
 
 // A text left-aligned in a column of `width` characters.

@@ -471,7 +471,7 @@ TEST_F(AnalysisBufferFormatTest, AnalysisThatCannotBeWrittenIsNotHandedOut) {
     EXPECT_EQ(TransValueStream().TransBufferHandle, 0);
     EXPECT_EQ(TransBufferCount(), buffersBefore); // freed again
     ASSERT_EQ(ui.Record().size(), 1U);
-    EXPECT_NE(ui.Record()[0].text.find("not stored"), std::string::npos);
+    EXPECT_NE(ui.Record()[0].text.find("δεν αποθηκεύτηκε"), std::string::npos);
     EXPECT_EQ(ui.Record()[0].buttons, MsgButtons::Ok);
 }
 

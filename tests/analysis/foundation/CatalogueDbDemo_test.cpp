@@ -27,10 +27,12 @@ using analysis::FunOpenCatalogue;
 using analysis::FunResetVars;
 using analysis::FunSetVar;
 using analysis::GetParamText;
+using analysis::kParamAP;
 using analysis::kParamAS;
 using analysis::kParamCA;
 using analysis::kParamCL;
 using analysis::kParamCT;
+using analysis::kParamEA;
 using analysis::kParamGR;
 using analysis::kParamKindCount;
 using analysis::kParamMD;
@@ -100,7 +102,8 @@ protected:
 TEST_F(DemoFolderTest, LaysOutTheHostFolderNamedByItsRegistryFile) {
     for (const char* file :
          {"files/QuellDB2.mdb", "files/prndb.mdb", "files/QuellScetches.mdb", "files/rull.lib",
-          "solutions/demo.mdb", "pic3d/001.bmp", "registry.reg"}) {
+          "files/label0.bmp", "files/logod.txt", "files/dfooter.txt", "solutions/demo.mdb",
+          "pic3d/001.bmp", "registry.reg"}) {
         EXPECT_TRUE(fs::is_regular_file(Host() / file)) << file;
     }
     EXPECT_TRUE(fs::is_directory(Host() / "archive"));
@@ -369,6 +372,25 @@ TEST_F(DemoFolderTest, EveryFormulaEvaluates) {
     }
     FunResetVars();
     ResetFunctionRows();
+}
+
+// The print table writes the handle sides 1 and 2 as "ΔΕ" (right) and "ΑΡ" (left); the
+// catalogues' captions of handles and door openings tell the same, so that the analysis window
+// and the printed lists agree on every cabinet.
+TEST_F(DemoFolderTest, HandleCaptionsAgreeWithThePrintTable) {
+    for (std::int16_t id : {1, 2}) {
+        SCOPED_TRACE(id);
+        OpenCatalogue(id);
+        for (const int kind : {kParamEA, kParamAP}) {
+            EXPECT_EQ(GetParamText(kind, 1), "ΔΕΞΙ");
+            EXPECT_EQ(GetParamText(kind, 2), "ΑΡΙΣΤΕΡΟ");
+        }
+    }
+    // No item code names a side by the letters of the other mapping ("%X" gives "Α" for 1).
+    std::optional<Recordset> codes = CatalogueDb().OpenRecordset(
+        "SELECT TOBJ_CODE FROM TIMOBJ WHERE instr(TOBJ_CODE, '%X') > 0");
+    ASSERT_TRUE(codes.has_value());
+    EXPECT_EQ(codes->RecordCount(), 0);
 }
 
 TEST_F(DemoFolderTest, EveryPictureCodeHasItsPicture) {

@@ -124,7 +124,7 @@ TEST_F(CatalogueDbTest, AMissingOrForeignDatabaseIsReportedAndLeavesNothingOpen)
         EXPECT_EQ(GetParamText(kParamMD, 1), "?????");
         ASSERT_FALSE(folder_.Ui().Record().empty());
         const ScriptedBox& box = folder_.Ui().Record().back();
-        EXPECT_NE(box.text.find("Error: The catalogue database "), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("Σφάλμα: Η βάση του καταλόγου "), std::string::npos) << box.text;
         EXPECT_NE(box.text.find("QuellDB2.mdb"), std::string::npos) << box.text;
         folder_.MakeCatalogue(kFixture);
     }

@@ -268,16 +268,16 @@ TEST(ChooseCat2AnalyseLoad, DatabaseFaultsAnswerNotFoundAndDeleteNothing) {
     const Case cases[] = {
         {"solution database missing",
          [](ChooseCatTestSolution& s) { std::filesystem::remove(s.SolutionDb()); },
-         "Error: The solution database "},
+         "Σφάλμα: Η βάση της λύσης "},
         {"no table TimData",
          [&](ChooseCatTestSolution& s) { dropTable(s.SolutionDb(), "TimData"); },
-         "Error: The solution database "},
+         "Σφάλμα: Η βάση της λύσης "},
         {"catalogue database missing",
          [](ChooseCatTestSolution& s) { std::filesystem::remove(s.Folder().CatalogueFile()); },
-         "Error: The catalogue database "},
+         "Σφάλμα: Η βάση του καταλόγου "},
         {"no table TIMVORD",
          [&](ChooseCatTestSolution& s) { dropTable(s.Folder().CatalogueFile(), "TIMVORD"); },
-         "Error: The catalogue database "},
+         "Σφάλμα: Η βάση του καταλόγου "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

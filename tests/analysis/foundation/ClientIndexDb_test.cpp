@@ -126,7 +126,8 @@ TEST_F(ClientIndexDatabase, MissingArchiveFolderIsReportedAndNothingStaysOpen) {
     EXPECT_FALSE(ClientIndexIsOpen());
     EXPECT_FALSE(ClientIndex().workspace);
     ASSERT_EQ(ui_.Record().size(), 1U);
-    EXPECT_NE(ui_.Record()[0].text.find("Client index not available"), std::string::npos);
+    EXPECT_NE(ui_.Record()[0].text.find("Το ευρετήριο πελατών δεν είναι διαθέσιμο"),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(dir_ / "no-archive"));
     CloseClientIndexDb(); // the window's unload still closes without harm
 }
@@ -136,7 +137,8 @@ TEST_F(ClientIndexDatabase, UnreadableIndexIsReportedAndLeftAsItWas) {
     EXPECT_FALSE(OpenClientIndexDb(Archive()));
     EXPECT_FALSE(ClientIndexIsOpen());
     ASSERT_EQ(ui_.Record().size(), 1U);
-    EXPECT_NE(ui_.Record()[0].text.find("Client index not available"), std::string::npos);
+    EXPECT_NE(ui_.Record()[0].text.find("Το ευρετήριο πελατών δεν είναι διαθέσιμο"),
+              std::string::npos);
     std::ifstream in(IndexFile());
     std::string content;
     std::getline(in, content);

@@ -108,7 +108,7 @@ TEST_F(OmgaExportTest, AnExistingSawProgramIsReplacedOnlyOnYes) {
 
     const std::vector<ScriptedBox>& boxes = Ui().Record();
     ASSERT_EQ(boxes.size(), 5U);
-    const std::string first = Saw().string() + "\\ABC___1.pgm";
+    const std::string first = Saw().string() + "/ABC___1.pgm"; // one kind of separator
     EXPECT_EQ(boxes[1].text, "Το αρχείο '" + first + "' υπάρχει\rΝα αντικατασταθεί;");
     EXPECT_EQ(boxes[1].title, "Εξαγωγή αρχείου");
     EXPECT_EQ(boxes[1].buttons, MsgButtons::YesNoCancel);
@@ -136,8 +136,8 @@ TEST_F(OmgaExportTest, AFileThatCannotBeMadeIsMarkedFailedAndTheOthersAreWritten
     OmgaExport();
     EXPECT_EQ(Files(), (std::vector<std::string>{"ABC___2.pgm", "ABC___2.pgm.txt"}));
     EXPECT_EQ(Summary().text,
-              "Α\t40 x 1.8\tABC___1.pgm\tFAILED: item 2 (ΠΛΑΤΗ): the quantity 40000 does not "
-              "fit its 16-bit field\r"
+              "Α\t40 x 1.8\tABC___1.pgm\tΑΠΕΤΥΧΕ: γραμμή 2 (ΠΛΑΤΗ): η ποσότητα 40000 δεν χωρά "
+              "στο πεδίο των 16 bit\r"
               "Β\t40 x 1.8\tABC___2.pgm\r");
 }
 
@@ -147,7 +147,10 @@ TEST_F(OmgaExportTest, AFolderThatCannotBeWrittenFailsEveryFileAndNothingLandsEl
     OmgaExport();
     const std::string summary = Summary().text;
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\r'), 4);
-    EXPECT_EQ(std::count(summary.begin(), summary.end(), 'F'), 4) << summary; // FAILED x 4
+    std::size_t failed = 0;
+    for (std::size_t at = 0; (at = summary.find("\tΑΠΕΤΥΧΕ: ", at)) != std::string::npos; ++at)
+        ++failed;
+    EXPECT_EQ(failed, 4U) << summary;
     EXPECT_TRUE(std::filesystem::is_empty(Library()));
     EXPECT_TRUE(std::filesystem::is_empty(Current()));
     EXPECT_EQ(Setting(kOmgaPathValue), (Main() / "no-such-folder").string());

@@ -144,9 +144,9 @@ TEST_F(SawProgramTest, AValueBeyondItsFieldIsRefusedNamingItsRow) {
     std::string error;
     EXPECT_FALSE(WriteSawProgram({Item("10", "2"), Item("10", "40000", "ΠΛΑΤΗ")}, "60", "1.8",
                                  "ABC", error));
-    EXPECT_EQ(error, "item 2 (ΠΛΑΤΗ): the quantity 40000 does not fit its 16-bit field");
+    EXPECT_EQ(error, "γραμμή 2 (ΠΛΑΤΗ): η ποσότητα 40000 δεν χωρά στο πεδίο των 16 bit");
     EXPECT_FALSE(WriteSawProgram({Item("30000000", "2")}, "60", "1.8", "ABC", error));
-    EXPECT_EQ(error, "item 1 (ΡΑΦΙ): the length 30000000 does not fit its 32-bit field");
+    EXPECT_EQ(error, "γραμμή 1 (ΡΑΦΙ): το μήκος 30000000 δεν χωρά στο πεδίο των 32 bit");
     EXPECT_FALSE(WriteSawProgram({Item("1", "2")}, "30000000", "1.8", "ABC", error));
     EXPECT_TRUE(WriteSawProgram({Item("1", "-32768")}, "60", "1.8", "ABC", error));
 }

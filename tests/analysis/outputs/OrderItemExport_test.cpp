@@ -77,7 +77,7 @@ TEST_F(OrderItemExportTest, WritesTheRowsInTreeOrderInCodePage1253) {
     EXPECT_EQ(box.kind, ScriptedBoxKind::Input);
     EXPECT_EQ(box.text, "Αρχείο εξαγωγής");
     EXPECT_EQ(box.title, "Εξαγωγή αρχείου");
-    EXPECT_EQ(box.defaultText, Library().string() + "\\export.txt");
+    EXPECT_EQ(box.defaultText, Library().string() + "/export.txt"); // one kind of separator
     EXPECT_EQ(ReadBytes(File()), Utf8ToCp1253(kLines));
 }
 

@@ -70,10 +70,24 @@ TEST_F(VordReportsTest, EachEntryShowsItsViewerWithItsCaption) {
                         "Α | ΡΑΦΙ | Μήκος: 250 cm (Κοπή:250-250) | 2\n"
                         "Β | ΚΟΜΟΔΙΝΟ |  | 1\n"
                         "Γενικό Σύνολο: 10,5");
-    EXPECT_NE(Shown(2).find("ΡΑΦΙ | Α | 2 | Μήκος: 250 cm (Κοπή:250-250) | 10.5\n----\nΚΟΜΟΔΙΝΟ"),
+    EXPECT_NE(Shown(2).find("ΡΑΦΙ | Α | 2 | Μήκος: 250 cm (Κοπή:250-250) | 10,5\n----\nΚΟΜΟΔΙΝΟ"),
               std::string::npos); // the page breaks where the model changes
     EXPECT_EQ(Shown(1).find("----"), std::string::npos);
     EXPECT_NE(Shown(3).find("\n----\nΚΟΜΟΔΙΝΟ"), std::string::npos); // a sheet per group
+}
+
+// Prices and the total as the analysis window shows them: the price with profit in the system's
+// number format (the print table holds it with "."), the total summed and shown in single
+// precision as the window's total is.
+TEST_F(VordReportsTest, PricesAndTheTotalShowAsTheAnalysisWindowShowsThem) {
+    AddRow({3, 1}, {{"model", "Α"}, {"descr", "ΝΤΟΥΛΑΠΑ"}, {"posot", "1"}}, 1);
+    AddRow({3, 1, 2},
+           {{"model", "Α"}, {"descr", "ΡΑΦΙ"}, {"posot", "1"}, {"price", " 12345.678 "}});
+    AddRow({3, 1, 3}, {{"model", "Α"}, {"descr", "ΠΛΑΤΗ"}, {"posot", "1"}, {"price", ""}});
+    VordReport03(false);
+    EXPECT_NE(Shown().find("ΡΑΦΙ | Α | 1 |  | 12345,678\n"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("ΠΛΑΤΗ | Α | 1 |  | \n"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("\nΓενικό Σύνολο: 12345,68"), std::string::npos) << Shown();
 }
 
 TEST_F(VordReportsTest, APrintDatabaseThatCannotBeReadShowsOneMessageAndNoReport) {

@@ -172,7 +172,7 @@ TEST_F(HostWindowTest, WithoutOpenGlTheViewSaysWhyOnceAndTheWindowGoesOn) {
     EXPECT_EQ(window.View3D->Shown().size(), host_.ObjectNodes().size());
     int messages = 0;
     for (const std::string& text : ui_.Texts())
-        messages += text.find("OpenGL is not available") != std::string::npos ? 1 : 0;
+        messages += text.find("Το OpenGL δεν είναι διαθέσιμο") != std::string::npos ? 1 : 0;
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(morvi::ShownSceneImage().isNull());
 }

@@ -6,6 +6,19 @@
 
 namespace {
 
+// The text of a PDF file as pdftotext reads it.
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    FILE* pipe = popen(("pdftotext -enc UTF-8 " + Quoted(pdf.string()) + " -").c_str(), "r");
+    if (pipe == nullptr)
+        return text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
 TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt) {
     const HostRun run = RunScript(DemoSession());
     EXPECT_EQ(run.status, 0) << run.output;
@@ -29,8 +42,16 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
                               "  input \"Αρχείο εξαγωγής\" -> \"order-list.txt\"\n"),
               std::string::npos)
         << run.output;
-    for (const char* report : {"VordReport01.pdf", "VordReport02.pdf", "VordReport03.pdf"})
+    for (const char* report : {"VordReport01.pdf", "VordReport02.pdf", "VordReport03.pdf"}) {
         EXPECT_EQ(ReadFile(Host() / "reports" / report).rfind("%PDF", 0), 0U) << report;
+        // The demo's letterhead heads every list; the first list ends with its footer.
+        EXPECT_NE(PdfText(Host() / "reports" / report).find("ΕΠΙΠΛΟΠΟΙΙΑ ΜΟΡΒΗ Α.Ε."),
+                  std::string::npos)
+            << report;
+    }
+    EXPECT_NE(PdfText(Host() / "reports" / "VordReport01.pdf")
+                  .find("Ευχαριστούμε για την προτίμησή σας."),
+              std::string::npos);
     EXPECT_NE(ReadFile(Host() / "order-list.txt").find(",10.07.001.070118 "), std::string::npos);
 
     // The next run of the host finds the object in the solution.

@@ -398,11 +398,11 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
         std::string why;
     };
     const Case cases[] = {
-        {(dir_ / "missing.mdb").string(), "file not found"},
+        {(dir_ / "missing.mdb").string(), "το αρχείο δεν βρέθηκε"},
         {(dir_ / "notes.mdb").string(), "not a database"},
-        {(dir_ / "empty.mdb").string(), "not a database"},
-        {(dir_ / "folder.mdb").string(), "folder"},
-        {"", "file not found"},
+        {(dir_ / "empty.mdb").string(), "όχι βάση δεδομένων"},
+        {(dir_ / "folder.mdb").string(), "φάκελος"},
+        {"", "το αρχείο δεν βρέθηκε"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -410,7 +410,7 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
         EXPECT_FALSE(db.Open(c.path, true));
         EXPECT_FALSE(db.IsOpen());
         EXPECT_NE(db.LastError().find(c.why), std::string::npos) << db.LastError();
-        EXPECT_NE(db.LastError().find("Cannot open database"), std::string::npos);
+        EXPECT_NE(db.LastError().find("Η βάση δεδομένων"), std::string::npos);
         EXPECT_FALSE(db.OpenRecordset("SELECT 1"));
         EXPECT_EQ(db.LastError(), "The database is not open.");
         EXPECT_EQ(db.Execute("DELETE FROM TIMOBJ"), -1);
@@ -420,7 +420,7 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
 
     Database db;
     EXPECT_FALSE(db.Create(path_));
-    EXPECT_NE(db.LastError().find("exists already"), std::string::npos);
+    EXPECT_NE(db.LastError().find("υπάρχει ήδη"), std::string::npos);
     // A new database without tables opens again as a database.
     const std::string fresh = (dir_ / "fresh.mdb").string();
     ASSERT_TRUE(db.Create(fresh)) << db.LastError();
@@ -478,7 +478,7 @@ TEST_F(DatabaseTest, WorkspaceCloseClosesItsDatabases) {
 
     Database missing = ws.OpenDatabase((dir_ / "nope.mdb").string());
     EXPECT_FALSE(missing.IsOpen());
-    EXPECT_NE(ws.LastError().find("file not found"), std::string::npos);
+    EXPECT_NE(ws.LastError().find("το αρχείο δεν βρέθηκε"), std::string::npos);
 
     Database created = ws.CreateDatabase((dir_ / "archive.dom").string(), ";pwd=1234567;");
     ASSERT_TRUE(created.IsOpen()) << created.LastError();

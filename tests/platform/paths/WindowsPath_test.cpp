@@ -19,6 +19,7 @@ using morvi::RegOpenKeyCount;
 using morvi::RegSetString;
 using morvi::ResolveInsideFolder;
 using morvi::SafeRelativePath;
+using morvi::ShownPath;
 using morvi::ToLocalPath;
 
 namespace fs = std::filesystem;
@@ -126,6 +127,19 @@ TEST(WindowsPath, JoinsWithOneBackslash) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(JoinWindowsPath(c.folder, c.relative), c.joined) << c.folder << c.relative;
+}
+
+TEST(WindowsPath, ShownPathsUseOneKindOfSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/out\\ABC___1.pgm", "/srv/out/ABC___1.pgm"},
+        {"/srv/morvi\\files\\", "/srv/morvi/files/"},
+        {"/srv/out/a.txt", "/srv/out/a.txt"},
+        {"c:\\x\\a.txt", "c:\\x\\a.txt"},
+        {"a.txt", "a.txt"},
+        {"", ""},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(ShownPath(path), shown) << path;
 }
 
 TEST(WindowsPath, RelativeNamesMustStayInsideTheirFolder) {

@@ -41,8 +41,8 @@ TEST(SceneWithoutGl, GivesOneClearMessageAndDrawsNothing) {
     EXPECT_EQ(InitScene2Pick(2), 0);
     ASSERT_EQ(ui.Texts().size(), 1u);
     EXPECT_EQ(ui.Texts()[0], SceneFault());
-    EXPECT_NE(SceneFault().find("OpenGL is not available"), std::string::npos);
-    EXPECT_NE(SceneFault().find("no graphical application"), std::string::npos);
+    EXPECT_NE(SceneFault().find("Το OpenGL δεν είναι διαθέσιμο"), std::string::npos);
+    EXPECT_NE(SceneFault().find("δεν έχει γραφική εφαρμογή"), std::string::npos);
     ExpectNothingDrawn();
 
     ResetScenes();
@@ -55,7 +55,7 @@ TEST(SceneWithoutGl, GivesOneClearMessageAndDrawsNothing) {
     EXPECT_EQ(InitScene(1), 0);
     EXPECT_EQ(InitScene(1), 0);
     ASSERT_EQ(ui.Texts().size(), 1u);
-    EXPECT_NE(SceneFault().find("no OpenGL context"), std::string::npos);
+    EXPECT_NE(SceneFault().find("δεν δημιουργείται περιβάλλον OpenGL"), std::string::npos);
     ExpectNothingDrawn();
     EXPECT_FALSE(SceneOpen(kViewScene));
 }

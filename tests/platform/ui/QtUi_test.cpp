@@ -147,6 +147,25 @@ TEST(QtUi, InputBoxGivesTheTypedTextOrEmptyWhenCancelled) {
     EXPECT_TRUE(driver.Done());
 }
 
+TEST(QtUi, InputBoxIsWideEnoughToShowTheTextItProposes) {
+    QtUi ui;
+    const QString path = "/home/morvi/Έπιπλα Μορβή/παραγγελίες 2026/βιβλιοθήκη/export.txt";
+    int shown = 0;
+    int needed = 0;
+    ModalDriver driver;
+    driver.Next<QInputDialog>([&](QInputDialog* dialog) {
+        QLineEdit* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        shown = edit->width();
+        needed = edit->fontMetrics().horizontalAdvance(path);
+        ModalDriver::Click(dialog, "OK");
+    });
+    EXPECT_EQ(ui.InputBox("Αρχείο εξαγωγής", "Εξαγωγή αρχείου", path.toStdString()),
+              path.toStdString());
+    EXPECT_TRUE(driver.Done());
+    EXPECT_GT(shown, needed);
+}
+
 TEST(QtUi, NoServiceIsChosenBecauseThereIsAnApplication) {
     ResetUi();
     EXPECT_EQ(dynamic_cast<QtUi*>(&Ui()), nullptr);

@@ -386,7 +386,7 @@ TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
         Tail(s, 5);
         return s.bytes();
     };
-    const std::string damaged = "Error: Damaged design stream: ";
+    const std::string damaged = "Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: ";
     struct Case {
         const char* what;
         Bytes bytes;
@@ -465,9 +465,9 @@ TEST_F(DesignStreamTest, ADesignThatCannotBeWrittenIsNotStored) {
         {"a note of 1024 Greek letters", [](BRMOBJ& p) { p.NotesSys = Repeat("Ω", 1024); },
          "Error: IO_STRING too big"},
         {"a door type that is no number", [](BRMOBJ& p) { p.doortype = "abc"; },
-         "Error: The design cannot be stored: part 5: WriteTransItem: \"abc\" is not a number"},
+         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: part 5: WriteTransItem: \"abc\" is not a number"},
         {"a parent beyond an Integer", [](BRMOBJ& p) { p.ParentId = Variant::Long(40000); },
-         "Error: The design cannot be stored: part 5: WriteTransItem: 40000.000000 does not fit "
+         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: part 5: WriteTransItem: 40000.000000 does not fit "
          "a value of kind Integer"},
     };
     for (const Case& c : cases) {

@@ -21,7 +21,7 @@ using wardrobe::DLLClass;
 // Shows the fault of an export in English; a fault of the box itself is dropped.
 void ShowFault(const char* function, const std::string& what) {
     try {
-        morvi::Ui().MsgBox(std::string(function) + " failed: " + what, morvi::MsgButtons::Ok, "",
+        morvi::Ui().MsgBox(std::string(function) + " απέτυχε: " + what, morvi::MsgButtons::Ok, "",
                            morvi::MsgIcon::Critical);
     } catch (...) { // NOLINT(bugprone-empty-catch): nothing is left to tell the user with
     }
@@ -39,7 +39,7 @@ Result Guarded(const char* function, Result failure, Operation operation) {
     } catch (const std::exception& fault) {
         ShowFault(function, fault.what());
     } catch (...) {
-        ShowFault(function, "unknown fault");
+        ShowFault(function, "άγνωστο σφάλμα");
     }
     return failure;
 }

@@ -231,7 +231,7 @@ TEST_F(ChooseCat2AnalyseOnSolution, AFaultyDatabaseIsReportedAndAnswersNotFound)
     EXPECT_EQ(form.Tag(), QStringLiteral("CANCEL"));
     EXPECT_EQ(form.Catalogue2Analyse_UID(), QStringLiteral("NOT_FOUND"));
     ASSERT_EQ(solution.Messages().size(), 1u);
-    EXPECT_EQ(solution.Messages()[0].rfind("Error: The solution database ", 0), 0u);
+    EXPECT_EQ(solution.Messages()[0].rfind("Σφάλμα: Η βάση της λύσης ", 0), 0u);
 }
 
 TEST_F(ChooseCat2AnalyseOnSolution, OneCatalogueInUseIsTakenAtOnce) {

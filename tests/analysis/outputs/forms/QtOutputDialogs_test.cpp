@@ -1,11 +1,14 @@
 // With a window, the output windows are the real forms, answered here as a person would.
 #include "analysis/outputs/forms/QtOutputDialogs.h"
 
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -84,26 +87,34 @@ TEST(QtOutputDialogs, OutputFolderChooserGivesTheFolderConfirmed) {
     EXPECT_TRUE(driver.Done());
 }
 
-TEST(QtOutputDialogs, AReportIsShownMaximisedInItsViewerUntilClosed) {
+// Without a window manager nothing maximises the window: it takes the screen's free area
+// itself, and opens at the first page, its top in view.
+TEST(QtOutputDialogs, AReportIsShownMaximisedInItsViewerAtItsFirstPageUntilClosed) {
     ReportDocument report;
     report.title = "ΛΕΖΑΝΤΑ";
     report.columns = {{"Περιγραφή", 1, ReportAlign::Left}};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 9; ++i)
         report.groups.push_back({{{{"ΓΡΑΜΜΗ " + std::to_string(i)}}}, i > 0, ""});
     QtOutputDialogs dialogs;
     int pages = 0;
     ModalDriver driver;
     driver.NextNamed("VordReport03", [&](QWidget* widget) {
         auto* viewer = qobject_cast<VordReportViewer*>(widget);
+        QTest::qWait(200); // the preview laid out
         EXPECT_EQ(viewer->windowTitle(), "Περιγραφή, Τιμή");
         EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(viewer->size(), viewer->screen()->availableSize());
+        EXPECT_EQ(viewer->CRViewer1->currentPage(), 1);
+        const auto* view = viewer->CRViewer1->findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
         pages = viewer->CRViewer1->pageCount();
         EXPECT_EQ(viewer->Command1->text(), "Εκτύπωση");
         ModalDriver::Click(viewer, "Command2");
     });
     dialogs.ShowReport("VordReport03", "Περιγραφή, Τιμή", report);
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(pages, 3); // a page per group that starts a new page
+    EXPECT_EQ(pages, 9); // a page per group that starts a new page
 }
 
 } // namespace

@@ -177,9 +177,86 @@ TEST_F(VordReportsPdfTest, TheThirdListShowsThePriceOfTheMaterialRows) {
     AddTwoGroups();
     const std::string page = Render(VordReportKind::Report03, false).at(0);
     EXPECT_TRUE(Holds(page, "Τιμή"));
-    EXPECT_TRUE(Holds(page, "10.5"));
-    EXPECT_TRUE(Holds(page, "4.387"));
-    EXPECT_FALSE(Holds(Render(VordReportKind::Report02, false).at(0), "4.387"));
+    EXPECT_TRUE(Holds(page, "10,5")); // the print table's "10.5" in the system's format
+    EXPECT_TRUE(Holds(page, "4,387"));
+    EXPECT_FALSE(Holds(page, "4.387"));
+    EXPECT_FALSE(Holds(Render(VordReportKind::Report02, false).at(0), "4,387"));
+}
+
+// The pages of a long list, each row read back from the PDF: every value of a row stands once
+// in the whole file (nothing of a row lies hidden on a neighbouring page) and on one page (a
+// page breaks between rows, never inside one), prices in the system's number format.
+TEST_F(VordReportsPdfTest, PagesBreakBetweenRowsAndShowEachValueOnce) {
+    const int kRows = 150;
+    std::vector<std::vector<std::string>> parts(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        // A cut list long enough to take three lines of its column: the row is three lines high.
+        std::string cuts = "(Κοπή:";
+        for (int k = 0; k < 9; ++k) {
+            parts[i].push_back(std::to_string(1000 + i * 10 + k));
+            cuts += (k == 0 ? "" : "-") + parts[i].back();
+        }
+        const std::string price = std::to_string(100 + i) + ".188";
+        const int group = 2 + i / 10;
+        if (i % 10 == 0)
+            AddRow({group, group * 100}, {{"model", "Μ"}, {"descr", "ΝΤΟΥΛΑΠΙ"}, {"posot", "1"}},
+                   1);
+        AddRow({group, group * 100, group * 100 + i + 1}, {{"model", "Μ"},
+                                                           {"descr", "ΡΑΦΙ"},
+                                                           {"posot", "2"},
+                                                           {"cutdim", cuts.c_str()},
+                                                           {"price", price.c_str()}});
+    }
+    const std::vector<std::string> pages = Render(VordReportKind::Report03, false);
+    ASSERT_GE(pages.size(), 4U);
+    std::string all;
+    for (const std::string& page : pages)
+        all += page;
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < kRows; ++i) {
+        SCOPED_TRACE(i);
+        int page = -1;
+        for (const std::string& part : parts[i]) {
+            EXPECT_EQ(count(all, part), 1) << part;
+            for (std::size_t p = 0; p < pages.size(); ++p)
+                if (Holds(pages[p], part)) {
+                    EXPECT_TRUE(page == -1 || page == static_cast<int>(p)) << part;
+                    page = static_cast<int>(p);
+                }
+        }
+        const std::string price = std::to_string(100 + i);
+        EXPECT_EQ(count(all, price + ",188"), 1);
+        EXPECT_EQ(count(all, price + ".188"), 0);
+    }
+    // The column titles head every page that the table goes on to.
+    for (const std::string& page : pages)
+        EXPECT_TRUE(Holds(page, "Ποσότητα")) << page;
+}
+
+// A row taller than a page is the one row that is cut, and nothing of it is lost.
+TEST_F(VordReportsPdfTest, OnlyARowTallerThanAPageIsCut) {
+    std::string cuts = "(Κοπή:";
+    std::vector<std::string> parts;
+    for (int k = 0; k < 700; ++k) {
+        parts.push_back(std::to_string(10000 + k));
+        cuts += (k == 0 ? "" : "-") + parts.back();
+    }
+    AddRow({2, 1}, {{"model", "Μ"}, {"descr", "ΡΑΦΙ"}, {"posot", "2"}, {"cutdim", cuts.c_str()}});
+    AddRow({2, 2}, {{"model", "Μ"}, {"descr", "ΤΕΛΕΥΤΑΙΟ"}, {"posot", "1"}});
+    const std::vector<std::string> pages = Render(VordReportKind::Report03, false);
+    ASSERT_GE(pages.size(), 2U);
+    std::string all;
+    for (const std::string& page : pages)
+        all += page;
+    for (const std::string& part : parts)
+        EXPECT_NE(all.find(part), std::string::npos) << part;
+    EXPECT_TRUE(Holds(all, "ΤΕΛΕΥΤΑΙΟ"));
 }
 
 TEST_F(VordReportsPdfTest, ProductionSheetsGiveEachTopGroupASheetWithItsPicture) {

@@ -46,7 +46,7 @@ TEST(EditorWithoutGl, SaysSoOnceAndStillEditsAndAnswers) {
     }
     EXPECT_EQ(DesignObjects().Count(), parts + 4);
     ASSERT_EQ(ui.Texts().size(), 1U);
-    EXPECT_NE(ui.Texts()[0].find("OpenGL is not available"), std::string::npos);
+    EXPECT_NE(ui.Texts()[0].find("Το OpenGL δεν είναι διαθέσιμο"), std::string::npos);
     morvi::ResetScenes();
     morvi::ResetNodes();
 }
