@@ -91,6 +91,8 @@ public:
     // The window's public operations.
     void RedoDrawObjects();
     void InsertNewObject();
+    // Removes the last new item with its children; a picked item (taken up as the last new item)
+    // goes back instead, as it stood before the pick.
     void DelLastNewObject();
     void DelLastNewObjectChilds();
     void DrawLastNewObject();

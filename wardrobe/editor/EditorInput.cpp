@@ -246,7 +246,7 @@ void BrimoEditor::TakeUpInnerItem(std::int32_t position) {
     const std::int32_t item = AddGroupAtEnd(group);
     pickedGroup_ = std::move(group);
     pickedItem_ = item;
-    BRMOBJ& part = objects.Item(item);
+    const BRMOBJ& part = objects.Item(item);
     state.CurObj = item;
     state.LastNewObj = Variant::Long(item);
     MoveCurObjectTo(part.Position.X, part.Position.Y, part.Position.z);
