@@ -187,6 +187,10 @@ TEST_F(BrimoMainFrmTest, NoControlBoxAndAPrintButtonThatShowsItsCaption) {
         }
     }
     EXPECT_GE(right - left, metrics.horizontalAdvance(print->text()) * 8 / 10);
+    form.resize(100, 100); // at the smallest size too
+    QTest::qWait(10);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_LE(print->geometry().right(), toolbar->width());
 }
 
 TEST_F(BrimoMainFrmTest, ThePartsListAndThePropertiesShowTheDesignAfterEveryAction) {
