@@ -11,7 +11,8 @@
 namespace wardrobe {
 
 // Marks one event as running; an event that arrives meanwhile is dropped. The window is shown
-// what changed when the outermost event ends.
+// what changed, the parts list and the properties as they now are, when the outermost event
+// ends.
 class BrimoEditor::EventScope {
 public:
     explicit EventScope(BrimoEditor& editor) : editor_(editor), entered_(!editor.inEvent_) {
@@ -21,6 +22,7 @@ public:
         if (!entered_)
             return;
         editor_.inEvent_ = false;
+        editor_.ShowCurrentState();
         editor_.view_.Refresh();
     }
     EventScope(const EventScope&) = delete;
@@ -151,6 +153,20 @@ void BrimoEditor::FillPartsListGrid() {
     ++controls_.PartsListVersion;
 }
 
+void BrimoEditor::ShowCurrentState() {
+    std::vector<PartsListRow> rows = FillPartsList();
+    if (rows != controls_.PartsList) {
+        controls_.PartsList = std::move(rows);
+        ++controls_.PartsListVersion;
+    }
+    std::vector<PropertyRow> properties =
+        PropertyRowsOfCurObj().value_or(std::vector<PropertyRow>{});
+    if (properties != controls_.Properties) {
+        controls_.Properties = std::move(properties);
+        ++controls_.PropertiesVersion;
+    }
+}
+
 void BrimoEditor::ShowProperties() {
     if (auto rows = PropertyRowsOfCurObj()) {
         controls_.Properties = std::move(*rows);
@@ -183,6 +199,9 @@ void BrimoEditor::ReturnToSelectMode() {
 }
 
 void BrimoEditor::StartInsertion() {
+    // A pending item that never stood at an accepted place does not stay behind, hidden.
+    if (EditorNumber(EditorState().InsertPending) == 1 && !placementAccepted_)
+        DelLastNewObject();
     controls_.SelectItem = false;
     controls_.MoveItem = false;
     if (EditorState().CurObj != 0)

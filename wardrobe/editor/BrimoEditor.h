@@ -18,11 +18,10 @@
 #include "wardrobe/editor/EditorView.h"
 #include "wardrobe/editor/PartsList.h"
 #include "wardrobe/editor/PropertyRows.h"
+#include "wardrobe/model/BRMOBJ.h"
 #include "wardrobe/model/Variant.h"
 
 namespace wardrobe {
-
-struct BRMOBJ;
 
 // Key codes and mouse buttons of the events.
 namespace EditorKeys {
@@ -92,6 +91,8 @@ public:
     // The window's public operations.
     void RedoDrawObjects();
     void InsertNewObject();
+    // Removes the last new item with its children; a picked item (taken up as the last new item)
+    // goes back instead, as it stood before the pick.
     void DelLastNewObject();
     void DelLastNewObjectChilds();
     void DrawLastNewObject();
@@ -128,10 +129,16 @@ private:
     void AlignOrChangeArea(bool left);
     void Pick(double x, double y);
     void TakeUpInnerItem(std::int32_t position);
+    // Adds an item and its children (the item first) as the last parts, under the keys that
+    // follow, with their nodes; answers the item's position.
+    std::int32_t AddGroupAtEnd(std::vector<BRMOBJ> group);
     void OpenDoor(double y);
     void Highlight();
     void DrawHighlight();
     void FillPartsListGrid();
+    // The parts list and the properties of CurObj (none without a selection) as the design now
+    // stands; shown at the end of every event.
+    void ShowCurrentState();
     void ResizeScenes();
     void MoveScene(std::int32_t by);
     void ReleaseModes();
@@ -143,6 +150,10 @@ private:
     morvi::CAMERATYPE camera_;
     std::string tag_;
     bool placementAccepted_ = false;
+    // A picked inner item as it stood before it was taken up (the item, then its children), and
+    // its position as the last new item; 0 when the last new item is no picked one.
+    std::vector<BRMOBJ> pickedGroup_;
+    std::int32_t pickedItem_ = 0;
     bool inEvent_ = false;
     bool scenesOpen_ = false;
 };

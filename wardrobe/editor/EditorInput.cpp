@@ -91,7 +91,8 @@ void BrimoEditor::OnViewKeyUp(int keyCode, int shift) {
 
 void BrimoEditor::Confirm() {
     EditorStatus& state = EditorState();
-    if (SelectedInArea() == nullptr)
+    const BRMOBJ* selected = PartAt(state.CurObj);
+    if (selected == nullptr || selected->AreaKey < 1)
         return;
     if (EditorNumber(state.InsertPending) == 1) {
         if (!placementAccepted_) // a pending item that never stood anywhere stays pending
@@ -108,6 +109,8 @@ void BrimoEditor::Confirm() {
     state.CurObj = 0;
     GroupList().Clear();
     state.LastNewObj = std::int16_t{0};
+    pickedGroup_.clear(); // a picked item stays where it now stands
+    pickedItem_ = 0;
 }
 
 void BrimoEditor::Step(bool up) {
@@ -233,12 +236,24 @@ void BrimoEditor::Pick(double x, double y) {
 void BrimoEditor::TakeUpInnerItem(std::int32_t position) {
     EditorStatus& state = EditorState();
     BRMOBJECTS& objects = DesignObjects();
-    // The item and its children leave the design and come back as its last parts.
+    // The item and its children leave the design and come back as its last parts; as they stood
+    // is kept, so that they can go back there.
     std::vector<BRMOBJ> group{objects.Item(position)};
     std::copy_if(
         objects.begin(), objects.end(), std::back_inserter(group),
         [position](const BRMOBJ& part) { return PartPosition(part.ParentId) == position; });
     DeleteUserItem(0, -1);
+    const std::int32_t item = AddGroupAtEnd(group);
+    pickedGroup_ = std::move(group);
+    pickedItem_ = item;
+    const BRMOBJ& part = objects.Item(item);
+    state.CurObj = item;
+    state.LastNewObj = Variant::Long(item);
+    MoveCurObjectTo(part.Position.X, part.Position.Y, part.Position.z);
+}
+
+std::int32_t BrimoEditor::AddGroupAtEnd(std::vector<BRMOBJ> group) {
+    BRMOBJECTS& objects = DesignObjects();
     const std::int32_t item = objects.Count() + 1;
     for (BRMOBJ& copy : group) {
         const std::int32_t key = objects.Count() + 1;
@@ -248,18 +263,12 @@ void BrimoEditor::TakeUpInnerItem(std::int32_t position) {
             copy.ParentId = KeyText(item);
         BRMOBJ& added = objects.Item(objects.Add(copy.Key));
         CopyObj(copy, added);
-        if (key != item && added.D3d > 0)
+        if (key == item || added.D3d > 0)
             added.LPNODEDATA = Create3DObjNode(key, Variant(added.D3d), added.Position.X,
                                                added.Position.Y, added.Position.z, added.RealDim.l,
                                                added.RealDim.w, added.RealDim.h, 0, -1);
     }
-    BRMOBJ& part = objects.Item(item);
-    state.CurObj = item;
-    part.LPNODEDATA =
-        Create3DObjNode(item, Variant(part.D3d), part.Position.X, part.Position.Y, part.Position.z,
-                        part.RealDim.l, part.RealDim.w, part.RealDim.h, 0, -1);
-    state.LastNewObj = Variant::Long(item);
-    MoveCurObjectTo(part.Position.X, part.Position.Y, part.Position.z);
+    return item;
 }
 
 void BrimoEditor::Highlight() {

@@ -147,6 +147,8 @@ void BrimoEditor::InsertNewObject() {
     }
     const std::string key = kind->factory(0, kind->Y, 0, kind->l, kind->w, kind->h, 0);
     state.LastNewObj = key;
+    pickedGroup_.clear();
+    pickedItem_ = 0;
     if (kind->fyrami > 0) {
         AddFyrami(kind->fyrami, key);
         AddFyramiScrews(kind->fyrami, 12, key);
@@ -190,6 +192,10 @@ void BrimoEditor::DelLastNewObject() {
     const std::int32_t last = EditorNumber(state.LastNewObj);
     if (last != 0)
         RemoveWithChildren(last, true);
+    if (last != 0 && last == pickedItem_ && last == DesignObjects().Count() + 1)
+        AddGroupAtEnd(pickedGroup_); // a picked item goes back to where it stood
+    pickedGroup_.clear();
+    pickedItem_ = 0;
     state.LastNewObj = std::int16_t{0};
     state.CurObj = 0;
     state.InsertPending = std::int16_t{0};
@@ -222,6 +228,8 @@ void BrimoEditor::DeleteUserItem(std::int16_t /*DelChildsOnly*/, std::int16_t re
         objects.Item(k).ObjType < 100)
         return;
     controls_.Pointer = ViewPointer::Hourglass;
+    pickedGroup_.clear(); // keys change: no picked item can go back
+    pickedItem_ = 0;
     for (std::int32_t i = objects.Count(); i >= 1; --i) {
         BRMOBJ& part = objects.Item(i);
         if (KeyNumberOf(part.Key) == k || PartPosition(part.ParentId) == k) {

@@ -230,9 +230,10 @@ void ReadPart(LoadedDesign& design, std::int32_t index, std::int32_t count) {
     if (!number) {
         throw DamagedStream("the key \"" + stored + "\" of " + what + " is no whole number");
     }
+    // Keys are the parts' positions, which the nodes' codes and the parents rely on.
     const std::string key = KeyText(*number);
-    if (design.objects.Contains(key)) {
-        throw DamagedStream("the key \"" + key + "\" of " + what + " is used twice");
+    if (*number != index) {
+        throw DamagedStream("the key \"" + key + "\" of " + what + " is not its position");
     }
     design.objects.Add(key);
     BRMOBJ& part = design.objects.Item(key);

@@ -47,12 +47,13 @@ std::optional<std::int16_t> ReadDesignHeader();
 // of the current one: parts (without nodes or labels), areas, section rows (from version 2; an
 // older stream leaves them as they were), parameters, doors flag (1 before version 2), product
 // set (carcass colour 1 before version 3) and BufferCatalogue. A stored D3d of 1274 loads as
-// 1299, a key "007" as "7", an opening outside 0..100 as the nearest of the two.
+// 1299, the key "007" of the seventh part as "7", an opening outside 0..100 as the nearest of
+// the two.
 //
 // A stream that cannot be read whole (an unknown tag, a count or a record or a text that runs
-// past the data, a text of more than 1023 characters, a key that is no whole number or is used
-// twice) is refused with one message naming what is wrong: nothing of the design changes, and
-// the answer is false. Bytes after the stream are not looked at.
+// past the data, a text of more than 1023 characters, a key that is no whole number or not the
+// part's position 1..n) is refused with one message naming what is wrong: nothing of the design
+// changes, and the answer is false. Bytes after the stream are not looked at.
 bool LoadDesignFromBuffer();
 
 } // namespace wardrobe

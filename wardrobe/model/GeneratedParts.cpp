@@ -105,14 +105,18 @@ std::string AddAccordionStrip(double X, double Y, double z, double l, double w, 
 
 std::string AddSlidingLath(double X, double Y, double z, double l, double w, double h,
                            double lathPosition, const Variant& parent) {
+    // The upright is looked up first: a parent that names no part adds nothing.
+    const char* note = LathNote(lathPosition);
+    BRMOBJ* upright = nullptr;
+    if (note != nullptr && parent.Number() > 0) {
+        upright = parent.IsText()
+                      ? &DesignObjects().Item(parent.Text())
+                      : &DesignObjects().Item(static_cast<std::int32_t>(parent.Number()));
+    }
     std::string key = AddBoard(ObjTypeCodes::SlidingLath, 5, Size(l, w, h), Size(l, w, h), X, Y, z,
                                kLathNode, 0, parent);
-    const char* note = LathNote(lathPosition);
-    if (note != nullptr && parent.Number() > 0) {
-        BRMOBJ& upright = parent.IsText()
-                              ? DesignObjects().Item(parent.Text())
-                              : DesignObjects().Item(static_cast<std::int32_t>(parent.Number()));
-        upright.NotesSys = note;
+    if (upright != nullptr) {
+        upright->NotesSys = note;
     }
     return key;
 }

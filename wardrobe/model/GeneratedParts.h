@@ -25,7 +25,8 @@ std::string AddBaseCrossStrip(double X, double w, double h, const Variant& paren
 std::string AddAccordionStrip(double X, double Y, double z, double l, double w, double h,
                               const Variant& parent);
 // With a parent (a parent number above 0) and a lath position of 1, 2 or 3, the parent's
-// NotesSys names the lath's place: "Κινησιά Α/Δ/Μ για πηχάκι".
+// NotesSys names the lath's place: "Κινησιά Α/Δ/Μ για πηχάκι"; a parent that then names no part
+// throws (std::out_of_range) before anything is added.
 std::string AddSlidingLath(double X, double Y, double z, double l, double w, double h,
                            double lathPosition, const Variant& parent);
 

@@ -95,4 +95,23 @@ TEST_F(EditorKeys, EnterLeavesAPlacedItemWhereItIs) {
     EXPECT_EQ(Count(), 4);
 }
 
+TEST_F(EditorKeys, EnterNeedsASelectedPartWithAnAreaKey) {
+    const struct {
+        std::int16_t areaKey;
+        bool dropped;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, true}}; // 3 names no area of the two
+    for (const auto& c : cases) {
+        const std::int32_t shelf = Placed(T::Shelf, 0, 500);
+        EditorState().LastNewObj = Variant::Long(shelf);
+        Part(shelf).AreaKey = c.areaKey;
+        Press(K::Enter);
+        EXPECT_EQ(EditorState().CurObj, c.dropped ? 0 : shelf) << c.areaKey;
+        EXPECT_EQ(EditorNumber(EditorState().LastNewObj), c.dropped ? 0 : shelf) << c.areaKey;
+        EXPECT_EQ(Part(shelf).Position.z, 512) << c.areaKey;
+        editor_.DelLastNewObject();
+        EXPECT_EQ(Count(), c.dropped ? 4 : 0) << c.areaKey;
+        DesignObjects().Clear();
+    }
+}
+
 } // namespace

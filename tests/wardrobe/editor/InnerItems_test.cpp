@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/scene/Host3D.h"
 #include "platform/scene/Host3DLibraries.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/wardrobe/editor/EditorFixture.h"
+#include "wardrobe/editor/PartsList.h"
 #include "wardrobe/model/GeneratedParts.h"
 #include "wardrobe/model/InnerFittings.h"
 #include "wardrobe/model/ObjNodes.h"
@@ -156,16 +158,29 @@ public:
     std::int32_t picked = 0;
 };
 
-TEST_F(InnerItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
-    PickingHost host;
-    morvi::SetHost3D(&host);
-    AddArea(0, 121, 600, 2248);
-    BuildTenParts();
-    for (std::int32_t p : {5, 8, 9})
-        Part(p).AreaKey = 1;
-    CreateAllObjNodes(-1);
-    host.picked = 90; // the additional shelf
-    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+// The ten parts in one area, their nodes built, and a pick that finds the part asked for.
+class PickedItems : public InnerItems {
+protected:
+    PickedItems() {
+        morvi::SetHost3D(&host_);
+        AddArea(0, 121, 600, 2248);
+        BuildTenParts();
+        for (std::int32_t p : {5, 8, 9})
+            Part(p).AreaKey = 1;
+        CreateAllObjNodes(-1);
+    }
+    ~PickedItems() override { morvi::SetHost3D(nullptr); }
+    // A left click on the part at the position.
+    void Pick(std::int32_t position) {
+        host_.picked = 10 * position;
+        editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    }
+
+    PickingHost host_;
+};
+
+TEST_F(PickedItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
+    Pick(9); // the additional shelf
     EXPECT_EQ(Types(), (std::vector<std::int16_t>{1, 1, 3, 4, T::Shelf, T::Fyrami, T::FyramiScrew,
                                                   T::Tube, T::ExtraShelf, T::ShelfSupports}));
     EXPECT_EQ(EditorState().CurObj, 9);
@@ -174,8 +189,7 @@ TEST_F(InnerItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
     EXPECT_EQ(Part(10).NoofObjs, 4);
     EXPECT_EQ(Part(9).Tag, "was 9");
     EXPECT_EQ(GroupList().Count(), 2);
-    host.picked = 50; // the shelf moves behind the others, its lines with it
-    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    Pick(5); // the shelf moves behind the others, its lines with it
     EXPECT_EQ(Types(),
               (std::vector<std::int16_t>{1, 1, 3, 4, T::Tube, T::ExtraShelf, T::ShelfSupports,
                                          T::Shelf, T::Fyrami, T::FyramiScrew, T::FyramiScrew}));
@@ -184,10 +198,8 @@ TEST_F(InnerItems, APickedInnerItemBecomesTheLastPartWithItsChildren) {
     EXPECT_EQ(Part(8).Tag, "was 5");
     EXPECT_EQ(EditorState().CurObj, 8);
     EXPECT_EQ(editor_.Controls().Properties.size(), 4U);
-    host.picked = 80; // the selected part again: the selection goes
-    editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+    Pick(8); // the selected part again: the selection goes
     EXPECT_EQ(EditorState().CurObj, 0);
-    morvi::SetHost3D(nullptr);
 }
 
 // The real libraries, but every shown image lets the window's events in (as a message box or a
@@ -236,6 +248,77 @@ TEST_F(InnerItems, EnterDropsOnlyAnAcceptedPendingItem) {
     editor_.ToolbarClick("InsertNew", false); // leaving removes the pending one
     EXPECT_EQ(Count(), 4);
     EXPECT_EQ(EditorNumber(EditorState().InsertPending), 0);
+}
+
+TEST_F(InnerItems, InsertAfterAnEnterWhereTheNextItemCannotStartLeavesNoHiddenItem) {
+    AddArea(0, 121, 600, 2248);
+    const int drawerUnit = 4; // "Συρτ.Εσωτ.(3Σ) 45cm" of the item list
+    editor_.ToolbarClick(ToolbarKeys::InsertNew, true);
+    editor_.ListItemClick(drawerUnit);
+    ASSERT_TRUE(editor_.PlacementAccepted());
+    editor_.KeyUp(EditorKeys::Enter, 0); // dropped; the next one finds the first at its start
+    ASSERT_FALSE(editor_.PlacementAccepted());
+    editor_.KeyUp(EditorKeys::Insert, 0); // a further insertion, in insert mode
+    EXPECT_EQ(Types(), (std::vector<std::int16_t>{T::DrawerUnit3S45, T::DrawerUnit3S45}));
+    editor_.CommandClick(0);
+    EXPECT_EQ(editor_.Tag(), "OK");
+    ASSERT_EQ(Types(), std::vector<std::int16_t>{T::DrawerUnit3S45});
+    EXPECT_EQ(Part(1).Position.z, 121);
+    EXPECT_EQ(Keys(), std::vector<std::string>{"1"});
+}
+
+TEST_F(PickedItems, InsertAfterAPickPutsThePickedItemBackAsItStood) {
+    std::vector<BRMOBJ> before{Part(5), Part(6), Part(7)};
+    Pick(5); // the shelf: taken up, fitted to its area, its lines made anew
+    ASSERT_EQ(EditorState().CurObj, 8);
+    ASSERT_NE(Part(8).RealDim.l, before[0].RealDim.l);
+    editor_.KeyUp(EditorKeys::Insert, 0); // "InsertNew" is up
+    ASSERT_EQ(Count(), 10);
+    EXPECT_EQ(Types(),
+              (std::vector<std::int16_t>{1, 1, 3, 4, T::Tube, T::ExtraShelf, T::ShelfSupports,
+                                         T::Shelf, T::Fyrami, T::FyramiScrew}));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        BRMOBJ& part = Part(8 + static_cast<std::int32_t>(i));
+        EXPECT_EQ(part.LPNODEDATA > 0, i == 0) << i; // its lines of hardware have no node
+        BRMOBJ expected = before[i];
+        expected.Key = part.Key;
+        expected.ParentId = i == 0 ? before[0].ParentId : Variant("8");
+        expected.LPNODEDATA = part.LPNODEDATA;
+        EXPECT_EQ(part, expected) << i;
+    }
+    EXPECT_EQ(Keys(),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(EditorNumber(EditorState().LastNewObj), 0);
+    editor_.KeyUp(EditorKeys::Insert, 0); // nothing is the last new item any more
+    EXPECT_EQ(Count(), 10);
+
+    Pick(5); // the tube now: a picked item deleted is not put back
+    ASSERT_EQ(Part(10).ObjType, T::Tube);
+    editor_.KeyUp(EditorKeys::Delete, 0);
+    editor_.KeyUp(EditorKeys::Insert, 0);
+    EXPECT_EQ(Count(), 9);
+    const std::vector<std::int16_t> types = Types();
+    EXPECT_EQ(std::count(types.begin(), types.end(), T::Tube), 0);
+}
+
+TEST_F(PickedItems, ThePartsListAndPropertiesShowTheDesignAfterEveryEvent) {
+    editor_.Load();
+    Pick(5); // the shelf
+    EXPECT_EQ(editor_.Controls().PartsList, FillPartsList());
+    EXPECT_TRUE(std::any_of(editor_.Controls().PartsList.begin(),
+                            editor_.Controls().PartsList.end(),
+                            [](const PartsListRow& row) { return row.name == "ΡΑΦΙ"; }));
+    ASSERT_FALSE(editor_.Controls().Properties.empty());
+    EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ");
+    editor_.KeyUp(EditorKeys::Esc, 0); // nothing selected: nothing shown
+    EXPECT_TRUE(editor_.Controls().Properties.empty());
+    editor_.ToolbarClick(ToolbarKeys::InsertNew, true); // the pending shelf, then select mode
+    EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ");
+    EXPECT_EQ(editor_.Controls().PartsList, FillPartsList());
+    editor_.KeyUp(EditorKeys::Esc, 0);
+    EXPECT_TRUE(editor_.Controls().SelectItem);
+    EXPECT_TRUE(editor_.Controls().Properties.empty());
+    EXPECT_EQ(editor_.Controls().PartsList, FillPartsList());
 }
 
 } // namespace

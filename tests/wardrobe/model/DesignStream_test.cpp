@@ -335,10 +335,10 @@ TEST_F(DesignStreamTest, OlderVersionsLoadWithTheirDefaults) {
         const std::vector<SectionRow> previousRows = {SectionRow{1, 1, 60, 0, 0, 0, 0, 2, 1, 7, 0}};
         SectionRows() = previousRows;
         folder_.Ui().Clear();
-        ASSERT_TRUE(Load(WholeStream(version, "007"))) << version;
+        ASSERT_TRUE(Load(WholeStream(version, "001"))) << version;
         ASSERT_EQ(DesignObjects().Count(), 1);
-        EXPECT_EQ(DesignObjects().KeyAt(1), "7") << version;
-        EXPECT_EQ(DesignObjects().Item("7"), LoadedDoor(version, "7")) << version;
+        EXPECT_EQ(DesignObjects().KeyAt(1), "1") << version;
+        EXPECT_EQ(DesignObjects().Item("1"), LoadedDoor(version, "1")) << version;
         EXPECT_EQ(DesignObjects().Item(1).Id.IsEmpty(), version == 0);
         EXPECT_EQ(DesignAreas().Item(1), (AREA_DATA{0, 121, 600, 2248}));
         EXPECT_EQ(SectionRows(), version >= 2 ? TailRows() : previousRows) << version;
@@ -418,7 +418,13 @@ TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
         {"a key with a fraction", withKeys({"2.5"}),
          damaged + "the key \"2.5\" of part 1 of 1 is no whole number"},
         {"a key used twice", withKeys({"1", "01"}),
-         damaged + "the key \"1\" of part 2 of 2 is used twice"},
+         damaged + "the key \"1\" of part 2 of 2 is not its position"},
+        // Keys are positions: nodes take their codes and sizes from the part of their key.
+        {"keys out of their order", withKeys({"2", "1"}),
+         damaged + "the key \"2\" of part 1 of 2 is not its position"},
+        {"a key past the count", withKeys({"1", "3"}),
+         damaged + "the key \"3\" of part 2 of 2 is not its position"},
+        {"a key 0", withKeys({"0"}), damaged + "the key \"0\" of part 1 of 1 is not its position"},
         // The tail takes 110 bytes: 20 of areas, 48 of section rows, 42 of parameters.
         {"areas cut short", cut(good.size() - 100),
          damaged + "the count of areas (1) is more than the data holds"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,16 @@ TEST(PartFactories, ASlidingLathNotesItsPlaceOnItsParent) {
         EXPECT_EQ(DesignObjects().Item(upright).NotesSys, c.note) << c.lathPosition;
         EXPECT_EQ(DesignObjects().Item(lath).NotesSys, "");
         EXPECT_EQ(DesignObjects().Item(lath).ParentId, c.parent);
+    }
+}
+
+TEST(PartFactories, ASlidingLathWhoseParentNamesNoPartAddsNothing) {
+    for (const Variant& parent : {Variant("5"), Variant(5), Variant(std::int16_t{2})}) {
+        FreshDesigner designer;
+        AddEndUpright(-25, 0, 0, 25, 597, 2369, 0);
+        EXPECT_THROW(AddSlidingLath(0, 597, 96, 25, 25, 2270, 1, parent), std::out_of_range);
+        EXPECT_EQ(DesignObjects().Count(), 1);
+        EXPECT_EQ(DesignObjects().Item(1).NotesSys, "");
     }
 }
 

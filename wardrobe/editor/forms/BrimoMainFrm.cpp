@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/ui/qt/QtWindows.h"
 #include "platform/ui/qt/SpreadGrid.h"
@@ -63,7 +64,7 @@ QIcon ToolbarPicture(const QString& key) {
         {ToolbarKeys::SelectItem, "↖"},     {ToolbarKeys::InsertNew, "+"},
         {ToolbarKeys::MoveItem, "↕"},       {ToolbarKeys::DeleteItem, "✕"},
         {ToolbarKeys::ShowDoorsFL, "▯"},    {ToolbarKeys::MoveSceneLeft, "◀"},
-        {ToolbarKeys::MoveSceneRight, "▶"}, {ToolbarKeys::PrintOut, "⎙"},
+        {ToolbarKeys::MoveSceneRight, "▶"},
     };
     return Picture(marks.value(key), QColor(230, 230, 230));
 }
@@ -99,8 +100,8 @@ QColor ButtonFace() {
 BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BrimoMainFrm"));
     setWindowTitle(QStringLiteral("Brimo 25mm"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMaximizeButtonHint);
+    // No control box: the window is left by its own buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(PixelsOfTwips(9345), PixelsOfTwips(7125));
     setMinimumSize(PixelsOfTwips(8000), PixelsOfTwips(6500));
 
@@ -179,11 +180,19 @@ void BrimoMainFrm::MakeToolbar() {
             continue;
         }
         const QString key = QString::fromUtf8(def.key);
-        QAction* action = Toolbar1_->addAction(ToolbarPicture(key), QString());
+        QAction* action = Toolbar1_->addAction(QString());
         action->setObjectName(key);
         action->setCheckable(def.twoState);
         if (def.text != nullptr)
             action->setToolTip(QString::fromUtf8(def.text));
+        if (key == QLatin1String(ToolbarKeys::PrintOut)) {
+            // The style has no print picture: the button shows its caption.
+            action->setText(QString::fromUtf8(def.text));
+            if (auto* button = qobject_cast<QToolButton*>(Toolbar1_->widgetForAction(action)))
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        } else {
+            action->setIcon(ToolbarPicture(key));
+        }
         buttons_.insert(key, action);
         connect(action, &QAction::triggered, this,
                 [this, key](bool checked) { editor_.ToolbarClick(key.toStdString(), checked); });

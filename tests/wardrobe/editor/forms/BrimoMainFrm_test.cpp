@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "platform/bridge/ConstructionParams.h"
 #include "platform/bridge/Node3D.h"
@@ -144,6 +149,95 @@ TEST_F(BrimoMainFrmTest, APickShowsThePartsPropertiesAndDeleteKeysReachTheEditor
     QTest::keyClick(view, Qt::Key_Escape); // drops the selection, the window stays
     EXPECT_EQ(EditorState().CurObj, 0);
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(BrimoMainFrmTest, NoControlBoxAndAPrintButtonThatShowsItsCaption) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType box :
+         {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+          Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(flags.testFlag(box)) << box;
+
+    auto* toolbar = Control<QToolBar>(form, "Toolbar1");
+    auto* print =
+        qobject_cast<QToolButton*>(toolbar->widgetForAction(form.ToolbarButton("PrintOut")));
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_EQ(print->text(), "Εκτύπωση");
+    EXPECT_NE(print->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    const QFontMetrics metrics(print->font());
+    for (QChar c : print->text())
+        EXPECT_TRUE(metrics.inFont(c)) << int(c.unicode());
+    EXPECT_GE(print->width(), metrics.horizontalAdvance(print->text()));
+    EXPECT_LE(print->geometry().right(), toolbar->width());
+    // What is drawn spans the caption: dark pixels over most of its width.
+    const QImage drawn = print->grab().toImage();
+    int left = drawn.width();
+    int right = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (qGray(drawn.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(right - left, metrics.horizontalAdvance(print->text()) * 8 / 10);
+    form.resize(100, 100); // at the smallest size too
+    QTest::qWait(10);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_LE(print->geometry().right(), toolbar->width());
+}
+
+TEST_F(BrimoMainFrmTest, ThePartsListAndThePropertiesShowTheDesignAfterEveryAction) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* view = Control<QWidget>(form, "Pic1");
+    auto shownAt = [&form, view](double X, double Y, double z) {
+        return scenetest::ShownAt(form.Editor().Camera(), view->width(), view->height(), X, Y, z)
+            .toPoint();
+    };
+    auto* parts = Control<morvi::SpreadGrid>(form, "Spread1");
+    auto* properties = Control<morvi::SpreadGrid>(form, "PropSpread");
+    auto listsShelf = [parts] {
+        for (int row = 1; row <= parts->MaxRows(); ++row) {
+            if (parts->GetText(1, row) == "ΡΑΦΙ")
+                return true;
+        }
+        return false;
+    };
+
+    Click(form.ToolbarButton("InsertNew")); // a shelf, dragged to 1000 mm in section 2
+    const std::int32_t shelf = EditorState().CurObj;
+    ASSERT_EQ(DesignObjects().Item(shelf).ObjType, ObjTypeCodes::Shelf);
+    const AREA_DATA second = DesignAreas().Item(2);
+    const QPoint to = shownAt(second.X + 300, 600, 1000);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    ASSERT_TRUE(form.Editor().PlacementAccepted());
+    QTest::mouseClick(view, Qt::LeftButton, {}, to); // dropped there
+    QTest::keyClick(view, Qt::Key_Escape);           // the next one discarded: select mode
+    EXPECT_TRUE(listsShelf());
+    EXPECT_EQ(properties->MaxRows(), 0); // nothing selected
+
+    const BRMOBJ& placed = DesignObjects().Item(shelf);
+    QTest::mouseClick(view, Qt::LeftButton, {},
+                      shownAt(placed.Position.X + placed.RealDim.l / 2,
+                              placed.Position.Y + placed.RealDim.w,
+                              placed.Position.z + placed.RealDim.h / 2));
+    ASSERT_EQ(DesignObjects().Item(EditorState().CurObj).ObjType, ObjTypeCodes::Shelf);
+    EXPECT_TRUE(listsShelf()); // the picked shelf stays listed
+    ASSERT_EQ(properties->MaxRows(), 4);
+    EXPECT_EQ(properties->GetText(2, 1), "ΡΑΦΙ");
+    QTest::keyClick(view, Qt::Key_Escape); // nothing selected: no properties
+    EXPECT_EQ(properties->MaxRows(), 0);
+    EXPECT_TRUE(listsShelf());
 }
 
 // Presses the button of the editor's window once it is the modal window (the progress window
