@@ -1,11 +1,13 @@
 #include "analysis/engine/AnalAddItemFromRec.h"
 
 #include <memory>
+#include <optional>
 
 #include "analysis/engine/AnalChooseTimObjProdSpec.h"
 #include "analysis/engine/AnalEvalItemFun.h"
 #include "analysis/engine/AnalMakeDefaultPrnFl.h"
 #include "analysis/engine/AnalPriceYliko.h"
+#include "analysis/engine/EngineGuard.h"
 #include "analysis/engine/EngineState.h"
 #include "analysis/engine/RowValues.h"
 #include "analysis/foundation/AnalyshClass.h"
@@ -19,6 +21,7 @@
 namespace analysis {
 
 using morvi::DbValue;
+using morvi::DoubleText;
 using morvi::LeftChars;
 using morvi::MsgButtons;
 using morvi::ReadNumber;
@@ -72,10 +75,17 @@ std::string RowPrnFl(const Recordset& rows) {
 }
 
 // The parent's quantity times a quantity formula's value, to the nearest whole number, halves
-// to even (0 beyond the range of a Long).
-std::int32_t Quantity(const AnalyshClass& parent, std::int32_t functionId) {
+// to even. A quantity beyond the range of a Long is a fault of the catalogue: the run stops,
+// naming the item, and the item takes 0 (it is dropped).
+std::int32_t Quantity(const AnalyshClass& item, const AnalyshClass& parent,
+                      std::int32_t functionId) {
     const double value = ItemFunNumber(AnalEvalItemFun(kFunQuantity, functionId));
-    return ToLong(RoundHalfEven(parent.fun_noofitems * value)).value_or(0);
+    const double quantity = RoundHalfEven(parent.fun_noofitems * value);
+    if (const std::optional<std::int32_t> whole = ToLong(quantity))
+        return *whole;
+    StopRunAtItem(item, "η ποσότητα " + DoubleText(quantity) +
+                            " ξεπερνά τον μεγαλύτερο ακέραιο αριθμό (2147483647)");
+    return 0;
 }
 
 float Size(std::int16_t field, std::int32_t functionId) {
@@ -125,7 +135,7 @@ bool FillMaterialLine(AnalyshClass& item, const AnalyshClass& parent, const Reco
     CopySpecAndPlace(item, parent);
     item.yl_id = RowLong(rows, "ID_YLIKO");
     item.Name = RowText(rows, "PER_VORD");
-    item.fun_noofitems = Quantity(parent, RowLong(rows, "NO_OF_ITEMS"));
+    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "NO_OF_ITEMS"));
     std::string* const headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
                                     &item.colhdr5};
     std::string* const footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
@@ -165,7 +175,7 @@ bool FillSubStructureItem(AnalyshClass& item, const AnalyshClass& parent, const 
     const DbValue descr = rows.Field("PER_SVORD");
     item.descr = descr.IsNull() ? "....." : descr.AsText();
     item.Name = parent.Name;
-    item.fun_noofitems = Quantity(parent, RowLong(rows, "SVORD_NO_OF_ITEMS"));
+    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "SVORD_NO_OF_ITEMS"));
     CopyHandleIndication(item, RowInteger(rows, "SVORD_HANDLE"));
     item.notes = parent.notes;
     item.prnfl = RowPrnFl(rows) + "100";
@@ -190,7 +200,7 @@ bool FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Reco
 bool FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
     item.RECID = RowLong(rows, "ID_TIMVORD");
     CopyClasses(item, parent);
-    item.fun_noofitems = Quantity(parent, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
+    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
     if (item.fun_noofitems != 0) {
         item.l = Size(kFunLength, RowLong(rows, "TIMVORD_FUN_L"));
         item.w = Size(kFunWidth, RowLong(rows, "TIMVORD_FUN_W"));
@@ -394,7 +404,7 @@ std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows) {
     }
     if (!kept) {
         Drop(*item);
-        return 0;
+        return RunStopped() ? kAnalStop : 0;
     }
     if (kind == kItemMaterialLine)
         AnalPriceYliko();

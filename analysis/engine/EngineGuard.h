@@ -46,6 +46,9 @@ void GuardForget(const AnalyshClass& item);
 
 // Shows the message (once per run) and stops the run.
 void StopRun(const std::string& message);
+// Stops the run over a fault of the catalogue in the item just appended: the message names the
+// fault, the design object and the chain of rows the item came from.
+void StopRunAtItem(const AnalyshClass& item, const std::string& fault);
 bool RunStopped();
 // A fresh guard for a new run.
 void ResetGuard();

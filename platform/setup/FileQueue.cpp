@@ -31,7 +31,7 @@ void FileQueue::QueueInstallSection(const InfInstallSection& section, unsigned c
     for (const InfFileCopy& file : section.copies) {
         const InfSourceMedia& disk = section.media[file.media];
         copies_.push_back(
-            Copy{file, SourceMedia{disk.description, disk.tagFile, disk.folder, file.sourceName},
+            Copy{file, SourceMedia{disk.description, disk.tagFile, disk.folder, file.pathOnDisk},
                  disk.diskId, copyStyle});
     }
 }

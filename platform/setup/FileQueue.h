@@ -35,7 +35,7 @@ struct SourceMedia {
     std::string description;
     std::string tagFile;    // "" when the disk names none
     std::string sourcePath; // the disk's folder
-    std::string sourceFile; // the first file needed from it
+    std::string sourceFile; // the first file needed from it, below the disk's folder
 };
 
 struct FilePaths {

@@ -1,10 +1,9 @@
 #include "platform/setup/InfFile.h"
 
+#include "platform/setup/InfText.h"
 #include "platform/setup/TrimBlanks.h"
 #include "platform/text/Utf8.h"
 
-#include <QByteArrayView>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -19,13 +18,6 @@ constexpr std::array<std::string_view, 3> kSignatures = {"$Chicago$", "$Windows 
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-bool IsUtf8(std::string_view text) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded =
-        decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !decoder.hasError();
 }
 
 // One field while it is read: its characters, and which of them were quoted (those are never
@@ -138,23 +130,18 @@ std::optional<InfFile> InfFile::Parse(std::string_view text, const std::string& 
                                       SetupFailure& failure) {
     InfFile inf;
     inf.name_ = name;
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    InfText lines = ReadInfText(text);
     InfSection* section = nullptr;
     int number = 0;
     auto fail = [&](const std::string& what) {
         failure = SetupFailure{name, number, what};
         return std::nullopt;
     };
-    while (!text.empty() || number == 0) {
+    for (const std::string& whole : lines.lines) {
         ++number;
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        std::string_view line = whole;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (line.find('\0') != std::string_view::npos || !IsUtf8(line))
-            return fail("η γραμμή δεν είναι κείμενο UTF-8");
         std::optional<std::string_view> content = WithoutComment(line);
         if (!content)
             return fail("τα εισαγωγικά δεν κλείνουν");
@@ -183,6 +170,10 @@ std::optional<InfFile> InfFile::Parse(std::string_view text, const std::string& 
         InfLine split = SplitLine(*content, number);
         if (split.hasKey || !split.fields.empty())
             section->lines.push_back(std::move(split));
+    }
+    if (lines.badLine != 0) {
+        number = lines.badLine;
+        return fail(lines.what);
     }
     if (!CheckSignature(inf, failure))
         return std::nullopt;

@@ -16,10 +16,11 @@
 // %name% by the [Strings] value of that name, %number% by the folder given to that directory
 // id, and %% by "%".
 //
-// The text is UTF-8, with or without a byte-order mark. A line that is not text (a NUL byte,
-// bytes that are not UTF-8), a line outside every section, a damaged section header or an
-// unclosed quote makes the script unreadable, and so does a [Version] section without one of the
-// signatures above.
+// The text is UTF-16 with its byte-order mark, UTF-8, or the system's code page 1253, as
+// platform/setup/InfText.h tells them apart. A line that is not text in the script's encoding
+// (a NUL character, a sequence that is cut or foreign to it), a line outside every section, a
+// damaged section header or an unclosed quote makes the script unreadable, and so does a
+// [Version] section without one of the signatures above.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "platform/setup/InfInstallSection.h"
 
 #include "platform/paths/WindowsPath.h"
+#include "platform/setup/IniFile.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -331,10 +332,10 @@ private:
                             "το " + Quoted(copy.sourceName) + " λείπει από την [SourceDisksFiles]");
             copy.line = line.number;
             copy.media = file->second.media;
-            std::string sourceFolder = result_.media[copy.media].folder;
-            if (!file->second.subfolder.empty())
-                sourceFolder = JoinWindowsPath(sourceFolder, file->second.subfolder);
-            copy.source = JoinWindowsPath(sourceFolder, copy.sourceName);
+            copy.pathOnDisk = file->second.subfolder.empty()
+                                  ? copy.sourceName
+                                  : JoinWindowsPath(file->second.subfolder, copy.sourceName);
+            copy.source = JoinWindowsPath(result_.media[copy.media].folder, copy.pathOnDisk);
             copy.target = JoinWindowsPath(*folder, targetName);
             if (!InsideTarget(line, copy.target))
                 return false;
@@ -357,6 +358,14 @@ private:
                 return Fail(line.number, "η γραμμή δεν αλλάζει τίποτα");
             if (!entry.newEntry.empty() && entry.newEntry.find('=') == std::string::npos)
                 return Fail(line.number, "η νέα εγγραφή δεν έχει τη μορφή όνομα=τιμή");
+            for (const std::string* given : {&entry.oldEntry, &entry.newEntry}) {
+                const std::string key = IniEntryKey(*given);
+                if (!IsIniEntryKey(key))
+                    return Fail(line.number,
+                                "το κλειδί " + Quoted(key) +
+                                    " δεν γράφεται στο ini: μια γραμμή που αρχίζει από «;» "
+                                    "είναι σχόλιο και από «[» ενότητα");
+            }
             if (!flags.empty() && ReadNumber(flags) != 0u)
                 return Fail(line.number, "η σημαία " + Quoted(flags) + " δεν υποστηρίζεται");
             if (!InsideTarget(line, entry.file))

@@ -17,7 +17,8 @@
 //   [Version]             Signature only;  [Strings]  <name> = <text>
 //
 // A section the install section does not use, a key or a field the installer does not know, a
-// number that is not one, and every path that would leave its folder (an absolute path, "..",
+// number that is not one, an ini key that an ini line cannot hold (one that starts with ";" or
+// "["), and every path that would leave its folder (an absolute path, "..",
 // a drive, a link out of the target, a destination outside the target folder) is refused with
 // the line that holds it.
 #include <cstddef>
@@ -51,6 +52,7 @@ struct InfFileCopy {
     int line = 0;           // the file list's line
     std::size_t media = 0;  // index into InfInstallSection::media
     std::string sourceName; // the file's name on its disk
+    std::string pathOnDisk; // its path below the disk's folder: the subfolder and the name
     std::string source;     // the whole source path
     std::string target;     // the whole target path
 };

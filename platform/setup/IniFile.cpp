@@ -13,10 +13,6 @@ namespace morvi {
 
 namespace {
 
-std::string KeyOf(std::string_view entry) {
-    return TrimBlanks(entry.substr(0, entry.find('=')));
-}
-
 // The section a header line names; nothing for any other line.
 std::optional<std::string> HeaderName(std::string_view line) {
     const std::string trimmed = TrimBlanks(line);
@@ -31,10 +27,9 @@ std::optional<std::string> HeaderName(std::string_view line) {
 // The key of an entry line; nothing for comments, blank lines and headers.
 std::optional<std::string> LineKey(std::string_view line) {
     const std::string trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[' ||
-        trimmed.find('=') == std::string::npos)
+    if (trimmed.empty() || !IsIniEntryKey(trimmed) || trimmed.find('=') == std::string::npos)
         return std::nullopt;
-    return KeyOf(trimmed);
+    return IniEntryKey(trimmed);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -101,7 +96,7 @@ public:
         if (!oldKey.empty())
             at = Find(*range, oldKey);
         if (!at)
-            at = Find(*range, KeyOf(entry));
+            at = Find(*range, IniEntryKey(entry));
         if (at) {
             lines_[*at] = entry;
             return;
@@ -126,14 +121,22 @@ private:
 
 } // namespace
 
+std::string IniEntryKey(std::string_view entry) {
+    return TrimBlanks(entry.substr(0, entry.find('=')));
+}
+
+bool IsIniEntryKey(std::string_view key) {
+    return !key.starts_with(';') && !key.starts_with('[');
+}
+
 std::string UpdateIniText(std::string_view text, std::string_view section,
                           std::string_view oldEntry, std::string_view newEntry) {
     IniLines lines(text);
-    const std::string oldKey = KeyOf(oldEntry);
+    const std::string oldKey = IniEntryKey(oldEntry);
     if (!newEntry.empty()) {
         const std::size_t equals = newEntry.find('=');
         const std::string entry =
-            KeyOf(newEntry) + "=" +
+            IniEntryKey(newEntry) + "=" +
             (equals == std::string_view::npos ? "" : TrimBlanks(newEntry.substr(equals + 1)));
         lines.Set(section, oldKey, entry);
     } else if (!oldKey.empty()) {

@@ -12,6 +12,12 @@
 
 namespace morvi {
 
+// The key of an entry ("key" or "key=value"), without the blanks around it.
+std::string IniEntryKey(std::string_view entry);
+// Whether an entry line can hold the key: a line that starts with ";" is a comment and one that
+// starts with "[" a section header, so such a key would never be found again.
+bool IsIniEntryKey(std::string_view key);
+
 // The ini text after one change in a section:
 // - a new entry "key=value" replaces the line of the old entry's key when that is there, else
 //   the line of its own key, else it is added at the end of the section (the section is added

@@ -70,6 +70,12 @@ std::string Utf8ToCp1253(std::string_view utf8) {
 std::string Cp1253ToUtf8(std::string_view bytes) {
     return Decode(bytes, kCp1253High);
 }
+bool IsCp1253Text(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 || kCp1253High[b - 0x80] != 0;
+    });
+}
 std::string Utf8ToCp737(std::string_view utf8) {
     return Encode(utf8, kCp737High);
 }

@@ -11,6 +11,8 @@ namespace morvi {
 
 std::string Utf8ToCp1253(std::string_view utf8);
 std::string Cp1253ToUtf8(std::string_view bytes);
+// Whether every byte is a character of CP1253 (a few bytes are left unused by it).
+bool IsCp1253Text(std::string_view bytes);
 std::string Utf8ToCp737(std::string_view utf8);
 std::string Cp737ToUtf8(std::string_view bytes);
 

@@ -17,7 +17,8 @@ class AnalyshClass;
 class QuestionFrequencyFrame;
 
 // Window flags of a question form: a title bar without control box, minimise or maximise
-// button. The forms also ignore Esc, so their own buttons are the only way out.
+// button. A window manager may still show a close box (the platform cannot hide it alone), so
+// each form answers Esc and the close box as its own way out does.
 Qt::WindowFlags QuestionFormFlags();
 
 // Names a form, titles it and makes it modal.

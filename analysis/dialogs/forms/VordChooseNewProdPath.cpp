@@ -4,6 +4,7 @@
 #include "analysis/dialogs/forms/QuestionDialogParts.h"
 #include "analysis/dialogs/forms/QuestionFrequencyFrame.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -121,9 +122,15 @@ void VordChooseNewProdPath::Tree1_NodeClick(QTreeWidgetItem* node) {
 }
 
 void VordChooseNewProdPath::reject() {
+    if (Command1->isEnabled()) {
+        Command1_Click();
+        return;
+    }
     for (QTreeWidgetItemIterator it(Tree1); *it != nullptr; ++it) {
-        if (IsProdSpecColourKey(NodeKey(*it).toStdString()))
+        if (IsProdSpecColourKey(NodeKey(*it).toStdString())) {
+            QApplication::beep();
             return;
+        }
     }
     QDialog::reject();
 }

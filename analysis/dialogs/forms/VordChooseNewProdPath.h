@@ -62,7 +62,9 @@ public:
     QPushButton* Command2;
 
 public slots:
-    // No control box: Esc does nothing, unless the tree holds no colour leaf to choose.
+    // Esc, and a close box that a window manager shows anyway, answer as "Επιλογή" while a
+    // colour leaf is picked; before that they only beep (the choice is still to be made),
+    // unless the tree holds no colour leaf to choose.
     void reject() override;
 
 private:

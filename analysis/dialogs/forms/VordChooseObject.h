@@ -66,8 +66,8 @@ public:
     QLineEdit* CodeText;
 
 public slots:
-    // No control box: Esc does nothing; only the two buttons close the dialog.
-    void reject() override {}
+    // Esc, and a close box that a window manager shows anyway, answer as "Επιστροφή".
+    void reject() override { Command1_Click(1); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

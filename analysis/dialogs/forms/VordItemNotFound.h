@@ -54,8 +54,8 @@ public:
     QPushButton* Command1;
 
 public slots:
-    // No control box: Esc does nothing.
-    void reject() override {}
+    // Esc, and a close box that a window manager shows anyway, answer as "Συνέχεια".
+    void reject() override { Command1_Click(); }
 
 private:
     void FillCandidateList(morvi::Recordset& res, std::int16_t t);

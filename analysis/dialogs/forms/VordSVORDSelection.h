@@ -61,8 +61,8 @@ public:
     QPushButton* Command2;
 
 public slots:
-    // No control box: Esc does nothing.
-    void reject() override {}
+    // Esc, and a close box that a window manager shows anyway, answer as "Συνέχεια".
+    void reject() override { accept(); }
 
 private:
     void Spread1_Click(int col, int row);

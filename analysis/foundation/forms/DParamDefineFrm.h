@@ -1,7 +1,7 @@
 #pragma once
 // The question for a new value of a structure parameter ("Παράμετροι Vord"). The caller sets
 // Label2 to the parameter's name and Text1 to its current value, shows the form modally and
-// reads Text1 after "Ok" has hidden it. The form has no control box and no cancel.
+// reads Text1 after "Ok" has hidden it. The form has no cancel: its way out is "Ok".
 #include <QDialog>
 
 class QLabel;
@@ -21,8 +21,9 @@ public:
     QPushButton* Command1; // "Ok"
 
 public slots:
-    // Without a control box the only way out is Command1; Esc does nothing.
-    void reject() override {}
+    // Esc, and a close box that a window manager shows anyway, answer as Command1 does: the
+    // value in Text1 stands.
+    void reject() override { accept(); }
 };
 
 } // namespace analysis

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -36,12 +37,17 @@ QIcon ImageOf(const std::string& key) {
     return style->standardIcon(QStyle::SP_FileIcon);
 }
 
+// A tree of one column as wide as its widest line shown: nothing is cut off with "…", and a
+// horizontal scroll bar shows what is wider than the tree.
 QTreeWidget* MakeTree(QWidget* parent, const char* name) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(QString::fromLatin1(name));
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setSortingEnabled(false);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return tree;
 }
 

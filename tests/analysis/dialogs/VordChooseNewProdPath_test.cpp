@@ -177,14 +177,40 @@ TEST_F(ChooseNewProdPathForm, KeyboardMovesAreTestedToo) {
         QTest::keyClick(tree, Qt::Key_Down);
         QTest::keyClick(tree, Qt::Key_Down); // the second colour of the type
         EXPECT_TRUE(choose->isEnabled());
-        QTest::keyClick(form, Qt::Key_Escape); // no way out but "Επιλογή"
-        EXPECT_TRUE(form->isVisible());
         ModalDriver::Click(form, "Command1");
     });
     const std::optional<ProdPathAnswer> answer = dialogs_.ChooseNewProdPath(Question());
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->tag, "OK");
     EXPECT_EQ(answer->selectedKey, "MD1CT1CL2IDX2");
+}
+
+TEST_F(ChooseNewProdPathForm, EscAndTheCloseBoxAnswerAsTheChoiceOnceAColourIsPicked) {
+    for (const bool escape : {true, false}) {
+        bool stayed = false;
+        ModalDriver driver;
+        driver.NextNamed("VordChooseNewProdPath", [&](QWidget* form) {
+            const auto leave = [&] {
+                if (escape)
+                    QTest::keyClick(form, Qt::Key_Escape);
+                else
+                    form->close(); // the close box a window manager shows
+            };
+            auto* tree = Control<QTreeWidget>(form, "Tree1");
+            leave(); // nothing picked yet: the choice is still to be made
+            ClickNode(tree, Node(form, "MD1CT1"));
+            leave();
+            stayed = form->isVisible();
+            ClickNode(tree, Node(form, "MD1CT1CL2IDX2"));
+            leave();
+        });
+        const std::optional<ProdPathAnswer> answer = dialogs_.ChooseNewProdPath(Question());
+        EXPECT_TRUE(driver.Done()) << escape;
+        EXPECT_TRUE(stayed) << escape;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->tag, "OK") << escape;
+        EXPECT_EQ(answer->selectedKey, "MD1CT1CL2IDX2") << escape;
+    }
 }
 
 TEST_F(ChooseNewProdPathForm, WithoutAColourLeafItIsNeverShownAndCanBeClosed) {

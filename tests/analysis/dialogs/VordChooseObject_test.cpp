@@ -436,11 +436,23 @@ TEST(VordChooseObjectEmpty, ACatalogueWithoutActiveObjects) {
     EXPECT_EQ(form.ObjTree->topLevelItem(0)->childCount(), 0);
     EXPECT_FALSE(form.Frame1->isVisible());
     EXPECT_FALSE(form.Command1_0->isEnabled());
-    QTest::keyClick(&form, Qt::Key_Escape); // no control box: Esc does not close it
-    EXPECT_TRUE(form.isVisible());
     QTest::mouseClick(form.Command1_1, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.Tag().toStdString(), "CANCEL");
+
+    // Esc, and the close box a window manager shows, answer as "Επιστροφή".
+    for (const bool escape : {true, false}) {
+        VordChooseObject shown;
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        if (escape)
+            QTest::keyClick(&shown, Qt::Key_Escape);
+        else
+            shown.close();
+        EXPECT_FALSE(shown.isVisible()) << escape;
+        EXPECT_EQ(shown.Tag().toStdString(), "CANCEL") << escape;
+        EXPECT_EQ(shown.result(), QDialog::Rejected) << escape;
+    }
 }
 
 // The protocol of the caller: the browser shown modally, answered as a person would.

@@ -237,6 +237,34 @@ TEST_F(ItemNotFoundForm, NoTickedLineShowsTheMessageAndStays) {
     EXPECT_EQ(answer->tag, "SELECID2");
 }
 
+TEST_F(ItemNotFoundForm, EscAndTheCloseBoxAnswerAsContinue) {
+    for (const bool escape : {true, false}) {
+        bool stayed = false;
+        ModalDriver driver;
+        driver.NextNamed("VordItemNotFound", [&](QWidget* form) {
+            const auto leave = [&] {
+                if (escape)
+                    QTest::keyClick(form, Qt::Key_Escape);
+                else
+                    form->close(); // the close box a window manager shows
+            };
+            QTest::mouseClick(Control<QRadioButton>(form, "Option1_0"), Qt::LeftButton);
+            ExpectMessage(driver, "Δεν έχει επιλεγεί κάποιο αντικείμενο");
+            leave();
+            stayed = form->isVisible();
+            ClickLine(Control<QListWidget>(form, "List1"), 2);
+            leave();
+        });
+        Recordset rows = DialogsTestCatalogue::CandidateRows();
+        const std::optional<ItemNotFoundAnswer> answer =
+            dialogs_.ItemNotFound(1, rows, kWidthDiffers);
+        EXPECT_TRUE(driver.Done()) << escape;
+        EXPECT_TRUE(stayed) << escape;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->tag, "SELECID2") << escape;
+    }
+}
+
 TEST_F(ItemNotFoundForm, RegisterObjectFromTheBrowser) {
     QueuedBrowser browser({0, 1234}); // first left with "Επιστροφή", then 1234 chosen
     SetChooseObjectDialog(&browser);

@@ -181,8 +181,6 @@ TEST_F(SVordSelectionForm, TicksAndFrequencyChosenByTheUser) {
         ClickCell(grid, 3, 1); // ticks the remembered row off
         ClickCell(grid, 2, 3);
         QTest::mouseClick(Control<QRadioButton>(form, "Option1_4"), Qt::LeftButton);
-        QTest::keyClick(form, Qt::Key_Escape); // no way out but "Συνέχεια"
-        EXPECT_TRUE(form->isVisible());
         ModalDriver::Click(form, "Command1");
     });
     Recordset items = DialogsTestCatalogue::SubStructureItems(41);
@@ -191,6 +189,28 @@ TEST_F(SVordSelectionForm, TicksAndFrequencyChosenByTheUser) {
     EXPECT_EQ(answer->ticks, "001");
     EXPECT_EQ(answer->frequency, 4);
     EXPECT_EQ(answer->tag, "");
+}
+
+TEST_F(SVordSelectionForm, EscAndTheCloseBoxAnswerAsContinue) {
+    for (const bool escape : {true, false}) {
+        ModalDriver driver;
+        driver.NextNamed("VordSVORDSelection", [&](QWidget* form) {
+            ClickCell(Control<SpreadGrid>(form, "Spread1"), 2, 3);
+            QTest::mouseClick(Control<QRadioButton>(form, "Option1_4"), Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(form, Qt::Key_Escape);
+            else
+                form->close(); // the close box a window manager shows
+        });
+        Recordset items = DialogsTestCatalogue::SubStructureItems(41);
+        const std::optional<SVordSelectionAnswer> answer =
+            dialogs_.SVordSelection(2, items, "1", 2);
+        EXPECT_TRUE(driver.Done()) << escape;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->ticks, "101") << escape;
+        EXPECT_EQ(answer->frequency, 4) << escape;
+        EXPECT_EQ(answer->tag, "") << escape;
+    }
 }
 
 } // namespace

@@ -145,29 +145,43 @@ INSERT INTO TIMOBJ (ID_TIMOBJ, TIM_ID, TOBJ_CODE, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOB
     (10, 5, 'Κ', 1, 1, 1, 1, 1, 1, 60, 50, 70, 1.8, 0), (11, 5, 'Λ', 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0);
 INSERT INTO YLIKO (ID_YLIKO, TIM_ID, PER_YLIKO, YL_SMODEL) VALUES (1, 5, 'ΜΕΛΑΜΙΝΗ', 0);
 INSERT INTO VORD (ID_VORD, TIM_ID, ID_YLIKO, PER_VORD, NO_OF_ITEMS) VALUES
-    (1, 5, 1, 'ΠΛΑΪΝΟ', NULL), (2, 5, 77, 'ΧΑΜΕΝΟ', NULL);
+    (1, 5, 1, 'ΠΛΑΪΝΟ', NULL), (2, 5, 77, 'ΧΑΜΕΝΟ', NULL), (3, 5, 1, 'ΒΙΔΕΣ', 31);
 INSERT INTO SVORD (ID_SVORD, TIM_ID, SVORD_TYPE, PER_SVORD) VALUES (1, 5, 1, 'ΣΕΤ');
+INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) VALUES
+    (30, 5, '3000000000'), (31, 5, '1500000000');
 )sql";
+    const std::string object60 = "στο αντικείμενο ΚΟΥΖΙΝΑ, ΒΑΣΗΣ, ΜΟΝΟ, ΠΟΡΤΑ, ΣΤΑΝΤΑΡ, ΜΕΛΑΜΙΝΗ "
+                                 "(60x50x70) (1,8).\rΑλυσίδα: ";
     const std::string links = "INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ, "
                               "TIMVORD_NO_OF_ITEMS, TIMVORD_TYPE, ID_TIMVORD_REDIR) VALUES ";
     const std::vector<Case> cases = {
         {"a structure leading back to its object",
          links + "(1, 5, 10, 1, 0, 1), (2, 5, 10, 1, 2, 10);",
          kAnalStop,
-         {"Η ανάλυση διακόπηκε: ο κατάλογος έχει κυκλική δομή στο αντικείμενο "
-          "ΚΟΥΖΙΝΑ, ΒΑΣΗΣ, ΜΟΝΟ, ΠΟΡΤΑ, ΣΤΑΝΤΑΡ, ΜΕΛΑΜΙΝΗ (60x50x70) (1,8).\r"
-          "Αλυσίδα: TIMOBJ 10 > TIMVORD 2 > TIMOBJ 10 > TIMVORD 2 > ... > ",
+         {"Η ανάλυση διακόπηκε: ο κατάλογος έχει κυκλική δομή " + object60 +
+              "TIMOBJ 10 > TIMVORD 2 > TIMOBJ 10 > TIMVORD 2 > ... > ",
           "TIMOBJ 10 > TIMVORD 2 > TIMOBJ 10"}},
         {"a redirection loop between two objects",
          links + "(1, 5, 10, 1, 2, 11), (2, 5, 11, 1, 2, 10);",
          kAnalStop,
-         {"TIMOBJ 11 > TIMVORD 2 > TIMOBJ 10 > TIMVORD 1 > TIMOBJ 11"}},
+         {"κυκλική δομή", "TIMOBJ 11 > TIMVORD 2 > TIMOBJ 10 > TIMVORD 1 > TIMOBJ 11"}},
         {"a sub-structure containing itself",
          links + "(1, 5, 10, 1, 1, 1);"
                  "INSERT INTO SVORD_ITEM (ID_SVORD_ITEM, TIM_ID, ID_SVORD, SVORD_NO_OF_ITEMS, "
                  "SVORD_REDIR_TYPE, ID_SVORD_REDIR) VALUES (1, 5, 1, 1, 0, 1), (2, 5, 1, 1, 1, 1);",
          kAnalStop,
-         {"SVORD 1 > SVORD_ITEM 2 > SVORD 1 > SVORD_ITEM 2"}},
+         {"κυκλική δομή", "SVORD 1 > SVORD_ITEM 2 > SVORD 1 > SVORD_ITEM 2"}},
+        // A quantity beyond a whole number of 32 bits drops nothing without a word.
+        {"a link of 3000000000 pieces",
+         links + "(1, 5, 10, 30, 0, 1);",
+         kAnalStop,
+         {"Η ανάλυση διακόπηκε: η ποσότητα 3000000000 ξεπερνά τον μεγαλύτερο ακέραιο αριθμό "
+          "(2147483647) " +
+          object60 + "TIMOBJ 10 > TIMVORD 1"}},
+        {"a line of 2 x 1500000000 pieces",
+         links + "(1, 5, 10, 2, 0, 3);",
+         kAnalStop,
+         {"η ποσότητα 3000000000 ξεπερνά", object60 + "TIMOBJ 10 > TIMVORD 1 > VORD 3"}},
         {"a missing material", links + "(1, 5, 10, 1, 0, 2);", 0, {"Το υλικό δεν βρέθηκε ...."}},
         {"a missing formula", links + "(1, 5, 10, 555, 0, 1);", 0, {"aborted !!!!"}},
         {"a dangling link", links + "(1, 5, 10, 1, 0, 99), (2, 5, 10, 1, 1, 99);", 0, {}},
@@ -182,7 +196,6 @@ INSERT INTO SVORD (ID_SVORD, TIM_ID, SVORD_TYPE, PER_SVORD) VALUES (1, 5, 1, 'Σ
         const std::vector<std::string> shown = Shown();
         if (c.result == kAnalStop) {
             ASSERT_EQ(shown.size(), 1U) << c.name;
-            EXPECT_NE(shown[0].find("κυκλική δομή"), std::string::npos) << c.name;
             for (const std::string& part : c.shown)
                 EXPECT_NE(shown[0].find(part), std::string::npos) << c.name << ": " << part;
         } else {

@@ -1,5 +1,7 @@
+#include "platform/setup/DefaultQueueCallback.h"
 #include "platform/setup/FileQueue.h"
 #include "tests/support/SetupFixture.h"
+#include "tests/support/TestUi.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,11 @@ struct Heard {
 // table, recording what it was asked.
 class FileQueueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Queue(); }
+
+    // Queues the install section of the fixture's script as it is now.
+    void Queue() {
+        queue_ = FileQueue();
         SetupFailure failure;
         std::optional<InfFile> inf = InfFile::Open(fixture_.Source() / "TimMorvi.inf", failure);
         ASSERT_TRUE(inf.has_value()) << DescribeFailure(failure);
@@ -147,4 +153,27 @@ TEST_F(FileQueueTest, ARefusedDiskStopsBeforeItsFiles) {
     EXPECT_TRUE(Commit());
     EXPECT_EQ(heard_.size(), 2u); // both disks asked for, nothing copied
     EXPECT_FALSE(fs::exists(fixture_.TargetFolder()));
+}
+
+TEST_F(FileQueueTest, ADiskWithoutATagFileIsFoundByItsFirstFileInItsSubfolder) {
+    // Disk 1 names no tag file, and the first file needed from it lies in its subfolder "data".
+    std::string script = fixture_.Script();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"disk1.tag", ""},
+                                   {"Morvi.Files, Morvi.Data", "Morvi.Data, Morvi.Files"}})
+        script.replace(script.find(from), from.size(), to);
+    fixture_.WriteScript(script);
+    Queue();
+
+    TestUi ui;
+    ASSERT_TRUE(queue_.Commit(DefaultQueueCallback(), failure_)) << DescribeFailure(failure_);
+    EXPECT_TRUE(ui.Record().empty()); // no prompt for a disk that is there
+    EXPECT_EQ(TestRegistry::ReadFile(Installed("files/QuellDB2.mdb")), "catalogue\n");
+
+    // Without the file the disk is asked for, naming the file where it was looked for.
+    Queue();
+    fs::remove(fixture_.Source() / "disk1/data/QuellDB2.mdb");
+    EXPECT_FALSE(queue_.Commit(DefaultQueueCallback(), failure_));
+    ASSERT_EQ(ui.Record().size(), 1u);
+    EXPECT_NE(ui.Record()[0].text.find("«data\\QuellDB2.mdb»"), std::string::npos)
+        << ui.Record()[0].text;
 }

@@ -1,8 +1,10 @@
 #include "platform/setup/InfFile.h"
+#include "platform/text/CodePage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <fstream>
 
 using namespace morvi;
@@ -13,6 +15,18 @@ constexpr const char* kVersion = "[Version]\nSignature = \"$Chicago$\"\n";
 
 std::optional<InfFile> ParseText(const std::string& text, SetupFailure& failure) {
     return InfFile::Parse(text, "test.inf", failure);
+}
+
+// The text in UTF-16 with its byte-order mark.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : QString::fromStdString(utf8).toStdU16String()) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
 }
 
 InfFile MustParse(const std::string& text) {
@@ -104,16 +118,72 @@ TEST(InfFile, RefusesDamagedAndForeignScriptsNamingTheLine) {
         {v + "[A] junk\n", 3, "επικεφαλίδα"},
         {v + "[A]\nname = \"open\n", 4, "εισαγωγικά"},
         {v + "[A]\na\n" + std::string("b\0c\n", 4), 5, "UTF-8"},
-        {v + "[A]\n\xC1\xF1\xF7\xE5\xDF\xEF\n", 4, "UTF-8"}, // Greek in code page 1253
         {"[A]\nx\n", 0, "$Chicago$"},
         {"[Version]\nSignature = \"$Unknown$\"\n", 1, "$Chicago$"},
         {"", 0, "$Chicago$"},
-        {std::string("\xFF\xFE[\0V\0", 6), 1, "UTF-8"}, // UTF-16
+        {std::string("\xFF\xFE[\0V\0", 6), 1, "επικεφαλίδα"}, // UTF-16, read as such
     };
     for (const Case& c : cases) {
         SetupFailure failure;
         EXPECT_FALSE(ParseText(c.text, failure).has_value()) << c.text;
         EXPECT_EQ(failure.line, c.line) << c.text;
+        EXPECT_NE(failure.what.find(c.what), std::string::npos) << failure.what;
+    }
+}
+
+TEST(InfFile, ReadsScriptsInUtf16AndInTheSystemCodePage) {
+    const std::string script = "; Σενάριο\r\n"
+                               "[Version]\r\n"
+                               "Signature = \"$Chicago$\"\r\n"
+                               "[Δίσκοι]\r\n"
+                               "Disk1 = \"Δίσκος 1, εργαλεία\" ; «σχόλιο»\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", script},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + script},
+        {"UTF-16LE", Utf16(script, false)},
+        {"UTF-16BE", Utf16(script, true)},
+        {"CP1253", Utf8ToCp1253(script)},
+    };
+    for (const Case& c : cases) {
+        SetupFailure failure;
+        std::optional<InfFile> inf = ParseText(c.bytes, failure);
+        ASSERT_TRUE(inf.has_value()) << c.name << ": " << DescribeFailure(failure);
+        const InfSection* disks = inf->FindSection("ΔΊΣΚΟΙ");
+        ASSERT_NE(disks, nullptr) << c.name;
+        ASSERT_EQ(disks->lines.size(), 1u) << c.name;
+        EXPECT_EQ(disks->lines[0].number, 5) << c.name;
+        EXPECT_EQ(disks->lines[0].key, "Disk1") << c.name;
+        EXPECT_EQ(disks->lines[0].fields, std::vector<std::string>{"Δίσκος 1, εργαλεία"}) << c.name;
+    }
+}
+
+TEST(InfFile, RefusesALineThatIsNotTextInTheScriptsEncoding) {
+    struct Case {
+        std::string text;
+        int line;
+        const char* what;
+    };
+    const std::string v = kVersion;
+    const std::string lone = std::string("\x00\xD8", 2); // a high surrogate without its pair
+    const Case cases[] = {
+        // UTF-8 but for a sequence cut at the end of a line: a damaged line, not code page 1253
+        {v + "[A]\nk = \xCE\x94\xCE\nx = \xCE\x94\n", 4, "UTF-8"},
+        {v + "[A]\nk = \xCE\x94\xCE\r\n", 4, "UTF-8"},
+        {v + "[A]\nx = \xCE\x94\nk = \xE2\x82", 5, "UTF-8"},
+        {"\xEF\xBB\xBF" + v + "[A]\n\xC1\xF1\xF7\xE5\xDF\xEF\n", 4, "UTF-8"}, // marked UTF-8
+        {v + "[A]\n\xC1\xF1\nk = \x81\n", 5, "1253"}, // a byte code page 1253 leaves unused
+        {Utf16(v + "[A]\nk = ", false) + lone + Utf16("\n", false).substr(2), 4, "UTF-16"},
+        {Utf16(v + "[A]\n", false) + "k", 4, "UTF-16"}, // an odd byte at the end
+        {Utf16(v + "[A]\n" + std::string("k\0", 2), true), 4, "UTF-16"},
+    };
+    for (const Case& c : cases) {
+        SetupFailure failure;
+        EXPECT_FALSE(ParseText(c.text, failure).has_value()) << c.line << ": " << c.what;
+        EXPECT_EQ(failure.line, c.line) << c.what;
         EXPECT_NE(failure.what.find(c.what), std::string::npos) << failure.what;
     }
 }

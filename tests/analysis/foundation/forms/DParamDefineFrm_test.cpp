@@ -48,20 +48,26 @@ TEST(DParamDefineFrm, ShowsCaptionLabelsAndControls) {
     EXPECT_DOUBLE_EQ(answer->font().pointSizeF(), 8.5);
 }
 
-TEST(DParamDefineFrm, OnlyOkEndsTheQuestion) {
-    DParamDefineFrm form;
-    form.Text1->setText(QStringLiteral("1.8"));
-    ModalDriver driver;
-    driver.Next<DParamDefineFrm>([](DParamDefineFrm* shown) {
-        QTest::keyClick(shown, Qt::Key_Escape);
-        EXPECT_TRUE(shown->isVisible());
-        shown->Text1->setText(QStringLiteral("2"));
-        ModalDriver::Click(shown, QStringLiteral("Command1"));
-    });
-    form.exec();
-    EXPECT_TRUE(driver.Done());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.Text1->text(), QStringLiteral("2"));
+TEST(DParamDefineFrm, OkEscAndTheCloseBoxAllAnswerTheValueInTheBox) {
+    enum class Way { Ok, Escape, CloseBox };
+    for (const Way way : {Way::Ok, Way::Escape, Way::CloseBox}) {
+        DParamDefineFrm form;
+        form.Text1->setText(QStringLiteral("1.8"));
+        ModalDriver driver;
+        driver.Next<DParamDefineFrm>([way](DParamDefineFrm* shown) {
+            shown->Text1->setText(QStringLiteral("2"));
+            if (way == Way::Ok)
+                ModalDriver::Click(shown, QStringLiteral("Command1"));
+            else if (way == Way::Escape)
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close(); // the close box a window manager shows
+        });
+        EXPECT_EQ(form.exec(), QDialog::Accepted) << static_cast<int>(way);
+        EXPECT_TRUE(driver.Done());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.Text1->text(), QStringLiteral("2"));
+    }
 }
 
 TEST(DParamDefineFrm, AsksTheParametersOfAFormula) {

@@ -9,9 +9,13 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -35,6 +39,32 @@ protected:
                 return item;
         }
         return nullptr;
+    }
+
+    // The lines of the tree shown with their text cut off ("…"): the text needs more room than
+    // the style gives it in the line's cell.
+    static std::string CutLines(QTreeWidget* tree) {
+        QStringList cut;
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+        for (QTreeWidgetItem* item = tree->topLevelItem(0); item != nullptr;
+             item = tree->itemBelow(item)) {
+            QStyleOptionViewItem option;
+            option.initFrom(tree->viewport());
+            option.widget = tree;
+            option.font = tree->font();
+            option.rect = tree->visualItemRect(item);
+            option.text = item->text(0);
+            option.icon = item->icon(0);
+            option.decorationSize =
+                tree->iconSize().isValid() ? tree->iconSize() : QSize(icon, icon);
+            option.features =
+                QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+            const QRect text =
+                tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
+            if (QFontMetrics(option.font).horizontalAdvance(option.text) > text.width())
+                cut << option.text;
+        }
+        return cut.join(QLatin1Char('\n')).toStdString();
     }
 
     static void ClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
@@ -104,6 +134,36 @@ TEST_F(AnalysisWindowFormTest, APrintListClickFillsTheResultTree) {
     EXPECT_TRUE(form.TreeView1->topLevelItem(0)->text(0).startsWith(
         QStringLiteral("ΑΝΑΛΥΣΗ ΑΝΤΙΚΕΙΜΕΝΟΥ(Μερικό Σύνολο: ")));
     EXPECT_EQ(form.TreeView1->topLevelItem(0)->child(1)->childCount(), 6);
+}
+
+TEST_F(AnalysisWindowFormTest, AtItsOwnSizeNoLineOfEitherTreeIsCutOff) {
+    window_.BufferReports2Tree();
+    Vord_ShowOneObjAnalysh form(window_);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.size(), QSize(analysis::kWindowWidth / morvi::kTwipsPerPixel,
+                                 analysis::kWindowHeight / morvi::kTwipsPerPixel));
+    for (const char* key : {"ec52", "ec53", "ec1"}) {
+        ClickItem(form.TreeView2, PrintList(form, key));
+        QCoreApplication::processEvents();
+        ASSERT_GT(form.TreeView1->topLevelItem(0)->childCount(), 0) << key;
+        EXPECT_EQ(CutLines(form.TreeView1), "") << key;
+        EXPECT_EQ(CutLines(form.TreeView2), "") << key;
+        // The priced lines are wider than the tree: a scroll bar shows the rest.
+        EXPECT_TRUE(form.TreeView1->horizontalScrollBar()->isVisible()) << key;
+    }
+    // Expanding a line that was collapsed widens the column to its children too.
+    QTreeWidgetItem* collapsed = nullptr;
+    for (QTreeWidgetItem* item = form.TreeView1->topLevelItem(0); item != nullptr && !collapsed;
+         item = form.TreeView1->itemBelow(item)) {
+        if (item->childCount() > 0 && !item->isExpanded())
+            collapsed = item;
+    }
+    if (collapsed != nullptr) {
+        collapsed->setExpanded(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutLines(form.TreeView1), "");
+    }
 }
 
 TEST_F(AnalysisWindowFormTest, TheWindowKeepsItsSmallestSize) {
