@@ -24,6 +24,7 @@ public:
     void ShowObjects();
 
 private:
+    void FitObjectList();
     void ShowNodes();
     void OnObject(const char* what);
     std::size_t SelectedPosition() const;
