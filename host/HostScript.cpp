@@ -8,7 +8,6 @@
 #include "platform/session/ScriptedSession.h"
 #include "platform/text/Utf8.h"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -87,33 +86,28 @@ std::optional<std::size_t> Position(const std::string& word) {
     return position;
 }
 
-// Queues the answer of a line whose first word is "answer"; false, with the reason, when the
-// line is no answer. The words of a dialog's answer go to the dialog as they are written.
-bool QueueAnswer(const std::string& line, const std::vector<std::string>& words,
-                 std::string& error) {
+// Queues the answer of a line whose first word is "answer"; answers why the line is no answer,
+// or "" when it was queued. The words of a dialog's answer go to the dialog as they are written.
+std::string QueueAnswer(const std::string& line, const std::vector<std::string>& words) {
     const std::string kind = words.size() >= 2 ? words[1] : std::string();
     if (kind == "msg" && words.size() == 3) {
         const auto result = morvi::MsgResultFromName(words[2]);
-        if (!result) {
-            error = "no such button: " + words[2];
-            return false;
-        }
+        if (!result)
+            return "no such button: " + words[2];
         Session().AnswerMsg(*result);
-        return true;
+        return "";
     }
     if (kind == "input") {
         Session().AnswerInput(RestOf(line, 2));
-        return true;
+        return "";
     }
     if (kind == "dialog" && words.size() >= 3) {
         morvi::ScriptedDialogAnswer answer;
         answer.dialog = words[2];
         for (std::size_t i = 3; i < words.size(); ++i) {
             const std::size_t equals = words[i].find('=');
-            if (equals == std::string::npos) {
-                error = "a value without \"=\": " + words[i];
-                return false;
-            }
+            if (equals == std::string::npos)
+                return "a value without \"=\": " + words[i];
             const std::string control = words[i].substr(0, equals);
             const std::string value = words[i].substr(equals + 1);
             if (control == "tag")
@@ -122,49 +116,47 @@ bool QueueAnswer(const std::string& line, const std::vector<std::string>& words,
                 answer.values[control] = value;
         }
         Session().AnswerDialog(answer);
-        return true;
+        return "";
     }
-    error = "an answer is \"answer msg <button>\", \"answer input <text>\" or "
-            "\"answer dialog <name> [<control>=<value>]...\"";
-    return false;
+    return "μια απάντηση γράφεται \"answer msg <κουμπί>\", \"answer input <κείμενο>\" ή "
+           "\"answer dialog <όνομα> [<πεδίο>=<τιμή>]...\"";
 }
 
 // What follows a step's name.
 enum class StepWords { None, Position, OnOff, PlugIn };
 
-struct StepSyntax {
-    const char* name;
-    StepWords words;
-};
-
-constexpr StepSyntax kSteps[] = {
-    {"tool", StepWords::PlugIn},     {"calc", StepWords::PlugIn},
-    {"edit", StepWords::Position},   {"reload", StepWords::Position},
-    {"delete", StepWords::Position}, {"record", StepWords::Position},
-    {"objects", StepWords::None},    {"accept", StepWords::OnOff},
-    {"printlist", StepWords::None},  {"parts", StepWords::None},
-};
+// What follows the step named; nothing when there is no such step.
+std::optional<StepWords> WordsAfter(const std::string& step) {
+    if (step == "tool" || step == "calc")
+        return StepWords::PlugIn;
+    if (step == "edit" || step == "reload" || step == "delete" || step == "record")
+        return StepWords::Position;
+    if (step == "accept")
+        return StepWords::OnOff;
+    if (step == "objects" || step == "printlist" || step == "parts")
+        return StepWords::None;
+    return std::nullopt;
+}
 
 // Why the words are not a step as the script's lines are written; "" when they are one.
 std::string StepError(const std::vector<std::string>& words) {
     const std::string& step = words[0];
-    const auto* syntax = std::find_if(std::begin(kSteps), std::end(kSteps),
-                                      [&step](const StepSyntax& s) { return step == s.name; });
-    if (syntax == std::end(kSteps))
+    const std::optional<StepWords> after = WordsAfter(step);
+    if (!after)
         return "no such step: " + step;
-    switch (syntax->words) {
+    switch (*after) {
     case StepWords::None:
-        return words.size() == 1 ? "" : step + " takes nothing after it";
+        return words.size() == 1 ? "" : "το βήμα " + step + " δεν παίρνει τίποτα μετά";
     case StepWords::Position:
         return words.size() == 2 && Position(words[1])
                    ? ""
-                   : step + " takes one object's position (1, 2, ...)";
+                   : "το βήμα " + step + " παίρνει τη θέση ενός αντικειμένου (1, 2, ...)";
     case StepWords::OnOff:
         return words.size() == 2 && (words[1] == "on" || words[1] == "off")
                    ? ""
-                   : step + " takes on or off";
+                   : "το βήμα " + step + " παίρνει on ή off";
     case StepWords::PlugIn:
-        return words.size() >= 2 ? "" : step + " takes a plug-in's name";
+        return words.size() >= 2 ? "" : "το βήμα " + step + " παίρνει το όνομα ενός πρόσθετου";
     }
     return "";
 }
@@ -333,9 +325,9 @@ int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
         const bool answer = !words.empty() && words[0] == "answer";
         const bool input = answer && words.size() >= 2 && words[1] == "input";
         if (words.empty() || (read.quoteOpen && !input)) // an input's text is taken as written
-            error = "a quote is not closed";
+            error = "εισαγωγικά που δεν κλείνουν";
         else if (answer)
-            QueueAnswer(line, words, error);
+            error = QueueAnswer(line, words);
         else
             error = StepError(words);
         if (!error.empty()) {
