@@ -102,9 +102,8 @@ int main(int argc, char** argv) {
                   << "\" δεν επαναφορτώθηκε" << (failed.shown.empty() ? "" : ": " + failed.shown)
                   << "\n";
     }
-    if (headless) {
+    if (headless)
         return host::RunHostScript(standIn, script, std::cout);
-    }
     // The host's own questions (the 3D view's message when OpenGL is missing) as real boxes.
     morvi::QtUi ui;
     morvi::SetUi(&ui);
