@@ -70,9 +70,9 @@ bool HostCmd6CheckPlugIn(HostObjRecord& record, std::int32_t kind) {
 namespace {
 
 bool ListCommand(std::int32_t command, HostObjRecord& record, std::int32_t kind) {
+    record = HostObjRecord{};
     record.SetRecSize(HostObjRecord::kSize);
     record.SetObjKind(kind);
-    record.SetObjFound(0);
     SendHostRecord(command, record);
     return record.ObjFound() != 0;
 }

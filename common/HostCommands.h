@@ -56,8 +56,9 @@ void HostCmd5AddObject(HostObjRecord& record);
 // 6: RecSize 244, ObjKind `kind`, HostAccept 0, then the command; the host fills the record.
 // Answers whether the host accepted it (HostAccept non-zero).
 bool HostCmd6CheckPlugIn(HostObjRecord& record, std::int32_t kind);
-// 7 and 8: RecSize 244, ObjKind `kind`, ObjFound 0, then the command; the other fields keep what
-// the record held. Answers whether an object was listed (ObjFound non-zero).
+// 7 and 8: the record becomes the request, RecSize 244, ObjKind `kind` and every other field 0,
+// then the command copies the object listed into it. Answers whether an object was listed
+// (ObjFound non-zero).
 bool HostCmd7FirstObject(HostObjRecord& record, std::int32_t kind);
 bool HostCmd8NextObject(HostObjRecord& record, std::int32_t kind);
 // 9: deletes the object of a record exactly as command 7 or 8 returned it.

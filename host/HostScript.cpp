@@ -8,6 +8,7 @@
 #include "platform/session/ScriptedSession.h"
 #include "platform/text/Utf8.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -22,19 +23,37 @@ using morvi::Session;
 
 namespace {
 
+// White space as a script line has it: blanks, tabs, and the CR of a file with CRLF line ends.
+constexpr const char* kWhite = " \t\r";
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string TrimWhite(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(kWhite);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
+}
+
 // The words of a line; a word in double quotes may hold blanks (the quotes are dropped).
-std::vector<std::string> Words(const std::string& line) {
+struct LineWords {
     std::vector<std::string> words;
+    bool quoteOpen = false; // the line ends inside a quote
+};
+
+LineWords Words(const std::string& line) {
+    LineWords read;
     std::string word;
-    bool quoted = false;
     bool any = false;
     for (char c : line) {
         if (c == '"') {
-            quoted = !quoted;
+            read.quoteOpen = !read.quoteOpen;
             any = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
+        } else if (IsWhite(c) && !read.quoteOpen) {
             if (any)
-                words.push_back(word);
+                read.words.push_back(word);
             word.clear();
             any = false;
         } else {
@@ -43,44 +62,52 @@ std::vector<std::string> Words(const std::string& line) {
         }
     }
     if (any)
-        words.push_back(word);
-    return words;
+        read.words.push_back(word);
+    return read;
 }
 
 // The rest of a line after its first `count` words.
 std::string RestOf(const std::string& line, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        at = line.find_first_not_of(" \t", at);
-        at = line.find_first_of(" \t", at);
+        at = line.find_first_not_of(kWhite, at);
+        at = line.find_first_of(kWhite, at);
     }
-    return at == std::string::npos ? std::string() : morvi::Trim(line.substr(at));
+    return at == std::string::npos ? std::string() : TrimWhite(line.substr(at));
 }
 
-bool QueueAnswer(const std::string& line, std::string& error) {
-    const std::vector<std::string> words = Words(line);
-    if (words.size() >= 3 && words[1] == "msg") {
+// A position in the solution written as decimal digits only; nothing for any other word.
+std::optional<std::size_t> Position(const std::string& word) {
+    std::size_t position = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, fault] = std::from_chars(word.data(), end, position);
+    if (word.empty() || fault != std::errc() || stop != end)
+        return std::nullopt;
+    return position;
+}
+
+// Queues the answer of a line whose first word is "answer"; answers why the line is no answer,
+// or "" when it was queued. The words of a dialog's answer go to the dialog as they are written.
+std::string QueueAnswer(const std::string& line, const std::vector<std::string>& words) {
+    const std::string kind = words.size() >= 2 ? words[1] : std::string();
+    if (kind == "msg" && words.size() == 3) {
         const auto result = morvi::MsgResultFromName(words[2]);
-        if (!result) {
-            error = "no such button: " + words[2];
-            return false;
-        }
+        if (!result)
+            return "no such button: " + words[2];
         Session().AnswerMsg(*result);
-        return true;
+        return "";
     }
-    if (words.size() >= 2 && words[1] == "input") {
+    if (kind == "input") {
         Session().AnswerInput(RestOf(line, 2));
-        return true;
+        return "";
     }
-    if (words.size() >= 3 && words[1] == "dialog") {
+    if (kind == "dialog" && words.size() >= 3) {
         morvi::ScriptedDialogAnswer answer;
         answer.dialog = words[2];
         for (std::size_t i = 3; i < words.size(); ++i) {
             const std::size_t equals = words[i].find('=');
-            if (equals == std::string::npos) {
-                error = "a value without \"=\": " + words[i];
-                return false;
-            }
+            if (equals == std::string::npos)
+                return "a value without \"=\": " + words[i];
             const std::string control = words[i].substr(0, equals);
             const std::string value = words[i].substr(equals + 1);
             if (control == "tag")
@@ -89,10 +116,49 @@ bool QueueAnswer(const std::string& line, std::string& error) {
                 answer.values[control] = value;
         }
         Session().AnswerDialog(answer);
-        return true;
+        return "";
     }
-    error = "an answer is \"answer msg|input|dialog ...\"";
-    return false;
+    return "μια απάντηση γράφεται \"answer msg <κουμπί>\", \"answer input <κείμενο>\" ή "
+           "\"answer dialog <όνομα> [<πεδίο>=<τιμή>]...\"";
+}
+
+// What follows a step's name.
+enum class StepWords { None, Position, OnOff, PlugIn };
+
+// What follows the step named; nothing when there is no such step.
+std::optional<StepWords> WordsAfter(const std::string& step) {
+    if (step == "tool" || step == "calc")
+        return StepWords::PlugIn;
+    if (step == "edit" || step == "reload" || step == "delete" || step == "record")
+        return StepWords::Position;
+    if (step == "accept")
+        return StepWords::OnOff;
+    if (step == "objects" || step == "printlist" || step == "parts")
+        return StepWords::None;
+    return std::nullopt;
+}
+
+// Why the words are not a step as the script's lines are written; "" when they are one.
+std::string StepError(const std::vector<std::string>& words) {
+    const std::string& step = words[0];
+    const std::optional<StepWords> after = WordsAfter(step);
+    if (!after)
+        return "no such step: " + step;
+    switch (*after) {
+    case StepWords::None:
+        return words.size() == 1 ? "" : "το βήμα " + step + " δεν παίρνει τίποτα μετά";
+    case StepWords::Position:
+        return words.size() == 2 && Position(words[1])
+                   ? ""
+                   : "το βήμα " + step + " παίρνει τη θέση ενός αντικειμένου (1, 2, ...)";
+    case StepWords::OnOff:
+        return words.size() == 2 && (words[1] == "on" || words[1] == "off")
+                   ? ""
+                   : "το βήμα " + step + " παίρνει on ή off";
+    case StepWords::PlugIn:
+        return words.size() >= 2 ? "" : "το βήμα " + step + " παίρνει το όνομα ενός πρόσθετου";
+    }
+    return "";
 }
 
 std::string BoxLine(const ScriptedBox& box) {
@@ -167,16 +233,6 @@ void PrintParts(const StandInHost& host, std::ostream& out) {
         out << "  (no parts)\n";
 }
 
-std::optional<std::size_t> Position(const std::vector<std::string>& words) {
-    if (words.size() < 2)
-        return std::nullopt;
-    try {
-        return static_cast<std::size_t>(std::stoul(words[1]));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // The fields of an object's record that the plug-ins fill, and the node tree the host holds.
 void PrintRecord(const StandInHost& host, const FakeHostObject& object, std::ostream& out) {
     const morvi::HostObjRecord& r = object.record;
@@ -193,9 +249,9 @@ void PrintRecord(const StandInHost& host, const FakeHostObject& object, std::ost
             << " nodes under it\n";
 }
 
-// Runs one step; false when it cannot be run.
-bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std::string& error) {
-    const std::vector<std::string> words = Words(line);
+// Runs one step, its words as StepError takes them; false when it cannot be run.
+bool RunStep(StandInHost& host, const std::string& line, const std::vector<std::string>& words,
+             std::ostream& out, std::string& error) {
     const std::string& step = words[0];
     if (step == "objects") {
         for (const std::string& object : host.ObjectLines())
@@ -204,17 +260,7 @@ bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std:
             out << "  (no objects)\n";
         return true;
     }
-    if (step == "record") {
-        const std::optional<std::size_t> position = Position(words);
-        const auto& objects = FakeHost::Instance().Objects();
-        if (!position || *position < 1 || *position > objects.size()) {
-            error = "no object " + (words.size() > 1 ? words[1] : std::string("given"));
-            return false;
-        }
-        PrintRecord(host, objects[*position - 1], out);
-        return true;
-    }
-    if (step == "accept" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+    if (step == "accept") {
         FakeHost::Instance().SetAccept(words[1] == "on");
         return true;
     }
@@ -238,24 +284,26 @@ bool RunStep(StandInHost& host, const std::string& line, std::ostream& out, std:
             out << "  total " << morvi::SingleTextDot(*total) << "\n";
         return true;
     }
-    if (step == "edit" || step == "reload" || step == "delete") {
-        const std::optional<std::size_t> position = Position(words);
-        std::optional<std::int32_t> result;
-        if (position && step == "edit")
-            result = host.EditObject(*position);
-        else if (position && step == "reload")
-            result = host.ReloadObject(*position);
-        else if (position)
-            result = host.DeleteObject(*position);
-        if (!result) {
-            error = "no object " + (words.size() > 1 ? words[1] : std::string("given"));
-            return false;
-        }
-        out << "  answer " << *result << "\n";
+    // the steps on one object
+    const std::size_t position = Position(words[1]).value_or(0);
+    std::optional<std::int32_t> result;
+    const auto& objects = FakeHost::Instance().Objects();
+    if (step == "record" && position >= 1 && position <= objects.size()) {
+        PrintRecord(host, objects[position - 1], out);
         return true;
     }
-    error = "no such step: " + step;
-    return false;
+    if (step == "edit")
+        result = host.EditObject(position);
+    else if (step == "reload")
+        result = host.ReloadObject(position);
+    else if (step == "delete")
+        result = host.DeleteObject(position);
+    if (!result) {
+        error = "no object " + words[1];
+        return false;
+    }
+    out << "  answer " << *result << "\n";
+    return true;
 }
 
 } // namespace
@@ -266,22 +314,33 @@ int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
-        line = morvi::Trim(line);
+        line = TrimWhite(line);
         if (line.empty() || line[0] == '#')
             continue;
+        // A line that is not exactly an answer or a step fails with its number; nothing of it
+        // is run.
         std::string error;
-        if (line.rfind("answer", 0) == 0) {
-            if (!QueueAnswer(line, error)) {
-                out << "line " << number << ": " << error << "\n";
-                ++failed;
-            }
-            continue;
+        const LineWords read = Words(line);
+        const std::vector<std::string>& words = read.words;
+        const bool answer = !words.empty() && words[0] == "answer";
+        const bool input = answer && words.size() >= 2 && words[1] == "input";
+        if (words.empty() || (read.quoteOpen && !input)) // an input's text is taken as written
+            error = "εισαγωγικά που δεν κλείνουν";
+        else if (answer)
+            error = QueueAnswer(line, words);
+        else
+            error = StepError(words);
+        if (!error.empty()) {
+            out << "line " << number << ": " << error << "\n";
+            ++failed;
         }
+        if (!error.empty() || answer)
+            continue;
         out << "> " << line << "\n";
         const std::size_t shown = Session().Record().size();
         FakeHost::Instance().ClearLog();
         std::ostringstream result;
-        const bool ran = RunStep(host, line, result, error);
+        const bool ran = RunStep(host, line, words, result, error);
         bool passed = ran;
         const auto& record = Session().Record();
         for (std::size_t i = shown; i < record.size(); ++i) {

@@ -6,7 +6,11 @@
 // with its text or name; nothing waits for a window. Each step prints the host commands the
 // plug-ins sent during it.
 //
-// Lines (blank lines and lines starting with "#" are skipped):
+// Lines, each exactly one of those below; white space (blanks, tabs, the CR of a file with
+// CRLF line ends) around a line and between its words is no part of it, and empty lines and
+// lines starting with "#" are skipped. A line that is none of these (an unknown word, a word
+// too many or too few, a position that is not a number, a quote not closed) fails with its
+// number and is not run.
 //   answer msg <Ok|Cancel|Yes|No|Retry>
 //   answer input <text>
 //   answer dialog <name> [tag=<tag>] [<control>=<value>]...   (a value in "double quotes"

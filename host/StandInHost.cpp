@@ -3,10 +3,12 @@
 #include "host/SolutionObjects.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/session/ScriptedSession.h"
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace host {
 
@@ -23,6 +25,14 @@ std::string KindName(std::int32_t kind) {
 
 } // namespace
 
+std::string KindCaption(std::int32_t kind) {
+    if (kind == HostObjRecord::kKindAnalysis)
+        return "Ανάλυση υλικών";
+    if (kind == HostObjRecord::kKindWardrobe)
+        return "Ντουλάπα";
+    return "Είδος " + std::to_string(kind);
+}
+
 bool StandInHost::Open(const HostSettings& settings, std::string& error) {
     settings_ = settings;
     namespace fs = std::filesystem;
@@ -38,6 +48,13 @@ bool StandInHost::Open(const HostSettings& settings, std::string& error) {
     host.SetSolutionNo(settings_.solutionNo);
     if (!LoadSolutionObjects(settings_.solutionDb, host, error))
         return false;
+    // A root node stored by an earlier run names nothing in this one: only an object's reload
+    // gives it a tree here.
+    for (const FakeHostObject& object : std::vector<FakeHostObject>(host.Objects())) {
+        HostObjRecord record = object.record;
+        record.SetRootNode(0);
+        host.KeepRecord(object.id, record);
+    }
 
     for (const char* file : kPlugInFiles) {
         std::string reason;
@@ -74,51 +91,63 @@ void StandInHost::Keep() {
     SaveSolutionObjects(settings_.solutionDb, FakeHost::Instance(), saveError_);
 }
 
-std::map<std::int32_t, std::int32_t> StandInHost::RootNodes() {
+void StandInHost::TakeNodes() {
     std::map<std::int32_t, std::int32_t> roots;
     for (const FakeHostObject& object : FakeHost::Instance().Objects())
         roots[object.id] = object.record.RootNode();
-    return roots;
-}
-
-void StandInHost::TakeNodes(const std::map<std::int32_t, std::int32_t>& before) {
-    const std::map<std::int32_t, std::int32_t> after = RootNodes();
-    for (const auto& [id, root] : before) {
-        const auto now = after.find(id);
-        if ((now == after.end() || now->second != root) && liveRoots_.erase(root) != 0)
-            morvi::Destroy3D(root);
+    for (auto tree = trees_.begin(); tree != trees_.end();) {
+        const auto now = roots.find(tree->first);
+        if (now != roots.end() && now->second == tree->second) {
+            ++tree;
+            continue;
+        }
+        morvi::Destroy3D(tree->second);
+        tree = trees_.erase(tree);
     }
-    for (const auto& [id, root] : after) {
-        const auto then = before.find(id);
-        if ((then == before.end() || then->second != root) && root > 0)
-            liveRoots_.insert(root);
+    std::set<std::int32_t> held;
+    for (const auto& [id, root] : trees_)
+        held.insert(root);
+    for (const auto& [id, root] : roots) {
+        if (root > 0 && trees_.count(id) == 0 && held.count(root) == 0 && morvi::NodeExists(root)) {
+            trees_[id] = root;
+            held.insert(root);
+        }
     }
 }
 
 std::map<std::int32_t, std::int32_t> StandInHost::ObjectNodes() const {
     std::map<std::int32_t, std::int32_t> nodes;
-    for (const auto& [id, root] : RootNodes())
-        if (liveRoots_.count(root) != 0 && morvi::NodeExists(root))
+    for (const auto& [id, root] : trees_)
+        if (morvi::NodeExists(root))
             nodes[id] = root;
     return nodes;
 }
 
-std::size_t StandInHost::ReloadWardrobes() {
-    std::size_t reloaded = 0;
+StandInHost::Reloads StandInHost::ReloadWardrobes() {
+    Reloads reloads;
     const auto& objects = FakeHost::Instance().Objects();
     for (std::size_t position = 1; position <= objects.size(); ++position) {
-        if (objects[position - 1].record.ObjKind() == HostObjRecord::kKindWardrobe &&
-            ReloadObject(position))
-            ++reloaded;
+        const FakeHostObject& object = objects[position - 1];
+        if (object.record.ObjKind() != HostObjRecord::kKindWardrobe)
+            continue;
+        const std::size_t shown = morvi::Session().Record().size();
+        if (ReloadObject(position) && trees_.count(object.id) != 0) {
+            ++reloads.reloaded;
+            continue;
+        }
+        FailedReload failed{position, object.record.ObjTitle(), ""};
+        const auto& record = morvi::Session().Record();
+        for (std::size_t i = shown; i < record.size(); ++i)
+            failed.shown += (i == shown ? "" : "; ") + record[i].text;
+        reloads.failed.push_back(failed);
     }
-    return reloaded;
+    return reloads;
 }
 
 std::int32_t StandInHost::RunTool(const PlugInLibrary& plugIn) {
     plugIn.SetCommandFunc(&FakeHost::CommandFunc);
-    const auto before = RootNodes();
     const std::int32_t result = plugIn.ExecuteTool();
-    TakeNodes(before);
+    TakeNodes();
     Keep();
     return result;
 }
@@ -150,9 +179,8 @@ std::optional<std::int32_t> StandInHost::EditObject(std::size_t position) {
     ObjectCall call = Find(*this, position);
     if (call.plugIn == nullptr)
         return std::nullopt;
-    const auto before = RootNodes();
     const auto result = call.plugIn->XObjEdit(call.record.data());
-    TakeNodes(before);
+    TakeNodes();
     Keep();
     return result;
 }
@@ -161,11 +189,10 @@ std::optional<std::int32_t> StandInHost::ReloadObject(std::size_t position) {
     ObjectCall call = Find(*this, position);
     if (call.plugIn == nullptr)
         return std::nullopt;
-    const auto before = RootNodes();
     const auto result = call.plugIn->XObjLoad(call.record.data());
     FakeHost::Instance().KeepRecord(call.object->id,
                                     HostObjRecord::FromAddress(call.record.data()));
-    TakeNodes(before);
+    TakeNodes();
     Keep();
     return result;
 }
@@ -177,9 +204,8 @@ std::optional<std::int32_t> StandInHost::DeleteObject(std::size_t position) {
     std::optional<std::int32_t> result = 0;
     if (call.plugIn != nullptr)
         result = call.plugIn->XObjDel(call.record.data());
-    const auto before = RootNodes();
     FakeHost::Instance().RemoveObject(call.object->id);
-    TakeNodes(before);
+    TakeNodes();
     Keep();
     return result;
 }

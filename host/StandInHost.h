@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,10 @@ struct HostSettings {
     std::int32_t solutionNo = 1;
     std::string plugInFolder; // where the plug-in libraries are
 };
+
+// An object's kind as the host's window names it: "Ανάλυση υλικών" (0), "Ντουλάπα" (1), or
+// "Είδος" and the number of any other.
+std::string KindCaption(std::int32_t kind);
 
 class StandInHost {
 public:
@@ -46,11 +49,23 @@ public:
     const PlugInLibrary* PlugInOfKind(std::int32_t kind) const;
 
     // Reloads every wardrobe of the solution (KADXObjLoad), as the host does when it opens a
-    // solution, keeping the records the plug-in writes back; answers how many were reloaded.
-    std::size_t ReloadWardrobes();
+    // solution, keeping the records the plug-in writes back. A wardrobe is reloaded when the
+    // host holds its node tree afterwards.
+    struct FailedReload {
+        std::size_t position = 0; // in the solution, from 1
+        std::string title;
+        std::string shown; // the texts of the boxes shown meanwhile (a scripted session's)
+    };
+    struct Reloads {
+        std::size_t reloaded = 0;
+        std::vector<FailedReload> failed;
+    };
+    Reloads ReloadWardrobes();
 
     // The node trees of the solution's objects that this host holds (the wardrobes made, edited
-    // or reloaded since it opened the solution), by object number.
+    // or reloaded since it opened the solution), by object number. A tree is the one the
+    // plug-in handed over with the object's record in this process, whatever its number: a
+    // root number stored in an earlier run means nothing and is never taken.
     std::map<std::int32_t, std::int32_t> ObjectNodes() const;
 
     // The menus; each keeps the solution's objects afterwards. Objects count from 1. The node
@@ -68,17 +83,15 @@ public:
 
 private:
     void Keep();
-    // The root nodes of the objects, by object number.
-    static std::map<std::int32_t, std::int32_t> RootNodes();
-    // Takes up the trees that the plug-in handed over since `before`, and destroys those of
-    // replaced and deleted objects.
-    void TakeNodes(const std::map<std::int32_t, std::int32_t>& before);
+    // Destroys the trees of the objects deleted or whose record names another root now, and
+    // takes up the new roots the records name, each for its own object only.
+    void TakeNodes();
 
     HostSettings settings_;
     std::vector<std::unique_ptr<PlugInLibrary>> plugIns_;
     std::vector<std::string> missing_;
     std::string saveError_;
-    std::set<std::int32_t> liveRoots_; // root nodes handed over in this process
+    std::map<std::int32_t, std::int32_t> trees_; // root node held, by object number
 };
 
 } // namespace host

@@ -53,8 +53,10 @@ void AnalysisPlugin::Reset() {
     const HostObjRecord record = state_.foundation.analysis.CurrentObjRecord;
     std::string command = std::move(state_.engine.AnalyshCommand);
     state_.common.transValueStream = {};
+    const float total = state_.foundation.analysis.AnalysisTotal;
     state_.foundation.analysis = {};
     state_.foundation.analysis.CurrentObjRecord = record;
+    state_.foundation.analysis.AnalysisTotal = total;
     state_.foundation.formulaVariables = {};
     state_.engine = {};
     state_.engine.AnalyshCommand = std::move(command);

@@ -32,7 +32,7 @@ namespace analysis {
 struct AnalysisPluginState {
     morvi::CommonState common;            // the shared modules: value stream (one call), catalogue,
                                           // folders and the host's command function (library)
-    FoundationState foundation;           // work list and total (one call), settings, catalogue db,
+    FoundationState foundation;           // work list (one call), total, settings, catalogue db,
                                           // formula rows, report header (library)
     LastSpecIdsState lastSpecIds;         // the library's life: what the browser handled last
     EngineState engine;                   // one tool call: the run's positions, queries and flags
@@ -50,12 +50,13 @@ public:
     AnalysisPluginState& State() { return state_; }
 
     // What every export starts from: the parts of the state that belong to one tool call are
-    // made new (the work list and total, the heads read from buffers, the engine's state and
-    // flags, the print list, the formula variables, the value stream); what lives for the
-    // library's life is kept, CurrentObjRecord included (the host fills it again on command 6
-    // from what the previous call left), and so is the window's source command AnalyshCommand
-    // (KADImportTimObjs leaves it for the next window). Then installs the services of the session
-    // the process runs (Services()).
+    // made new (the work list, the heads read from buffers, the engine's state and flags, the
+    // print list, the formula variables, the value stream); what lives for the library's life
+    // is kept, CurrentObjRecord included (the host fills it again on command 6 from what the
+    // previous call left), and so are AnalysisTotal as the plug-in last set it (KADDoCalc
+    // answers it) and the window's source command AnalyshCommand (KADImportTimObjs leaves it
+    // for the next window). Then installs the services of the session the process runs
+    // (Services()).
     void Reset();
 
     // The side the root installs: the scripted one when the process runs a scripted session

@@ -112,7 +112,9 @@ std::int32_t DLLClass::KADImportTimObjs(std::int16_t* /*src*/) {
 
 float DLLClass::KADDoCalc() {
     Engine().AnalyshCommand = "prndb.mdb";
-    Analysis().AnalysisTotal = 0; // only a run in this window gives a total
+    // The window starts without a completed run; the total stays as it was last set (a run, a
+    // stored analysis shown, or the analysis the tool last stored).
+    Engine().AnalysisCompleted = 0;
     return RunAnalysisWindow() == "OK" ? Analysis().AnalysisTotal : kNoTotal;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -23,7 +24,6 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
     ObjectList->setColumnCount(3);
     ObjectList->setHorizontalHeaderLabels(
         {QStringLiteral("Είδος"), QStringLiteral("Τίτλος"), QStringLiteral("Τιμή")});
-    ObjectList->horizontalHeader()->setStretchLastSection(true);
     ObjectList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ObjectList->setSelectionMode(QAbstractItemView::SingleSelection);
     ObjectList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,7 +51,7 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
             const auto total = host_.Calculate(*library);
             statusBar()->showMessage(
                 QStringLiteral("KADDoCalc: %1")
-                    .arg(QString::fromStdString(total ? morvi::SingleTextDot(*total) : "-")));
+                    .arg(QString::fromStdString(total ? morvi::SingleText(*total) : "-")));
         });
     }
     QMenu* object = menuBar()->addMenu(QStringLiteral("Αντικείμενο"));
@@ -88,14 +88,28 @@ void HostWindow::ShowObjects() {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const morvi::HostObjRecord& record = objects[i].record;
         const int row = static_cast<int>(i);
-        ObjectList->setItem(row, 0, new QTableWidgetItem(QString::number(record.ObjKind())));
+        ObjectList->setItem(
+            row, 0, new QTableWidgetItem(QString::fromStdString(KindCaption(record.ObjKind()))));
         ObjectList->setItem(row, 1,
                             new QTableWidgetItem(QString::fromStdString(record.ObjTitle())));
-        ObjectList->setItem(
-            row, 2,
-            new QTableWidgetItem(QString::fromStdString(morvi::SingleTextDot(record.ObjPrice()))));
+        auto* price =
+            new QTableWidgetItem(QString::fromStdString(morvi::SingleText(record.ObjPrice())));
+        price->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ObjectList->setItem(row, 2, price);
     }
+    FitObjectList();
     ShowNodes();
+}
+
+void HostWindow::FitObjectList() {
+    // Every column as wide as its widest text, and the list wide enough to show them all, with
+    // room for a scroll bar when the rows outgrow it.
+    ObjectList->resizeColumnsToContents();
+    int width = 2 * ObjectList->frameWidth() + ObjectList->verticalHeader()->sizeHint().width() +
+                ObjectList->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < ObjectList->columnCount(); ++column)
+        width += ObjectList->columnWidth(column);
+    ObjectList->setMinimumWidth(width);
 }
 
 void HostWindow::ShowNodes() {

@@ -1,8 +1,10 @@
 #pragma once
-// The stand-in host's window: the solution's objects (kind, title, price) in ObjectList, beside
-// them the node trees the host holds in 3D (View3D; a click there selects the object), and the
-// menus that run a plug-in's tool, edit, reload or delete the selected object, and run a
-// plug-in's calculation. It is the host's main window that the plug-ins disable and focus.
+// The stand-in host's window: the solution's objects in ObjectList (the kind by its name, the
+// title, the price in the system's number format; every column as wide as its widest text and
+// the list wide enough to show them all), beside them the node trees the host holds in 3D
+// (View3D; a click there selects the object), and the menus that run a plug-in's tool, edit,
+// reload or delete the selected object, and run a plug-in's calculation. It is the host's main
+// window that the plug-ins disable and focus.
 #include <QMainWindow>
 
 class QTableWidget;
@@ -24,6 +26,7 @@ public:
     void ShowObjects();
 
 private:
+    void FitObjectList();
     void ShowNodes();
     void OnObject(const char* what);
     std::size_t SelectedPosition() const;

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     // The solution's wardrobes are reloaded as it opens: their node trees are built anew.
     if (headless)
         morvi::Session().SetScripted(true);
-    const std::size_t reloaded = standIn.ReloadWardrobes();
+    const host::StandInHost::Reloads reloads = standIn.ReloadWardrobes();
 
     std::ifstream script;
     if (headless) {
@@ -95,9 +95,15 @@ int main(int argc, char** argv) {
                   << standIn.Settings().solutionNo << "\n";
         for (const auto& plugIn : standIn.PlugIns())
             std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
-        std::cout << "Wardrobes reloaded: " << reloaded << "\n";
-        return host::RunHostScript(standIn, script, std::cout);
     }
+    std::cout << "Wardrobes reloaded: " << reloads.reloaded << "\n";
+    for (const auto& failed : reloads.failed) {
+        std::cout << "Η ντουλάπα " << failed.position << " \"" << failed.title
+                  << "\" δεν επαναφορτώθηκε" << (failed.shown.empty() ? "" : ": " + failed.shown)
+                  << "\n";
+    }
+    if (headless)
+        return host::RunHostScript(standIn, script, std::cout);
     // The host's own questions (the 3D view's message when OpenGL is missing) as real boxes.
     morvi::QtUi ui;
     morvi::SetUi(&ui);

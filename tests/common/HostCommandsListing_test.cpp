@@ -33,8 +33,8 @@ protected:
 };
 
 // Listing n objects of a kind is command 7, then 8 until nothing more is listed: 0, 1 and 3
-// objects give 7 / 7,8 / 7,8,8,8. Before each of them the record holds RecSize 244, the kind
-// and ObjFound 0, whatever it held from an earlier listing.
+// objects give 7 / 7,8 / 7,8,8,8. Each of them is sent a record holding RecSize 244, the kind
+// and every other field 0, whatever it held from an earlier listing or the object listed last.
 TEST_F(HostCommandsListing, IsCommandSevenThenEightWithAFreshRequestEachTime) {
     struct Case {
         int objects;
@@ -57,11 +57,13 @@ TEST_F(HostCommandsListing, IsCommandSevenThenEightWithAFreshRequestEachTime) {
             const std::vector<HostObjRecord> listed = ListHostObjects(enumRecord, kind);
 
             EXPECT_EQ(Host().CommandNumbers(), c.commands);
+            HostObjRecord request;
+            request.SetRecSize(244);
+            request.SetObjKind(kind);
             for (const FakeHostCommand& entry : Host().Log()) {
                 ASSERT_TRUE(entry.before.has_value());
-                EXPECT_EQ(entry.before->RecSize(), 244);
-                EXPECT_EQ(entry.before->ObjKind(), kind);
-                EXPECT_EQ(entry.before->ObjFound(), 0);
+                EXPECT_EQ(entry.before->RawBytes(), request.RawBytes())
+                    << "command " << entry.command << " sent " << entry.before->ObjTitle();
             }
             ASSERT_EQ(listed.size(), static_cast<std::size_t>(c.objects));
             for (int i = 0; i < c.objects; ++i) {

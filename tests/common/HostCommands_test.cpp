@@ -173,7 +173,8 @@ TEST_F(HostCommandsTest, AReplacedObjectTakesTheNewRecordAndData) {
     Seed(1, "BRIMO 25mm 2400 x 1800", {1});
     HostObjRecord edited;
     ASSERT_TRUE(HostCmd7FirstObject(edited, 1));
-    EXPECT_FALSE(HostCmd8NextObject(edited, 1));
+    HostObjRecord next; // the request of command 8 is a record of its own
+    EXPECT_FALSE(HostCmd8NextObject(next, 1));
 
     std::int32_t buffer = InitTransBuffer(100);
     std::int32_t position = 0;

@@ -50,13 +50,13 @@ TEST_F(PluginState, TheAccessorsReachTheRootsOneStateRecord) {
 
 TEST_F(PluginState, ResetMakesTheToolCallsStateNewAndKeepsTheLibrarysLife) {
     // One tool call's state.
-    Analysis().AnalysisTotal = 125.5F;
     Analysis().AnalyshWorkList.Add();
     Engine().AnalysisCompleted = -1;
     Engine().AnalCurrentIndex = 3;
     FunSetVar("ΠΑΧΟΣ", "1.8", 0, "ΠΑΧΟΣ");
     TransValueStream().TransBufferPos = 40;
-    // The library's life.
+    // The library's life: the total as last set is what the calculation answers.
+    Analysis().AnalysisTotal = 125.5F;
     Settings().ProfitPercent = 12.5F;
     CurrentCatalogue().TIM_ID = 7;
     DataFolders().Files = "c:\\morvi\\files\\";
@@ -65,19 +65,20 @@ TEST_F(PluginState, ResetMakesTheToolCallsStateNewAndKeepsTheLibrarysLife) {
 
     AnalysisPlugin::Root().Reset();
 
-    EXPECT_EQ(Analysis().AnalysisTotal, 0.0F);
     EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 0);
     EXPECT_EQ(Engine().AnalysisCompleted, 0);
     EXPECT_EQ(Engine().AnalCurrentIndex, 0);
     EXPECT_FALSE(FunVarStore().Item("ΠΑΧΟΣ"));
     EXPECT_EQ(TransValueStream().TransBufferPos, 0);
 
+    EXPECT_EQ(Analysis().AnalysisTotal, 125.5F);
     EXPECT_EQ(Settings().ProfitPercent, 12.5F);
     EXPECT_EQ(CurrentCatalogue().TIM_ID, 7);
     EXPECT_EQ(DataFolders().Files, "c:\\morvi\\files\\");
     EXPECT_EQ(LastSpecIds().LastModelId, 4);
     EXPECT_EQ(ParamCodeTables().codes[0], "CA");
 
+    Analysis().AnalysisTotal = 0;
     Settings().ProfitPercent = 0;
     CurrentCatalogue() = {};
     DataFolders() = {};

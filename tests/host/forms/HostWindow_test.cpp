@@ -3,7 +3,9 @@
 // view, in solution order, and go with their deletion; without OpenGL the view says why once
 // and the window goes on listing.
 #include <QAction>
+#include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/StandInHost.h"
 #include "host/forms/HostWindow.h"
@@ -155,6 +158,70 @@ TEST_F(HostWindowTest, WardrobesStandFromLeftToRightInSolutionOrderAndStayAfterA
     EXPECT_NE(window.View3D->Shown().back().root, before);
     EXPECT_FALSE(morvi::NodeExists(before));
     EXPECT_EQ(ShownAt(*window.View3D, second), last);
+}
+
+// Every text of the list and its headings fits its column, and every column is in view.
+void ExpectEveryTextWhole(const QTableWidget& list) {
+    // the style's margin at each side of a cell's text
+    const int spare = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QString text = list.item(row, column)->text();
+            EXPECT_GE(list.columnWidth(column),
+                      list.fontMetrics().horizontalAdvance(text) + 2 * spare)
+                << text.toStdString();
+        }
+        EXPECT_GE(list.columnWidth(column), list.horizontalHeader()->sectionSizeHint(column));
+        EXPECT_LE(list.columnViewportPosition(column) + list.columnWidth(column),
+                  list.viewport()->width());
+    }
+}
+
+// The objects list names the kinds and shows each price in the system's number format (the demo
+// folder's decimal comma), every column as wide as its widest text and the whole list in view.
+TEST_F(HostWindowTest, TheObjectsListNamesTheKindsAndShowsEveryPriceWhole) {
+    morvi::HostObjRecord record;
+    record.SetRecSize(244);
+    record.SetObjKind(morvi::HostObjRecord::kKindAnalysis);
+    record.SetObjTitle("ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)");
+    record.SetObjPrice(12345.68F);
+    host::FakeHost::Instance().AddObject(record, {});
+    record.SetObjKind(morvi::HostObjRecord::kKindWardrobe);
+    record.SetObjTitle("BRIMO 25mm 2561 x 1525");
+    record.SetObjPrice(127.188F);
+    host::FakeHost::Instance().AddObject(record, {});
+    record.SetObjKind(7);
+    record.SetObjPrice(0);
+    host::FakeHost::Instance().AddObject(record, {});
+
+    host::HostWindow window(host_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QTableWidget* list = window.ObjectList;
+    ASSERT_EQ(list->rowCount(), int(ObjectCount()));
+    const int last = list->rowCount() - 1;
+    const std::vector<std::string> expected[] = {
+        {"Ανάλυση υλικών", "12345,68"},
+        {"Ντουλάπα", "127,188"},
+        {"Είδος 7", "0"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int row = last - 2 + i;
+        EXPECT_EQ(list->item(row, 0)->text().toStdString(), expected[i][0]);
+        EXPECT_EQ(list->item(row, 2)->text().toStdString(), expected[i][1]);
+    }
+    ExpectEveryTextWhole(*list);
+
+    // A longer title and price come in while the window shows.
+    record.SetObjTitle("ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες, δεύτερη έκδοση)");
+    record.SetObjPrice(9876543.0F);
+    host::FakeHost::Instance().AddObject(record, {});
+    window.ShowObjects();
+    QTest::qWait(50);
+    ExpectEveryTextWhole(*list);
 }
 
 // Run in a process of its own (below) with OpenGL switched off for the display.

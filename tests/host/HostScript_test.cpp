@@ -1,0 +1,149 @@
+// The headless host's script reader: white space around lines and words as a script file has it
+// (tabs, CRLF line ends), and a line that is not exactly a step or an answer refused with its
+// number and never run. Steps that need no plug-in are run on a host with no solution open.
+#include "host/HostScript.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "host/FakeHost.h"
+#include "platform/session/ScriptedSession.h"
+
+using morvi::Session;
+
+namespace {
+
+struct ScriptRun {
+    int status = -1;
+    std::string output;
+};
+
+class HostScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::FakeHost::Instance().Reset();
+        Session().Clear();
+    }
+    void TearDown() override {
+        Session().Clear();
+        Session().SetScripted(false);
+        host::FakeHost::Instance().Reset();
+    }
+
+    ScriptRun Run(const std::string& script) {
+        Session().Clear();
+        std::istringstream in(script);
+        std::ostringstream out;
+        ScriptRun run;
+        run.status = host::RunHostScript(host_, in, out);
+        run.output = out.str();
+        return run;
+    }
+
+    host::StandInHost host_;
+};
+
+TEST_F(HostScriptTest, WhiteSpaceLinesAreSkippedAndCrlfLinesRun) {
+    // A line holding only a tab once ran as a step without words.
+    for (const char* script : {"\t\n", " \t \r\n", "\r\n", "\t# a note\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(script)));
+        const ScriptRun run = Run(script);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, "all steps passed\n");
+    }
+
+    const ScriptRun run = Run("# saved with CRLF line ends\r\n"
+                              "accept\toff\r\n"
+                              "\tobjects \r\n"
+                              "answer msg Ok\r\n");
+    EXPECT_EQ(run.output, "> accept\toff\n"
+                          "> objects\n"
+                          "  (no objects)\n"
+                          "not taken: 1 answer(s)\n"
+                          "1 step(s) failed\n");
+}
+
+TEST_F(HostScriptTest, ALineThatIsNotExactlyAStepOrAnAnswerFailsWithItsNumber) {
+    const char* const refused[] = {
+        "record 1x",
+        "record",
+        "record 1 2",
+        "record -1",
+        "record +1",
+        "record 99999999999999999999999",
+        "edit",
+        "reload one",
+        "delete 1 2",
+        "objects now",
+        "printlist x",
+        "parts 1",
+        "accept",
+        "accept yes",
+        "accept on off",
+        "tool",
+        "calc",
+        "Objects",
+        "objectsX",
+        "objects \"",
+        "answerX msg Ok",
+        "answer",
+        "answer msg",
+        "answer msg Ok now",
+        "answer msg Fine",
+        "answer box Ok",
+        "answer dialog",
+        "answer dialog Brimo_ChooseDoorType Rows",
+        "answer dialog Brimo_ChooseDoorType Rows=\"1 60",
+    };
+    for (const char* line : refused) {
+        SCOPED_TRACE(line);
+        const ScriptRun run = Run(std::string("accept on\n") + line + "\n");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(run.output.rfind("> accept on\nline 2: ", 0), 0U) << run.output;
+        EXPECT_EQ(run.output.find("\n> ", 1), std::string::npos) << run.output;
+        EXPECT_EQ(Session().Pending(), 0U);
+    }
+}
+
+TEST_F(HostScriptTest, EveryStepAndAnswerAsWrittenIsTaken) {
+    const char* const steps[] = {
+        "objects",
+        "printlist",
+        "parts",
+        "accept on",
+        "accept off",
+        "record 1",
+        "edit 1",
+        "reload 02",
+        "delete 3",
+        "tool ZOR - Brimo 25mm",
+        "calc VordLibDriver",
+    };
+    for (const char* line : steps) {
+        SCOPED_TRACE(line);
+        const ScriptRun run = Run(std::string(line) + "\n");
+        EXPECT_EQ(run.output.rfind(std::string("> ") + line + "\n", 0), 0U) << run.output;
+        EXPECT_EQ(run.output.find("line 1:"), std::string::npos) << run.output;
+    }
+
+    // Answers are queued with their words as written: a dialog's values go to the dialog
+    // unchanged, an input's text is taken whole.
+    const ScriptRun run =
+        Run("answer msg Yes\n"
+            "answer input  C:\\out\\\"list\".txt \n"
+            "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"2 100 MDF ΑΡ;1 50\" Height=260\n");
+    EXPECT_EQ(run.output.find("line "), std::string::npos) << run.output;
+    EXPECT_EQ(Session().Pending(), 3U);
+    EXPECT_EQ(Session().MsgBox("?", morvi::MsgButtons::YesNo, "", morvi::MsgIcon::None),
+              morvi::MsgResult::Yes);
+    EXPECT_EQ(Session().InputBox("?", "", ""), "C:\\out\\\"list\".txt");
+    const auto dialog = Session().TakeDialogAnswer("Brimo_ChooseDoorType");
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(dialog->tag, "OK");
+    EXPECT_EQ(dialog->values.at("Rows"), "2 100 MDF ΑΡ;1 50");
+    EXPECT_EQ(dialog->values.at("Height"), "260");
+}
+
+} // namespace
