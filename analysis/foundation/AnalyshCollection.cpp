@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/text/Utf8.h"
 
@@ -10,17 +11,33 @@ namespace analysis {
 using morvi::FoldCase;
 
 std::shared_ptr<AnalyshClass> AnalyshCollection::Add(std::string_view skey) {
+    auto record = std::make_shared<AnalyshClass>();
+    AddShared(record, skey);
+    return record;
+}
+
+void AnalyshCollection::AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey) {
     std::string folded = FoldCase(skey);
     if (!folded.empty() && byKey_.count(folded) != 0) {
         throw std::invalid_argument("AnalyshCollection: key already filed: " + std::string(skey));
     }
-    auto record = std::make_shared<AnalyshClass>();
     items_.push_back(record);
     foldedKeys_.push_back(folded);
     if (!folded.empty()) {
-        byKey_.emplace(std::move(folded), record);
+        byKey_.emplace(std::move(folded), std::move(record));
     }
-    return record;
+}
+
+void AnalyshCollection::Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record) {
+    if (position < 1 || position > Count()) {
+        throw std::out_of_range("AnalyshCollection: no item at position " +
+                                std::to_string(position));
+    }
+    const std::size_t slot = Slot(static_cast<std::size_t>(position - 1));
+    if (!foldedKeys_[slot].empty()) {
+        byKey_[foldedKeys_[slot]] = record;
+    }
+    items_[slot] = std::move(record);
 }
 
 std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::int32_t position) const {

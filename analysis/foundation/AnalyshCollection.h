@@ -24,6 +24,11 @@ public:
     // Appends a new blank record at position Count() + 1 and returns it. A non-empty key files
     // it under that key too; a key already filed throws std::invalid_argument and adds nothing.
     std::shared_ptr<AnalyshClass> Add(std::string_view skey = {});
+    // Appends a record that is held elsewhere too (shared, not copied), filed as Add files one.
+    void AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey = {});
+    // Puts another record at a position in place of the one there, under the same key; a
+    // position that holds nothing throws std::out_of_range.
+    void Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record);
 
     // The stored record at a 1-based position, or under a key; nullptr when there is none.
     std::shared_ptr<AnalyshClass> Item(std::int32_t position) const;
