@@ -21,6 +21,14 @@ class AnalyshCollection {
 public:
     using Items = std::vector<std::shared_ptr<AnalyshClass>>;
 
+    AnalyshCollection() = default;
+    // A copy holds the same records, filed under the same keys.
+    AnalyshCollection(const AnalyshCollection& other);
+    AnalyshCollection& operator=(const AnalyshCollection& other);
+    AnalyshCollection(AnalyshCollection&&) noexcept = default;
+    AnalyshCollection& operator=(AnalyshCollection&&) noexcept = default;
+    ~AnalyshCollection() = default;
+
     // Appends a new blank record at position Count() + 1 and returns it. A non-empty key files
     // it under that key too; a key already filed throws std::invalid_argument and adds nothing.
     std::shared_ptr<AnalyshClass> Add(std::string_view skey = {});
@@ -58,7 +66,9 @@ private:
 
     // The items by slot; the slots from gapStart_ on, gapSize_ of them, hold nothing.
     mutable Items items_;
-    mutable std::vector<std::string> foldedKeys_; // beside items_; empty for an item without a key
+    // Beside items_: the item's folded key as byKey_ holds it (each key is kept once), nullptr for
+    // an item without a key.
+    mutable std::vector<const std::string*> foldedKeys_;
     mutable std::size_t gapStart_ = 0;
     mutable std::size_t gapSize_ = 0;
     std::unordered_map<std::string, std::shared_ptr<AnalyshClass>> byKey_;
