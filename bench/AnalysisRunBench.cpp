@@ -264,6 +264,7 @@ void AnalysisRun(benchmark::State& state) {
     std::int32_t items = 0;
     analysis::EngineQueryCounts counts;
     for (auto _ : state) {
+        analysis::AnalyshWorkList() = AnalyshCollection(); // the list of a run before goes first
         const double before = HeapBytes();
         demo.MakeSolution(objects);
         FunResetVars();

@@ -408,7 +408,7 @@ std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows) {
     EngineState& engine = Engine();
     AnalyshCollection& list = AnalyshWorkList();
     const std::shared_ptr<AnalyshClass> listParent = list.Item(engine.AnalCurrentIndex);
-    const AnalyshClass blank;
+    const AnalyshClass blank{};
     const AnalyshClass& parent = listParent ? *listParent : blank;
     std::shared_ptr<const OriginNode> origin;
     if (kind != kItemDesignObject) {
