@@ -1,11 +1,11 @@
 // A full analysis run over a generated solution: design objects that cycle through the cabinets
 // of the demo catalogue in several production specifications, every question answered by the
-// answers remembered for the catalogue. Reports objects per second, the heap the work list
-// holds and the process' peak memory, and the ratio of the run's time to the floor: the time
-// SQLite alone takes, in the same run, to read the same catalogue rows (each query the engine
-// makes is replayed on a connection of its own, stepping every row and reading every column).
-// Times are the thread's processor time, so that other work on the machine does not count; the
-// wall-clock time of the run is reported beside them.
+// answers remembered for the catalogue. The time reported is the thread's processor time of the
+// run alone (making the solution and loading the formula variables are left out), so that other
+// work on the machine does not count; the wall-clock time of the run is reported beside it, with
+// the catalogue queries the run made, how many of them were distinct (query, values) pairs read
+// from the database, and the heap the work list holds per work item. Each run prints a hash of
+// every field of every work item, so that runs of two builds can be compared.
 // Then a print list over the work list of 10,000 objects: output pass, tree and print table.
 #include "analysis/engine/AnalAppendDesignObject.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
@@ -22,20 +22,20 @@
 #include "analysis/foundation/RegistrySettings.h"
 #include "common/CatalogueLookups.h"
 #include "common/DataFolders.h"
-#include "platform/db/DbValue.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/UiService.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -54,8 +54,6 @@ using analysis::kVordSVord;
 using analysis::OpenCatalogueDb;
 using analysis::WriteVordParamSettings;
 using morvi::CurrentCatalogue;
-using morvi::DbParams;
-using morvi::DbType;
 using morvi::Recordset;
 using morvi::RegWriteString;
 using morvi::ScriptedUi;
@@ -107,15 +105,9 @@ public:
             return;
         KeepAnswers();
         ReadCabinets();
-        const std::string file = (folder_ / "files" / "QuellDB2.mdb").string();
-        ready_ =
-            sqlite3_open_v2(file.c_str(), &floorDb_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            !cabinets_.empty();
+        ready_ = !cabinets_.empty();
     }
     ~Demo() {
-        for (sqlite3_stmt* statement : floorStatements_)
-            sqlite3_finalize(statement);
-        sqlite3_close_v2(floorDb_);
         CloseCatalogueDb();
         std::filesystem::remove_all(folder_);
     }
@@ -156,48 +148,6 @@ public:
         }
     }
 
-    // Reads the rows of the query as SQLite alone would: bind, step every row, read every
-    // column.
-    void Replay(analysis::EngineQueryId id, const DbParams& params) {
-        const auto index = static_cast<std::size_t>(id);
-        if (floorStatements_[index] == nullptr) {
-            const std::string_view sql = analysis::EngineQuerySql(id);
-            sqlite3_prepare_v3(floorDb_, sql.data(), static_cast<int>(sql.size()),
-                               SQLITE_PREPARE_PERSISTENT, &floorStatements_[index], nullptr);
-        }
-        sqlite3_stmt* statement = floorStatements_[index];
-        if (statement == nullptr)
-            return;
-        sqlite3_reset(statement);
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            const int at = static_cast<int>(i) + 1;
-            if (params[i].Type() == DbType::Double)
-                sqlite3_bind_double(statement, at, params[i].AsDouble());
-            else
-                sqlite3_bind_int64(statement, at, params[i].AsLong());
-        }
-        std::int64_t sink = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
-                switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_INTEGER:
-                    sink += sqlite3_column_int64(statement, c);
-                    break;
-                case SQLITE_FLOAT:
-                    sink += static_cast<std::int64_t>(sqlite3_column_double(statement, c));
-                    break;
-                case SQLITE_TEXT:
-                    sink += sqlite3_column_bytes(statement, c) +
-                            (sqlite3_column_text(statement, c) != nullptr ? 1 : 0);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(sink);
-    }
-
 private:
     void KeepAnswers() {
         const std::string uid = CurrentCatalogue().TIM_UID;
@@ -233,10 +183,55 @@ private:
 
     std::filesystem::path folder_;
     std::vector<Cabinet> cabinets_;
-    sqlite3* floorDb_ = nullptr;
-    std::array<sqlite3_stmt*, analysis::kEngineQueryCount> floorStatements_{};
     bool ready_ = false;
 };
+
+// FNV-1a over the bytes of every field of every work item, in order.
+class WorkListHash {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash_ ^= bytes[i];
+            hash_ *= 1099511628211ULL;
+        }
+    }
+    template <typename Number> void Add(Number value) { Add(&value, sizeof value); }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Add(text.data(), text.size());
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+std::uint64_t HashWorkList() {
+    WorkListHash hash;
+    for (const std::shared_ptr<AnalyshClass>& item : analysis::AnalyshWorkList()) {
+        const AnalyshClass& i = *item;
+        hash.Add(i.status), hash.Add(i.Parent), hash.Add(i.Creator), hash.Add(i.ctype);
+        hash.Add(i.qtype), hash.Add(i.RECID), hash.Add(i.ca), hash.Add(i.ClientSerial);
+        hash.Add(i.sc), hash.Add(i.gr), hash.Add(i.sg), hash.Add(i.ass), hash.Add(i.sa);
+        hash.Add(i.l), hash.Add(i.w), hash.Add(i.h), hash.Add(i.st), hash.Add(i.Md);
+        hash.Add(i.CT), hash.Add(i.cl), hash.Add(i.price), hash.Add(i.x), hash.Add(i.y);
+        hash.Add(i.z), hash.Add(i.tk), hash.Add(i.handle), hash.Add(i.code);
+        hash.Add(i.IDRedir), hash.Add(i.TypeRedir), hash.Add(i.descr), hash.Add(i.Name);
+        hash.Add(i.fun_l), hash.Add(i.fun_w), hash.Add(i.fun_h), hash.Add(i.fun_st);
+        hash.Add(i.fun_noofitems), hash.Add(i.handle_indication);
+        for (const std::string* text :
+             {&i.colhdr1, &i.colhdr2, &i.colhdr3, &i.colhdr4, &i.colhdr5, &i.colftr1, &i.colftr2,
+              &i.colftr3, &i.colftr4, &i.colftr5, &i.colfun1, &i.colfun2, &i.colfun3, &i.colfun4,
+              &i.colfun5, &i.TimhFun, &i.notes})
+            hash.Add(*text);
+        hash.Add(i.show), hash.Add(i.prnfl), hash.Add(i.yl_id), hash.Add(i.yl_omad_allow);
+        hash.Add(i.yl_omad_type), hash.Add(i.yl_omad_diast), hash.Add(i.yl_omad_pros_mhkos);
+        hash.Add(i.yl_promid), hash.Add(i.yl_prom_name), hash.Add(i.yl_per_prom);
+        hash.Add(i.yl_timh), hash.Add(i.yl_trop_kostol), hash.Add(i.key);
+    }
+    return hash.Value();
+}
 
 double HeapBytes() {
     const struct mallinfo2 info = mallinfo2();
@@ -263,48 +258,45 @@ void AnalysisRun(benchmark::State& state) {
     ScriptedUi user;
     SetUi(&user);
     const int objects = static_cast<int>(state.range(0));
-    double floorSeconds = 0;
     double runSeconds = 0;
     double wallSeconds = 0;
     double heap = 0;
     std::int32_t items = 0;
+    analysis::EngineQueryCounts counts;
     for (auto _ : state) {
+        analysis::AnalyshWorkList() = AnalyshCollection(); // the list of a run before goes first
         const double before = HeapBytes();
         demo.MakeSolution(objects);
         FunResetVars();
         FunOpenCatalogue();
-        double replay = 0;
-        analysis::Engine().Queries.observer = [&](analysis::EngineQueryId id,
-                                                  const DbParams& params) {
-            const double start = ThreadSeconds();
-            demo.Replay(id, params);
-            replay += ThreadSeconds() - start;
-        };
+        analysis::Engine().Queries.counts = {};
         const Clock::time_point wallStart = Clock::now();
         const double start = ThreadSeconds();
         const std::int16_t result = analysis::AnalRunLoop();
-        const double total = ThreadSeconds() - start;
+        const double seconds = ThreadSeconds() - start;
         wallSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
-        analysis::Engine().Queries.observer = nullptr;
-        state.SetIterationTime(total - replay);
-        runSeconds += total - replay;
-        floorSeconds += replay;
+        state.SetIterationTime(seconds);
+        runSeconds += seconds;
+        counts = analysis::Engine().Queries.counts;
         heap = HeapBytes() - before;
         items = analysis::AnalyshWorkList().Count();
         if (result != 0 || !user.Record().empty()) {
             state.SkipWithError("the run asked or stopped");
             break;
         }
+        std::printf("AnalysisRun/%d work list hash %016llx (%d items)\n", objects,
+                    static_cast<unsigned long long>(HashWorkList()), items);
         FunResetVars();
     }
     SetUi(nullptr);
     state.counters["objects_per_s"] =
         benchmark::Counter(static_cast<double>(objects) * static_cast<double>(state.iterations()) /
                            (runSeconds > 0 ? runSeconds : 1));
-    state.counters["floor_ratio"] = floorSeconds > 0 ? runSeconds / floorSeconds : 0;
-    state.counters["floor_ms"] = 1000 * floorSeconds / static_cast<double>(state.iterations());
     state.counters["wall_ms"] = 1000 * wallSeconds / static_cast<double>(state.iterations());
+    state.counters["queries"] = static_cast<double>(counts.asked);
+    state.counters["distinct_queries"] = static_cast<double>(counts.read);
     state.counters["items"] = items;
+    state.counters["bytes_per_item"] = items > 0 ? heap / items : 0;
     state.counters["list_MB"] = heap / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }

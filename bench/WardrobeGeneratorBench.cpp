@@ -1,7 +1,9 @@
-// The wardrobe generator and the export of its parts, on a wardrobe of 20 openings that cycles
-// through hinged single and double doors, two- and three-leaf sliding doors and openings without
-// doors. Reports the parts made per second, and for the export (into the demo folder's print
-// database, through the demo catalogue's link table) the rows written per second.
+// The wardrobe generator and the export of its parts, on a wardrobe whose openings cycle through
+// hinged single and double doors, two- and three-leaf sliding doors and openings without doors.
+// The generator runs on 20 and on 80 openings (the argument), so that its growth with the size
+// of the design shows; the export on 20. Reports the parts made per second, and for the export
+// (into the demo folder's print database, through the demo catalogue's link table) the rows
+// written per second.
 #include "common/CatalogueLookups.h"
 #include "wardrobe/generator/CalculateParameters.h"
 #include "wardrobe/generator/DoorGridRow.h"
@@ -33,10 +35,10 @@ DoorGridRow Row(std::int16_t type, int width, int side) {
     return row;
 }
 
-// 20 openings, 2020 cm in all.
-std::vector<DoorGridRow> TwentyOpenings() {
+// `count` openings (a multiple of 5), 505 cm for every 5.
+std::vector<DoorGridRow> Openings(int count) {
     std::vector<DoorGridRow> grid;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count / 5; ++i) {
         grid.push_back(Row(1, 60, i % 2));
         grid.push_back(Row(2, 100, 0));
         grid.push_back(Row(3, 160, i % 2));
@@ -54,7 +56,7 @@ void StartDesign() {
 
 void BM_GenerateWardrobe(benchmark::State& state) {
     StartDesign();
-    const std::vector<DoorGridRow> grid = TwentyOpenings();
+    const std::vector<DoorGridRow> grid = Openings(static_cast<int>(state.range(0)));
     std::int64_t parts = 0;
     for (auto _ : state) {
         GenerateWardrobe(grid);
@@ -65,7 +67,7 @@ void BM_GenerateWardrobe(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(parts), benchmark::Counter::kIsRate);
     state.counters["parts"] = static_cast<double>(DesignObjects().Count());
 }
-BENCHMARK(BM_GenerateWardrobe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateWardrobe)->Arg(20)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 // The demo folder, laid out once for the export.
 class DemoFolder {
@@ -102,7 +104,7 @@ void BM_ExportTimObjs(benchmark::State& state) {
     }
     StartDesign();
     CurrentCatalogue().TIM_ID = 1;
-    GenerateWardrobe(TwentyOpenings());
+    GenerateWardrobe(Openings(20));
     std::int64_t parts = 0;
     for (auto _ : state) {
         if (!ExportTimObjs(-1)) {

@@ -1,7 +1,9 @@
 #include "analysis/engine/AnalAddItemFromRec.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "analysis/engine/AnalChooseTimObjProdSpec.h"
 #include "analysis/engine/AnalEvalItemFun.h"
@@ -74,22 +76,87 @@ std::string RowPrnFl(const Recordset& rows) {
     return flags.IsNull() ? AnalMakeDefaultPrnFl() : flags.AsText();
 }
 
+// What the formulas of an item give before the item is made, so that an item of quantity 0 is
+// never made: its quantity and, for a sub-structure item, its sizes.
+struct Weighed {
+    std::int32_t quantity = 0;
+    float l = 0;
+    float w = 0;
+    float h = 0;
+    float st = 0;
+};
+
+// An item about to be made: its parent, the parent as the formulas see it (nullptr when the
+// parent is not in the work list: the formulas then give no value), a blank item that stands
+// for it in the formulas (they read no field of a new item that its filling sets before them),
+// and the chain of catalogue rows it comes from.
+struct Making {
+    const AnalyshClass& parent;
+    const AnalyshClass* formulaParent;
+    const AnalyshClass& blank;
+    const OriginNode* origin;
+};
+
 // The parent's quantity times a quantity formula's value, to the nearest whole number, halves
 // to even. A quantity beyond the range of a Long is a fault of the catalogue: the run stops,
-// naming the item, and the item takes 0 (it is dropped).
-std::int32_t Quantity(const AnalyshClass& item, const AnalyshClass& parent,
-                      std::int32_t functionId) {
-    const double value = ItemFunNumber(AnalEvalItemFun(kFunQuantity, functionId));
-    const double quantity = RoundHalfEven(parent.fun_noofitems * value);
+// naming the item, and the item takes 0 (it is not made).
+std::int32_t Quantity(const Making& making, std::int32_t functionId) {
+    const double value = ItemFunNumber(
+        AnalEvalItemFun(kFunQuantity, functionId, making.blank, making.formulaParent));
+    const double quantity = RoundHalfEven(making.parent.fun_noofitems * value);
     if (const std::optional<std::int32_t> whole = ToLong(quantity))
         return *whole;
-    StopRunAtItem(item, "η ποσότητα " + DoubleText(quantity) +
-                            " ξεπερνά τον μεγαλύτερο ακέραιο αριθμό (2147483647)");
+    StopRunAtOrigin(making.parent.Creator, making.origin,
+                    "η ποσότητα " + DoubleText(quantity) +
+                        " ξεπερνά τον μεγαλύτερο ακέραιο αριθμό (2147483647)");
     return 0;
 }
 
-float Size(std::int16_t field, std::int32_t functionId) {
-    return static_cast<float>(ItemFunNumber(AnalEvalItemFun(field, functionId)));
+float Size(const Making& making, std::int16_t field, std::int32_t functionId) {
+    return static_cast<float>(
+        ItemFunNumber(AnalEvalItemFun(field, functionId, making.blank, making.formulaParent)));
+}
+
+// The column formulas of a material line, as texts.
+std::array<std::string, 5> ColumnTexts(const Recordset& rows, const AnalyshClass& item,
+                                       const AnalyshClass* formulaParent) {
+    std::array<std::string, 5> texts;
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        const std::string field = "COL" + std::to_string(column + 1) + "_FUN";
+        texts[column] =
+            ItemFunText(AnalEvalItemFun(kFunColumnText, RowLong(rows, field), item, formulaParent));
+    }
+    return texts;
+}
+
+// Evaluates what decides whether an item of that kind is kept, in the order its filling
+// evaluated it. False when its quantity is 0 (a material line's column formulas have then been
+// evaluated all the same, as before its dropping).
+bool Weigh(std::uint8_t kind, const Making& making, const Recordset& rows, Weighed& weighed) {
+    switch (kind) {
+    case kItemMaterialLine:
+        weighed.quantity = Quantity(making, RowLong(rows, "NO_OF_ITEMS"));
+        if (weighed.quantity == 0)
+            ColumnTexts(rows, making.blank, making.formulaParent);
+        break;
+    case kItemSubStructureItem:
+        weighed.l = Size(making, kFunLength, RowLong(rows, "SVORD_FUN_L"));
+        weighed.w = Size(making, kFunWidth, RowLong(rows, "SVORD_FUN_W"));
+        weighed.h = Size(making, kFunHeight, RowLong(rows, "SVORD_FUN_H"));
+        weighed.st = Size(making, kFunFourthSize, RowLong(rows, "SVORD_FUN_ST"));
+        weighed.quantity = Quantity(making, RowLong(rows, "SVORD_NO_OF_ITEMS"));
+        break;
+    case kItemStructureLink:
+        weighed.quantity = Quantity(making, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
+        break;
+    case kItemSubStructure:
+    case kItemCatalogueObject:
+        weighed.quantity = making.parent.fun_noofitems;
+        break;
+    default:
+        return true; // design objects and notes are always kept
+    }
+    return weighed.quantity != 0;
 }
 
 void CopyClasses(AnalyshClass& item, const AnalyshClass& parent) {
@@ -127,15 +194,17 @@ void CopyHandleIndication(AnalyshClass& item, std::int16_t indication) {
         item.handle = indication;
 }
 
-// Kind 8, a material line (VORD row); false when its quantity is 0.
-bool FillMaterialLine(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+// Kind 8, a material line (VORD row).
+void FillMaterialLine(AnalyshClass& item, const Making& making, const Weighed& weighed,
+                      const Recordset& rows) {
+    const AnalyshClass& parent = making.parent;
     item.RECID = RowLong(rows, "ID_VORD");
     CopyClasses(item, parent);
     CopySizes(item, parent);
     CopySpecAndPlace(item, parent);
     item.yl_id = RowLong(rows, "ID_YLIKO");
     item.Name = RowText(rows, "PER_VORD");
-    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "NO_OF_ITEMS"));
+    item.fun_noofitems = weighed.quantity;
     std::string* const headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
                                     &item.colhdr5};
     std::string* const footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
@@ -147,43 +216,41 @@ bool FillMaterialLine(AnalyshClass& item, const AnalyshClass& parent, const Reco
         *headers[column] = RowText(rows, "COL" + n + "_HDR");
         *footers[column] = RowText(rows, "COL" + n + "_FTR");
     }
-    for (int column = 0; column < 5; ++column) {
-        const std::string field = "COL" + std::to_string(column + 1) + "_FUN";
-        *values[column] = ItemFunText(AnalEvalItemFun(kFunColumnText, RowLong(rows, field)));
-    }
+    std::array<std::string, 5> texts = ColumnTexts(rows, item, making.formulaParent);
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        *values[column] = std::move(texts[column]);
     item.TimhFun = RowText(rows, "TIMH_FUN");
     item.notes = parent.notes;
     item.prnfl = RowPrnFl(rows) + "111";
-    return item.fun_noofitems != 0;
 }
 
 // Kind 7, a sub-structure item (SVORD_ITEM row).
-bool FillSubStructureItem(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+void FillSubStructureItem(AnalyshClass& item, const AnalyshClass& parent, const Weighed& weighed,
+                          const Recordset& rows) {
     item.RECID = RowLong(rows, "ID_SVORD_ITEM");
     CopyClasses(item, parent);
     item.fun_l = RowLong(rows, "SVORD_FUN_L");
     item.fun_w = RowLong(rows, "SVORD_FUN_W");
     item.fun_h = RowLong(rows, "SVORD_FUN_H");
     item.fun_st = RowLong(rows, "SVORD_FUN_ST");
-    item.l = Size(kFunLength, item.fun_l);
-    item.w = Size(kFunWidth, item.fun_w);
-    item.h = Size(kFunHeight, item.fun_h);
-    item.st = Size(kFunFourthSize, item.fun_st);
+    item.l = weighed.l;
+    item.w = weighed.w;
+    item.h = weighed.h;
+    item.st = weighed.st;
     CopySpecAndPlace(item, parent);
     item.IDRedir = RowLong(rows, "ID_SVORD_REDIR");
     item.TypeRedir = RowByte(rows, "SVORD_REDIR_TYPE");
     const DbValue descr = rows.Field("PER_SVORD");
     item.descr = descr.IsNull() ? "....." : descr.AsText();
     item.Name = parent.Name;
-    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "SVORD_NO_OF_ITEMS"));
+    item.fun_noofitems = weighed.quantity;
     CopyHandleIndication(item, RowInteger(rows, "SVORD_HANDLE"));
     item.notes = parent.notes;
     item.prnfl = RowPrnFl(rows) + "100";
-    return item.fun_noofitems != 0;
 }
 
 // Kind 3, a sub-structure (SVORD row).
-bool FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+void FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
     item.qtype = RowByte(rows, "SVORD_TYPE");
     item.RECID = RowLong(rows, "ID_SVORD");
     CopyClasses(item, parent);
@@ -193,20 +260,22 @@ bool FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Reco
     item.fun_noofitems = parent.fun_noofitems;
     item.notes = parent.notes;
     item.prnfl = AnalMakeDefaultPrnFl() + "100";
-    return item.fun_noofitems != 0;
 }
 
-// Kind 2, a structure link (TIMVORD row): no size formula is evaluated for a quantity of 0.
-bool FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+// Kind 2, a structure link (TIMVORD row), of a quantity other than 0 (no size formula is
+// evaluated for a quantity of 0).
+void FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Weighed& weighed,
+                       const Recordset& rows) {
     item.RECID = RowLong(rows, "ID_TIMVORD");
     CopyClasses(item, parent);
-    item.fun_noofitems = Quantity(item, parent, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
-    if (item.fun_noofitems != 0) {
-        item.l = Size(kFunLength, RowLong(rows, "TIMVORD_FUN_L"));
-        item.w = Size(kFunWidth, RowLong(rows, "TIMVORD_FUN_W"));
-        item.h = Size(kFunHeight, RowLong(rows, "TIMVORD_FUN_H"));
-        item.st = Size(kFunFourthSize, RowLong(rows, "TIMVORD_FUN_ST"));
-    }
+    item.fun_noofitems = weighed.quantity;
+    const auto size = [&rows](std::int16_t field, const char* column) {
+        return static_cast<float>(ItemFunNumber(AnalEvalItemFun(field, RowLong(rows, column))));
+    };
+    item.l = size(kFunLength, "TIMVORD_FUN_L");
+    item.w = size(kFunWidth, "TIMVORD_FUN_W");
+    item.h = size(kFunHeight, "TIMVORD_FUN_H");
+    item.st = size(kFunFourthSize, "TIMVORD_FUN_ST");
     CopySpecAndPlace(item, parent);
     item.IDRedir = RowLong(rows, "ID_TIMVORD_REDIR");
     item.TypeRedir = RowByte(rows, "TIMVORD_TYPE");
@@ -218,11 +287,10 @@ bool FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Rec
     CopyHandleIndication(item, RowInteger(rows, "TIMVORD_HANDLE"));
     item.notes = parent.notes;
     item.prnfl = RowPrnFl(rows) + "000";
-    return item.fun_noofitems != 0;
 }
 
 // Kind 1, a catalogue object (TIMOBJ row), up to its production specification.
-bool FillCatalogueObject(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
+void FillCatalogueObject(AnalyshClass& item, const AnalyshClass& parent, const Recordset& rows) {
     item.RECID = RowLong(rows, "ID_TIMOBJ");
     item.ca = RowInteger(rows, "TOBJ_CA");
     item.sc = RowInteger(rows, "TOBJ_SC");
@@ -250,7 +318,6 @@ bool FillCatalogueObject(AnalyshClass& item, const AnalyshClass& parent, const R
     item.notes = parent.notes;
     item.prnfl = underDesignObject ? RowPrnFl(rows) + "101"
                                    : parent.prnfl.substr(0, kPrnFlListCount) + "100";
-    return item.fun_noofitems != 0;
 }
 
 // Kind 0, a design object from a design-object row (OBJ_ID to OBJ_NOTES); no caller passes it.
@@ -320,14 +387,6 @@ std::int16_t SettleSpecification(AnalyshClass& item, const AnalyshClass& parent,
     return 0;
 }
 
-// Takes the newest item out again.
-void Drop(const AnalyshClass& item) {
-    EngineState& engine = Engine();
-    GuardForget(item);
-    AnalyshWorkList().Remove(engine.AnalItemCount);
-    --engine.AnalItemCount;
-}
-
 } // namespace
 
 std::string AnalMakeTimObjCode(std::string_view tobjCode, const AnalyshClass& item,
@@ -359,14 +418,19 @@ std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows) {
     }
     EngineState& engine = Engine();
     AnalyshCollection& list = AnalyshWorkList();
-    std::shared_ptr<AnalyshClass> parent = list.Item(engine.AnalCurrentIndex);
-    if (!parent)
-        parent = std::make_shared<AnalyshClass>();
+    const std::shared_ptr<AnalyshClass> listParent = list.Item(engine.AnalCurrentIndex);
+    const AnalyshClass blank{};
+    const AnalyshClass& parent = listParent ? *listParent : blank;
     std::shared_ptr<const OriginNode> origin;
     if (kind != kItemDesignObject) {
-        origin = GuardAppend(*parent, kind, RowId(kind, rows));
+        origin = GuardAppend(parent, kind, RowId(kind, rows));
         if (!origin)
             return kAnalStop;
+    }
+    Weighed weighed;
+    if (!Weigh(kind, Making{parent, listParent.get(), blank, origin.get()}, rows, weighed)) {
+        engine.AnalItemCount = list.Count();
+        return RunStopped() ? kAnalStop : 0;
     }
 
     engine.AnalItemCount = list.Count() + 1;
@@ -374,43 +438,34 @@ std::int16_t AnalAddItemFromRec(std::uint8_t kind, const Recordset& rows) {
     item->ClientSerial = ClientIndex().CurrentClientSerial;
     item->status = kind == kItemNote ? 3 : 0;
     item->Parent = engine.AnalCurrentIndex;
-    item->Creator = kind == kItemDesignObject ? engine.AnalItemCount : parent->Creator;
+    item->Creator = kind == kItemDesignObject ? engine.AnalItemCount : parent.Creator;
     item->ctype = kind;
     GuardKeep(*item, std::move(origin));
 
-    bool kept = true;
     switch (kind) {
     case kItemNote:
         item->notes = engine.SpecialConstructionNote;
         return 0;
     case kItemMaterialLine:
-        kept = FillMaterialLine(*item, *parent, rows);
-        break;
+        FillMaterialLine(*item, Making{parent, listParent.get(), blank, nullptr}, weighed, rows);
+        AnalPriceYliko();
+        return 0;
     case kItemSubStructureItem:
-        kept = FillSubStructureItem(*item, *parent, rows);
-        break;
+        FillSubStructureItem(*item, parent, weighed, rows);
+        return 0;
     case kItemSubStructure:
-        kept = FillSubStructure(*item, *parent, rows);
-        break;
+        FillSubStructure(*item, parent, rows);
+        return 0;
     case kItemStructureLink:
-        kept = FillStructureLink(*item, *parent, rows);
-        break;
+        FillStructureLink(*item, parent, weighed, rows);
+        return 0;
     case kItemCatalogueObject:
-        kept = FillCatalogueObject(*item, *parent, rows);
-        break;
+        FillCatalogueObject(*item, parent, rows);
+        return SettleSpecification(*item, parent, rows);
     default:
         FillDesignObject(*item, rows);
         return 0;
     }
-    if (!kept) {
-        Drop(*item);
-        return RunStopped() ? kAnalStop : 0;
-    }
-    if (kind == kItemMaterialLine)
-        AnalPriceYliko();
-    if (kind == kItemCatalogueObject)
-        return SettleSpecification(*item, *parent, rows);
-    return 0;
 }
 
 } // namespace analysis

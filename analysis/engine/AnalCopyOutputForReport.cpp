@@ -5,6 +5,7 @@
 #include "platform/numbers/NumberText.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace analysis {
@@ -29,28 +30,38 @@ void AnalCopyOutputForReport(std::int16_t printPosition) {
     state.AnalyshReportCollection = AnalyshCollection{};
     const bool dropColour = printPosition == 4 && EditionName() == kEditionVelda;
     for (const auto& row : state.AnalyshOutputCollection) {
-        std::shared_ptr<AnalyshClass> copy = state.AnalyshReportCollection.Add(row->key);
-        *copy = *row;
-        if (dropColour)
+        if (dropColour) {
+            auto copy = std::make_shared<AnalyshClass>(*row);
             copy->cl = 0;
+            state.AnalyshReportCollection.AddShared(std::move(copy), row->key);
+        } else {
+            state.AnalyshReportCollection.AddShared(row, row->key);
+        }
     }
 }
 
 void AnalRoundOmadQuantities() {
-    const PrintListGlobals& state = PrintList();
-    for (const auto& row : state.AnalyshReportCollection) {
-        if (row->ctype != kItemMaterialLine)
+    PrintListGlobals& state = PrintList();
+    AnalyshCollection& report = state.AnalyshReportCollection;
+    for (std::int32_t i = 1, count = report.Count(); i <= count; ++i) {
+        const AnalyshClass& row = *report.Item(i);
+        if (row.ctype != kItemMaterialLine)
             continue;
-        if (row->yl_omad_type == 1) {
-            if (state.KeepNotesSwitch == 0)
-                row->notes.clear();
-        } else if (row->yl_omad_type == 2) {
-            const auto quantity = StockLengthQuantity(ReadNumber(row->colfun1), row->yl_omad_diast);
+        if (row.yl_omad_type == 1) {
+            if (state.KeepNotesSwitch != 0 || row.notes.empty())
+                continue;
+            auto rounded = std::make_shared<AnalyshClass>(row);
+            rounded->notes.clear();
+            report.Replace(i, std::move(rounded));
+        } else if (row.yl_omad_type == 2) {
+            const auto quantity = StockLengthQuantity(ReadNumber(row.colfun1), row.yl_omad_diast);
             if (!quantity)
                 continue;
-            row->fun_noofitems = *quantity;
-            row->colfun1.clear();
-            row->notes.clear();
+            auto rounded = std::make_shared<AnalyshClass>(row);
+            rounded->fun_noofitems = *quantity;
+            rounded->colfun1.clear();
+            rounded->notes.clear();
+            report.Replace(i, std::move(rounded));
         }
     }
 }

@@ -21,17 +21,40 @@ namespace {
 
 constexpr double kNoValueNumber = -999999.0;
 
-void Bind(const char* name, const std::string& value) {
-    FunSetVar(name, value, kAskNever, name);
+constexpr std::array<const char*, kItemVariableCount> kItemVariables = {
+    kVarLength, kVarWidth, kVarHeight, kVarFourthSize, kVarPrice, kVarQuantity};
+
+// Whether the store holds the entry as binding the value would leave it.
+bool IsBound(const FunVar::Entry& entry, const char* name, const std::string& value) {
+    return entry && FunVarStore().Item(name) == entry && entry->VVar == value &&
+           entry->VType == kAskNever && entry->VarValue == name;
+}
+
+// The variable's text: sizes as singles, the price as a double, the quantity whole.
+std::string VariableText(std::size_t variable, double value) {
+    if (variable < 4)
+        return FormulaSingleText(static_cast<float>(value));
+    if (variable == 4)
+        return FormulaNumberText(value);
+    return std::to_string(static_cast<std::int32_t>(value));
 }
 
 void BindVariables(const AnalyshClass& item, const AnalyshClass& parent) {
-    Bind(kVarLength, FormulaSingleText(parent.l));
-    Bind(kVarWidth, FormulaSingleText(parent.w));
-    Bind(kVarHeight, FormulaSingleText(parent.h));
-    Bind(kVarFourthSize, FormulaSingleText(parent.st));
-    Bind(kVarPrice, FormulaNumberText(item.yl_timh));
-    Bind(kVarQuantity, std::to_string(parent.fun_noofitems));
+    BoundItemVariables& bound = Engine().ItemVariables;
+    const std::array<double, kItemVariableCount> values = {
+        parent.l,  parent.w,     parent.h,
+        parent.st, item.yl_timh, static_cast<double>(parent.fun_noofitems)};
+    for (std::size_t i = 0; i < kItemVariableCount; ++i) {
+        const char* name = kItemVariables[i];
+        if (!bound.entries[i] || values[i] != bound.values[i]) {
+            bound.values[i] = values[i];
+            bound.texts[i] = VariableText(i, values[i]);
+        } else if (IsBound(bound.entries[i], name, bound.texts[i])) {
+            continue;
+        }
+        FunSetVar(name, bound.texts[i], kAskNever, name);
+        bound.entries[i] = FunVarStore().Item(name);
+    }
 }
 
 FormulaValue Default(std::int16_t field, const AnalyshClass& item, const AnalyshClass& parent) {
@@ -82,8 +105,14 @@ std::string ItemFunText(const FormulaValue& value) {
 FormulaValue AnalEvalItemFun(std::int16_t field, std::int32_t functionId) {
     const AnalyshCollection& list = AnalyshWorkList();
     const std::shared_ptr<AnalyshClass> item = list.Item(list.Count());
-    const std::shared_ptr<AnalyshClass> parent = item ? list.Item(item->Parent) : nullptr;
-    if (!item || !parent || field < kFunQuantity || field > kFunPrice)
+    if (!item)
+        return FormulaValue::NoValue();
+    return AnalEvalItemFun(field, functionId, *item, list.Item(item->Parent).get());
+}
+
+FormulaValue AnalEvalItemFun(std::int16_t field, std::int32_t functionId, const AnalyshClass& item,
+                             const AnalyshClass* parent) {
+    if (!parent || field < kFunQuantity || field > kFunPrice)
         return FormulaValue::NoValue();
     if (field == kFunHandle) {
         if (functionId == 0) {
@@ -94,18 +123,18 @@ FormulaValue AnalEvalItemFun(std::int16_t field, std::int32_t functionId) {
         return FormulaValue::Number(1);
     }
     if (functionId == 0)
-        return Default(field, *item, *parent);
-    BindVariables(*item, *parent);
+        return Default(field, item, *parent);
+    BindVariables(item, *parent);
     FormulaValue value = FunEvaluateById(functionId);
     switch (value.kind) {
     case FormulaValue::Kind::NoValue:
-        return Default(field, *item, *parent);
+        return Default(field, item, *parent);
     case FormulaValue::Kind::Failed:
         return FormulaValue::Number(0);
     case FormulaValue::Kind::Number:
-        return value.number == kNoValueNumber ? Default(field, *item, *parent) : value;
+        return value.number == kNoValueNumber ? Default(field, item, *parent) : value;
     case FormulaValue::Kind::Text:
-        return ReadNumber(value.text) == kNoValueNumber ? Default(field, *item, *parent) : value;
+        return ReadNumber(value.text) == kNoValueNumber ? Default(field, item, *parent) : value;
     }
     return value;
 }

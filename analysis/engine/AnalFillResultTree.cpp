@@ -58,6 +58,7 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
     bool orphans = false;
     const AnalyshCollection& report = state.AnalyshReportCollection;
     const std::int32_t count = report.Count();
+    tree.Reserve(count + 1); // at most a node per row, and the root
     for (std::int32_t i = 1; i <= count; ++i) {
         AnalSetStatusText("Sum - Επεξεργάστηκαν " + std::to_string(i) + " από " +
                           std::to_string(count));

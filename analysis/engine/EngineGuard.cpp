@@ -102,12 +102,9 @@ void StopRun(const std::string& message) {
     Ui().MsgBox(message, MsgButtons::Ok, "");
 }
 
-void StopRunAtItem(const AnalyshClass& item, const std::string& fault) {
-    const EngineGuard& guard = Engine().Guard;
-    const auto found = guard.origins.find(&item);
-    StopRun("Η ανάλυση διακόπηκε: " + fault + " στο αντικείμενο " + DesignObjectText(item.Creator) +
-            ".\rΑλυσίδα: " +
-            OriginChainText(found != guard.origins.end() ? found->second.get() : nullptr));
+void StopRunAtOrigin(std::int32_t creator, const OriginNode* origin, const std::string& fault) {
+    StopRun("Η ανάλυση διακόπηκε: " + fault + " στο αντικείμενο " + DesignObjectText(creator) +
+            ".\rΑλυσίδα: " + OriginChainText(origin));
 }
 
 bool RunStopped() {

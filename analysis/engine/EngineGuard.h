@@ -46,9 +46,10 @@ void GuardForget(const AnalyshClass& item);
 
 // Shows the message (once per run) and stops the run.
 void StopRun(const std::string& message);
-// Stops the run over a fault of the catalogue in the item just appended: the message names the
-// fault, the design object and the chain of rows the item came from.
-void StopRunAtItem(const AnalyshClass& item, const std::string& fault);
+// Stops the run over a fault of the catalogue in an item of the design object `creator` that
+// comes from the chain of rows `origin`: the message names the fault, the design object and the
+// chain.
+void StopRunAtOrigin(std::int32_t creator, const OriginNode* origin, const std::string& fault);
 bool RunStopped();
 // A fresh guard for a new run.
 void ResetGuard();

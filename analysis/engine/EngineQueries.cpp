@@ -59,8 +59,13 @@ PreparedQuery& Prepared(EngineQueryId id) {
 // catalogue database.
 std::optional<Recordset> Run(EngineQueryId id, const DbParams& params, std::string& error) {
     PreparedQuery& query = Prepared(id);
+    EngineQueryCounts& counts = Engine().Queries.counts;
+    ++counts.asked;
     if (query.IsPrepared()) {
-        if (std::optional<Recordset> rows = query.Open(params))
+        const long long reads = query.ReadCount();
+        std::optional<Recordset> rows = query.Open(params);
+        counts.read += query.ReadCount() - reads;
+        if (rows)
             return rows;
     }
     // Not prepared yet, or prepared on a catalogue database closed since.
@@ -69,7 +74,9 @@ std::optional<Recordset> Run(EngineQueryId id, const DbParams& params, std::stri
         error = query.LastError();
         return std::nullopt;
     }
+    query.KeepAnswers(true);
     std::optional<Recordset> rows = query.Open(params);
+    counts.read += query.ReadCount();
     if (!rows)
         error = query.LastError();
     return rows;
@@ -87,8 +94,6 @@ DbValue CatalogueIdValue() {
 
 Recordset OpenEngineQuery(EngineQueryId id, const DbParams& params) {
     LastSql() = EngineQuerySql(id);
-    if (const EngineQueryObserver& observer = Engine().Queries.observer)
-        observer(id, params);
     std::string error;
     std::optional<Recordset> rows = Run(id, params, error);
     if (rows)

@@ -3,9 +3,13 @@
 // when it is first run (again after the database was reopened) and released when the run ends;
 // every value goes in as a bound parameter, sizes through their single-precision decimal text
 // (DbValue(float)), and every query is restricted to the TIM_ID of the current catalogue.
+//
+// No run writes the catalogue, and a run asks the same few questions again and again: each
+// query keeps its answers (PreparedQuery::KeepAnswers) from its first run until the run ends, so
+// that a question asked again is answered by the rows read the first time, shared. Opening,
+// closing or writing the catalogue database drops what is kept.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "platform/db/DbValue.h"
@@ -48,12 +52,16 @@ inline constexpr std::size_t kEngineQueryCount = static_cast<std::size_t>(Engine
 // The statement of a query, with a "?" for each value.
 std::string_view EngineQuerySql(EngineQueryId id);
 
-// Sees every query the run makes, with its values (a benchmark replays them).
-using EngineQueryObserver = std::function<void(EngineQueryId, const morvi::DbParams&)>;
+// What the queries of a run cost: the questions asked and those read from the database (the
+// others were answered by kept answers).
+struct EngineQueryCounts {
+    std::int64_t asked = 0;
+    std::int64_t read = 0;
+};
 
 struct EngineQueries {
     std::array<morvi::PreparedQuery, kEngineQueryCount> prepared;
-    EngineQueryObserver observer;
+    EngineQueryCounts counts;
 };
 
 // The TIM_ID of the current catalogue, as a query value.

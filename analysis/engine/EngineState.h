@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/engine/AnalEvalItemFun.h"
 #include "analysis/engine/EngineGuard.h"
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/foundation/AnalyshCollection.h"
@@ -25,6 +26,7 @@ struct EngineState {
     std::int16_t AnalysisCompleted = 0;  // -1 after a completed run of the solution source
     EngineQueries Queries;               // the catalogue queries of the run, prepared once
     EngineGuard Guard;                   // bounds of the run and why it was stopped
+    BoundItemVariables ItemVariables;    // the formula variables of the item last evaluated
 };
 
 // The state installed by the plug-in's root (analysis/plugin/AnalysisPlugin.h), or the

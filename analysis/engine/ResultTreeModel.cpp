@@ -14,6 +14,11 @@ void ResultTreeModel::Clear() {
     byKey_.clear();
 }
 
+void ResultTreeModel::Reserve(std::int32_t count) {
+    if (count > 0)
+        nodes_.reserve(static_cast<std::size_t>(count));
+}
+
 const ResultTreeNode* ResultTreeModel::Node(std::int32_t index) const {
     return index >= 1 && index <= Count() ? &nodes_[static_cast<std::size_t>(index) - 1] : nullptr;
 }

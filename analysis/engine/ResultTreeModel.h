@@ -28,6 +28,8 @@ struct ResultTreeNode {
 class ResultTreeModel {
 public:
     void Clear();
+    // Makes room for that many nodes in all, so that a tree filled to that size is laid out once.
+    void Reserve(std::int32_t count);
     std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
 
     // The node of a 1-based index; nullptr when there is none.

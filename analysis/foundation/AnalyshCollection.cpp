@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/text/Utf8.h"
 
@@ -9,18 +10,50 @@ namespace analysis {
 
 using morvi::FoldCase;
 
+AnalyshCollection::AnalyshCollection(const AnalyshCollection& other) {
+    for (std::int32_t position = 1; position <= other.Count(); ++position) {
+        const std::string* key =
+            other.foldedKeys_[other.Slot(static_cast<std::size_t>(position - 1))];
+        AddShared(other.Item(position), key ? std::string_view(*key) : std::string_view());
+    }
+}
+
+AnalyshCollection& AnalyshCollection::operator=(const AnalyshCollection& other) {
+    if (this != &other) {
+        *this = AnalyshCollection(other);
+    }
+    return *this;
+}
+
 std::shared_ptr<AnalyshClass> AnalyshCollection::Add(std::string_view skey) {
+    auto record = std::make_shared<AnalyshClass>();
+    AddShared(record, skey);
+    return record;
+}
+
+void AnalyshCollection::AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey) {
     std::string folded = FoldCase(skey);
     if (!folded.empty() && byKey_.count(folded) != 0) {
         throw std::invalid_argument("AnalyshCollection: key already filed: " + std::string(skey));
     }
-    auto record = std::make_shared<AnalyshClass>();
     items_.push_back(record);
-    foldedKeys_.push_back(folded);
-    if (!folded.empty()) {
-        byKey_.emplace(std::move(folded), record);
+    if (folded.empty()) {
+        foldedKeys_.push_back(nullptr);
+    } else {
+        foldedKeys_.push_back(&byKey_.emplace(std::move(folded), std::move(record)).first->first);
     }
-    return record;
+}
+
+void AnalyshCollection::Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record) {
+    if (position < 1 || position > Count()) {
+        throw std::out_of_range("AnalyshCollection: no item at position " +
+                                std::to_string(position));
+    }
+    const std::size_t slot = Slot(static_cast<std::size_t>(position - 1));
+    if (foldedKeys_[slot] != nullptr) {
+        byKey_.find(*foldedKeys_[slot])->second = record;
+    }
+    items_[slot] = std::move(record);
 }
 
 std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::int32_t position) const {
@@ -82,11 +115,11 @@ void AnalyshCollection::Remove(std::int32_t position) {
     }
     MoveGap(static_cast<std::size_t>(position - 1));
     const std::size_t slot = gapStart_ + gapSize_;
-    if (!foldedKeys_[slot].empty()) {
-        byKey_.erase(foldedKeys_[slot]);
+    if (foldedKeys_[slot] != nullptr) {
+        byKey_.erase(byKey_.find(*foldedKeys_[slot]));
     }
     items_[slot].reset();
-    foldedKeys_[slot].clear();
+    foldedKeys_[slot] = nullptr;
     ++gapSize_;
     // A gap larger than the items is given back, so the slots never exceed twice the items.
     if (gapSize_ > items_.size() / 2 + 64) {
@@ -95,10 +128,12 @@ void AnalyshCollection::Remove(std::int32_t position) {
 }
 
 void AnalyshCollection::Remove(std::string_view skey) {
-    std::string folded = FoldCase(skey);
+    auto filed = skey.empty() ? byKey_.end() : byKey_.find(FoldCase(skey));
     CloseGap();
-    auto found = std::find(foldedKeys_.begin(), foldedKeys_.end(), folded);
-    if (folded.empty() || found == foldedKeys_.end()) {
+    auto found = filed == byKey_.end()
+                     ? foldedKeys_.end()
+                     : std::find(foldedKeys_.begin(), foldedKeys_.end(), &filed->first);
+    if (found == foldedKeys_.end()) {
         throw std::out_of_range("AnalyshCollection: no item under key " + std::string(skey));
     }
     Remove(static_cast<std::int32_t>(found - foldedKeys_.begin()) + 1);

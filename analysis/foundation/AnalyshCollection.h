@@ -21,9 +21,22 @@ class AnalyshCollection {
 public:
     using Items = std::vector<std::shared_ptr<AnalyshClass>>;
 
+    AnalyshCollection() = default;
+    // A copy holds the same records, filed under the same keys.
+    AnalyshCollection(const AnalyshCollection& other);
+    AnalyshCollection& operator=(const AnalyshCollection& other);
+    AnalyshCollection(AnalyshCollection&&) noexcept = default;
+    AnalyshCollection& operator=(AnalyshCollection&&) noexcept = default;
+    ~AnalyshCollection() = default;
+
     // Appends a new blank record at position Count() + 1 and returns it. A non-empty key files
     // it under that key too; a key already filed throws std::invalid_argument and adds nothing.
     std::shared_ptr<AnalyshClass> Add(std::string_view skey = {});
+    // Appends a record that is held elsewhere too (shared, not copied), filed as Add files one.
+    void AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey = {});
+    // Puts another record at a position in place of the one there, under the same key; a
+    // position that holds nothing throws std::out_of_range.
+    void Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record);
 
     // The stored record at a 1-based position, or under a key; nullptr when there is none.
     std::shared_ptr<AnalyshClass> Item(std::int32_t position) const;
@@ -53,7 +66,9 @@ private:
 
     // The items by slot; the slots from gapStart_ on, gapSize_ of them, hold nothing.
     mutable Items items_;
-    mutable std::vector<std::string> foldedKeys_; // beside items_; empty for an item without a key
+    // Beside items_: the item's folded key as byKey_ holds it (each key is kept once), nullptr for
+    // an item without a key.
+    mutable std::vector<const std::string*> foldedKeys_;
     mutable std::size_t gapStart_ = 0;
     mutable std::size_t gapSize_ = 0;
     std::unordered_map<std::string, std::shared_ptr<AnalyshClass>> byKey_;

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -595,15 +595,22 @@ bool Convert(Conversion conversion, std::string& result) {
 std::string PlainNumberText(double value, int digits) {
     if (value == 0 || !std::isfinite(value))
         return "0";
+    // d.ddde+xx, rounded as printf's "%.*e" rounds.
     std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, value);
-    std::string text(buffer.data());
-    bool negative = text[0] == '-';
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const bool negative = text.front() == '-';
     if (negative)
-        text.erase(0, 1);
-    std::size_t e = text.find('e');
-    int exponent = std::stoi(text.substr(e + 1));
-    std::string mantissa = text.substr(0, e);
+        text.remove_prefix(1);
+    const std::size_t e = text.find('e');
+    std::string_view exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    std::string mantissa(text.substr(0, e));
     mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
@@ -762,19 +769,28 @@ double FormulaTextNumber(std::string_view text) {
     return ReadNumber(text);
 }
 
-FormulaValue FunEvaluateText(std::string formula) {
+bool FunPrepareText(std::string& formula) {
     ReplaceInPlace(formula, ",", ".");
-    if (FunNormaliseText(formula)) {
-        if (Trim(formula).empty())
-            return FormulaValue::NoValue();
-        std::string result;
-        if (FunSubstituteVars(formula) && FunBracketPrecedence(formula) == 0 &&
-            FunEvaluate(formula, result)) {
-            if (result.find('"') != npos)
-                return FormulaValue::InchText(result);
-            return FormulaValue::Number(FormulaTextNumber(result));
-        }
+    return FunNormaliseText(formula);
+}
+
+FormulaValue FunEvaluatePrepared(std::string formula) {
+    if (Trim(formula).empty())
+        return FormulaValue::NoValue();
+    std::string result;
+    if (FunSubstituteVars(formula) && FunBracketPrecedence(formula) == 0 &&
+        FunEvaluate(formula, result)) {
+        if (result.find('"') != npos)
+            return FormulaValue::InchText(result);
+        return FormulaValue::Number(FormulaTextNumber(result));
     }
+    Message(kMsgAborted);
+    return FormulaValue::Failed();
+}
+
+FormulaValue FunEvaluateText(std::string formula) {
+    if (FunPrepareText(formula))
+        return FunEvaluatePrepared(std::move(formula));
     Message(kMsgAborted);
     return FormulaValue::Failed();
 }

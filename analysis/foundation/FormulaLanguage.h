@@ -84,5 +84,10 @@ double FormulaTextNumber(std::string_view text);
 // normalisation, an empty text giving no value, substitution of the variables, bracketing and
 // evaluation. A failure shows "aborted !!!!" and gives Failed.
 FormulaValue FunEvaluateText(std::string formula);
+// Its first steps, which depend on the text alone: "," read as "." and normalisation. False,
+// after the normalisation's message, when the text cannot be normalised.
+bool FunPrepareText(std::string& formula);
+// Its remaining steps, on a prepared text.
+FormulaValue FunEvaluatePrepared(std::string formula);
 
 } // namespace analysis

@@ -31,7 +31,11 @@ FunVar::Entry FunVar::Item(long index) const {
 FunVar::Entry FunVar::Item(std::string_view key) const {
     if (key.empty())
         return nullptr;
-    auto found = byKey_.find(FoldCase(key));
+    // Keys are stored folded, and a folded text folds to itself: a key given as stored (as
+    // formulas name their variables) is found without folding it.
+    auto found = byKey_.find(std::string(key));
+    if (found == byKey_.end())
+        found = byKey_.find(FoldCase(key));
     return found == byKey_.end() ? nullptr : found->second;
 }
 

@@ -80,12 +80,16 @@ std::optional<std::string> FindFunctionData(std::int32_t id) {
 }
 
 FormulaValue FunEvaluateById(std::int32_t id) {
+    std::unordered_map<std::int32_t, std::string>& prepared = State().prepared;
+    if (auto found = prepared.find(id); found != prepared.end())
+        return FunEvaluatePrepared(found->second);
     std::optional<std::string> formula = FindFunctionData(id);
-    if (!formula) {
+    if (!formula || !FunPrepareText(*formula)) {
         Ui().MsgBox(std::string(kMsgAborted), MsgButtons::Ok, "");
         return FormulaValue::Failed();
     }
-    return FunEvaluateText(*formula);
+    prepared.emplace(id, *formula);
+    return FunEvaluatePrepared(std::move(*formula));
 }
 
 } // namespace analysis

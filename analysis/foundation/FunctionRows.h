@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace morvi {
 class Database;
@@ -21,6 +22,8 @@ struct FunctionRowsState {
     std::optional<morvi::Recordset> rows;
     int idField = -1;
     int dataField = -1;
+    // The formulas evaluated since the loading, prepared (FunPrepareText), by id.
+    std::unordered_map<std::int32_t, std::string> prepared;
 };
 
 // Opens the rows of the query on the database in place of the rows opened before. False, with
@@ -40,7 +43,8 @@ inline constexpr int kMaxSearchSteps = 200;
 std::optional<std::string> FindFunctionData(std::int32_t id);
 
 // The value of the formula with this id (FunEvaluateText). An id that is not among the rows
-// shows "aborted !!!!" and gives Failed.
+// shows "aborted !!!!" and gives Failed. Each formula is prepared once after the loading and
+// kept by its id.
 FormulaValue FunEvaluateById(std::int32_t id);
 
 } // namespace analysis

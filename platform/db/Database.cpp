@@ -288,6 +288,8 @@ long long Database::Execute(std::string_view sql, const DbParams& params) {
         Fail(error);
         return -1;
     }
+    if (!sqlite3_stmt_readonly(st.stmt))
+        ++connection_->changeCount;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
     }
@@ -303,6 +305,7 @@ bool Database::RunScript(std::string_view sqlText) {
     if (!RequireOpen())
         return false;
     sqlite3* db = connection_->Handle();
+    ++connection_->changeCount;
     const std::string savepoint = "morvi_script";
     const bool outermost = sqlite3_get_autocommit(db) != 0;
     if (!Exec(db, "SAVEPOINT " + savepoint))
@@ -382,6 +385,7 @@ bool Database::CommitTrans() {
     if (depth == 0)
         return Fail("CommitTrans without BeginTrans.");
     sqlite3* db = connection_->Handle();
+    ++connection_->changeCount; // a refused commit rolls back
     if (sqlite3_get_autocommit(db) != 0) {
         // The engine has ended the transaction itself after a failure: nothing to commit.
         connection_->transactionDepth = 0;
@@ -402,6 +406,7 @@ bool Database::Rollback() {
     if (depth == 0)
         return Fail("Rollback without BeginTrans.");
     sqlite3* db = connection_->Handle();
+    ++connection_->changeCount;
     connection_->transactionDepth = depth - 1;
     if (sqlite3_get_autocommit(db) != 0) {
         connection_->transactionDepth = 0;

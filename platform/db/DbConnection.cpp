@@ -132,6 +132,7 @@ void DbConnection::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     transactionDepth = 0;
+    ++changeCount;
 }
 
 } // namespace morvi

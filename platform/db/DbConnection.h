@@ -1,6 +1,7 @@
 #pragma once
 // The open SQLite connection behind a Database, shared with the Workspace that opened it so
 // that closing the workspace closes its databases. Internal to the database layer.
+#include <cstdint>
 #include <string>
 
 struct sqlite3;
@@ -26,6 +27,10 @@ public:
 
     // Depth of BeginTrans calls not yet committed or rolled back.
     int transactionDepth = 0;
+    // Counts what may have changed the data this connection reads: every statement that
+    // writes, every script and rollback run on it, and its closing. Answers kept by a
+    // PreparedQuery are valid while it stays the same.
+    std::uint64_t changeCount = 0;
 
 private:
     sqlite3* db_ = nullptr;

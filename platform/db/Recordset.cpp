@@ -6,15 +6,23 @@
 
 namespace morvi {
 
-Recordset::Recordset(std::vector<std::string> fieldNames, std::vector<std::vector<DbValue>> rows)
-    : names_(std::move(fieldNames)), rows_(std::move(rows)) {}
+Recordset::Recordset(std::vector<std::string> fieldNames, std::vector<Row> rows) {
+    auto data = std::make_shared<Data>();
+    data->names = std::move(fieldNames);
+    data->rows = std::move(rows);
+    for (std::size_t i = 0; i < data->names.size(); ++i)
+        data->indexByFoldedName.emplace(FoldCase(data->names[i]), static_cast<int>(i));
+    for (const std::string& name : data->names)
+        data->indexByName.emplace(name, data->indexByFoldedName.find(FoldCase(name))->second);
+    data_ = std::move(data);
+}
 
 void Recordset::MoveFirst() {
     position_ = 0;
 }
 
 void Recordset::MoveLast() {
-    position_ = rows_.empty() ? 0 : RecordCount() - 1;
+    position_ = RecordCount() == 0 ? 0 : RecordCount() - 1;
 }
 
 void Recordset::MoveNext() {
@@ -26,7 +34,7 @@ void Recordset::MovePrevious() {
 }
 
 void Recordset::Move(long n) {
-    if (rows_.empty())
+    if (RecordCount() == 0)
         return;
     long target = position_ + n;
     if (target < -1)
@@ -40,14 +48,16 @@ const std::string& Recordset::FieldName(int i) const {
     static const std::string none;
     if (i < 0 || i >= FieldCount())
         return none;
-    return names_[static_cast<std::size_t>(i)];
+    return data_->names[static_cast<std::size_t>(i)];
 }
 
 int Recordset::FieldIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (EqualsNoCase(names_[i], name))
-            return static_cast<int>(i);
-    return -1;
+    if (!data_)
+        return -1;
+    if (auto found = data_->indexByName.find(name); found != data_->indexByName.end())
+        return found->second;
+    auto found = data_->indexByFoldedName.find(FoldCase(name));
+    return found == data_->indexByFoldedName.end() ? -1 : found->second;
 }
 
 bool Recordset::HasField(std::string_view name) const {
@@ -74,7 +84,7 @@ DbValue Recordset::Field(int i) const {
         return DbValue();
     }
     lastError_.clear();
-    return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(i)];
+    return data_->rows[static_cast<std::size_t>(position_)][static_cast<std::size_t>(i)];
 }
 
 } // namespace morvi

@@ -1,27 +1,13 @@
 #include "wardrobe/model/NewObjKey.h"
 
 #include <charconv>
-#include <vector>
 
 #include "wardrobe/model/DesignerState.h"
 
 namespace wardrobe {
 
 std::int32_t NewObjKey() {
-    const std::int32_t count = DesignObjects().Count();
-    std::vector<bool> taken(static_cast<std::size_t>(count) + 1, false);
-    for (const BRMOBJ& part : DesignObjects()) {
-        const std::optional<std::int32_t> number = KeyNumber(part.Key);
-        if (number && *number >= 1 && *number <= count) {
-            taken[static_cast<std::size_t>(*number)] = true;
-        }
-    }
-    for (std::int32_t k = 1; k <= count; ++k) {
-        if (!taken[static_cast<std::size_t>(k)]) {
-            return k;
-        }
-    }
-    return count + 1;
+    return DesignObjects().NextKey();
 }
 
 std::optional<std::int32_t> KeyNumber(std::string_view key) {

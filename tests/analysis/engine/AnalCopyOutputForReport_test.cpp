@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(ReportCopyTest, RowsAreCopiedInOrderUnderTheirKeys) {
+TEST_F(ReportCopyTest, RowsAreSharedInOrderUnderTheirKeys) {
     auto object = OutputRow("TIMOBJroot", kItemCatalogueObject);
     object->descr = "Κουτί";
     object->cl = 7;
@@ -50,7 +50,7 @@ TEST_F(ReportCopyTest, RowsAreCopiedInOrderUnderTheirKeys) {
     AnalCopyOutputForReport(4);
     ASSERT_EQ(Report().Count(), 3);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_NE(Report().Item(i), Output().Item(i)) << "a copy, not the row itself";
+        EXPECT_EQ(Report().Item(i), Output().Item(i)) << "the row itself, shared, not a copy";
         EXPECT_EQ(Report().Item(i)->key, Output().Item(i)->key);
         EXPECT_EQ(Report().Item(Output().Item(i)->key), Report().Item(i));
     }
@@ -60,7 +60,7 @@ TEST_F(ReportCopyTest, RowsAreCopiedInOrderUnderTheirKeys) {
     EXPECT_EQ(Report().Item(1)->cl, 7);
     EXPECT_EQ(Report().Item(3)->notes, "σημείωση");
 
-    // A new copy replaces the old one.
+    // A new report copy replaces the old one.
     Output().Item(1)->descr = "Ράφι";
     AnalCopyOutputForReport(4);
     EXPECT_EQ(Report().Count(), 3);
@@ -103,6 +103,9 @@ TEST_F(ReportCopyTest, StockLengthRounding) {
         EXPECT_EQ(Report().Item(i)->notes, "");
     }
     EXPECT_EQ(Output().Item(1)->colfun1, "250") << "the output rows stay as grouped";
+    EXPECT_EQ(Output().Item(1)->fun_noofitems, 1);
+    EXPECT_EQ(Output().Item(1)->notes, "250-250");
+    EXPECT_EQ(Report().Item("VORD1root"), Report().Item(1)) << "the rounded row under its key";
 }
 
 TEST_F(ReportCopyTest, AStockLengthOfZeroOrBelowLeavesTheRowUnrounded) {
@@ -129,6 +132,7 @@ TEST_F(ReportCopyTest, NotesOfGroupingTypeOneFollowTheSwitch) {
     AnalCopyOutputForReport(52);
     AnalRoundOmadQuantities();
     EXPECT_EQ(Report().Item(1)->notes, "") << "switch off, as before the window ever loaded";
+    EXPECT_EQ(Output().Item(1)->notes, "250-250") << "the output row keeps its notes";
     EXPECT_EQ(Report().Item(1)->colfun1, "350");
     EXPECT_EQ(Report().Item(2)->notes, "250-250");
     EXPECT_EQ(Report().Item(3)->notes, "σημείωση");

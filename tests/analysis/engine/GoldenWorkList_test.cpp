@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "analysis/engine/AddOriginalObject2Test.h"
+#include "analysis/engine/EngineState.h"
 #include "analysis/foundation/RegistrySettings.h"
 #include "platform/text/Utf8.h"
 #include "tests/analysis/engine/EngineTestCatalogue.h"
@@ -88,6 +89,11 @@ TEST_F(GoldenWorkList, SecondRunAsksNothingAndGivesTheSameList) {
     std::stringstream golden;
     golden << in.rdbuf();
     EXPECT_EQ(first, golden.str()) << "the work list now:\n" << first;
+    // The catalogue was read once for each question: the questions asked again were answered
+    // by the rows kept, and the list is the one read from the database every time.
+    const analysis::EngineQueryCounts counts = analysis::Engine().Queries.counts;
+    EXPECT_GT(counts.read, 0);
+    EXPECT_LT(counts.read, counts.asked);
 
     User().Clear();
     line = kCabinet;

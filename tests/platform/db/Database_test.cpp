@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/db/DbTransaction.h"
 #include "platform/db/JetLike.h"
@@ -534,6 +537,81 @@ TEST_F(DatabaseTest, PreparedQueryFailuresAreReported) {
     EXPECT_FALSE(query.Open({1}));
     EXPECT_NE(query.LastError().find("closed"), std::string::npos);
     EXPECT_FALSE(Database().Prepare("SELECT 1").IsPrepared());
+}
+
+// Kept answers are handed out again only while nothing could have changed them: a write, a
+// script or a rollback through the connection drops them, so the next read gives the new answer.
+TEST_F(DatabaseTest, PreparedQueryKeepsItsAnswersUntilTheDatabaseChanges) {
+    Database db = OpenDb();
+    PreparedQuery query = db.Prepare("SELECT TOBJ_CODE FROM TIMOBJ WHERE ID_TIMOBJ=?");
+    ASSERT_TRUE(query.IsPrepared()) << query.LastError();
+    const auto code = [&query](int id) {
+        std::optional<Recordset> rows = query.Open({id});
+        EXPECT_TRUE(rows) << query.LastError();
+        return rows && !rows->Eof() ? rows->Field("TOBJ_CODE").AsText() : std::string("?");
+    };
+    EXPECT_EQ(code(1), "AB-100");
+    EXPECT_EQ(code(1), "AB-100");
+    EXPECT_EQ(query.ReadCount(), 2) << "answers are not kept unless asked";
+
+    query.KeepAnswers(true);
+    EXPECT_EQ(code(1), "AB-100");
+    EXPECT_EQ(code(1), "AB-100");
+    EXPECT_EQ(code(2), "ab-200");
+    EXPECT_EQ(code(1), "AB-100");
+    EXPECT_EQ(query.ReadCount(), 4) << "each value read once";
+
+    PreparedQuery update = db.Prepare("UPDATE TIMOBJ SET TOBJ_CODE=? WHERE ID_TIMOBJ=1");
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Execute",
+         [&] { return db.Execute("UPDATE TIMOBJ SET TOBJ_CODE='E' WHERE ID_TIMOBJ=1") == 1; }, "E"},
+        {"a prepared write", [&] { return update.Open({"P"}).has_value(); }, "P"},
+        {"a script",
+         [&] { return db.RunScript("UPDATE TIMOBJ SET TOBJ_CODE='S' WHERE ID_TIMOBJ=1;"); }, "S"},
+        {"a committed transaction",
+         [&] {
+             return db.BeginTrans() &&
+                    db.Execute("UPDATE TIMOBJ SET TOBJ_CODE='T' WHERE ID_TIMOBJ=1") == 1 &&
+                    db.CommitTrans();
+         },
+         "T"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.change()) << c.what << ": " << db.LastError();
+        EXPECT_EQ(code(1), c.expected) << c.what;
+        EXPECT_EQ(code(2), "ab-200") << c.what;
+    }
+
+    // Read inside a transaction, then rolled back: the answer read inside is dropped.
+    ASSERT_TRUE(db.BeginTrans());
+    ASSERT_EQ(db.Execute("UPDATE TIMOBJ SET TOBJ_CODE='R' WHERE ID_TIMOBJ=1"), 1);
+    EXPECT_EQ(code(1), "R");
+    ASSERT_TRUE(db.Rollback());
+    EXPECT_EQ(code(1), "T");
+
+    // A kept answer never outlives the connection.
+    db.Close();
+    EXPECT_FALSE(query.Open({1}));
+    EXPECT_NE(query.LastError().find("closed"), std::string::npos);
+}
+
+// Copies of a recordset share its rows but each moves on its own.
+TEST_F(DatabaseTest, CopiesOfARecordsetMoveApart) {
+    Database db = OpenDb(true);
+    std::optional<Recordset> rows = db.OpenRecordset("SELECT * FROM TIMOBJ ORDER BY ID_TIMOBJ");
+    ASSERT_TRUE(rows) << db.LastError();
+    Recordset copy = *rows;
+    copy.MoveLast();
+    EXPECT_EQ(rows->Field("id_timobj").AsLong(), 1);
+    EXPECT_EQ(copy.Field("ID_TIMOBJ").AsLong(), 5);
+    EXPECT_EQ(copy.FieldIndex("tobj_code"), 1);
+    EXPECT_EQ(copy.FieldIndex("NO_SUCH_FIELD"), -1);
+    EXPECT_EQ(Recordset().FieldIndex("TOBJ_CODE"), -1);
 }
 
 } // namespace

@@ -139,6 +139,34 @@ TEST(NewObjKey, TakesTheLowestNumberNoKeyHolds) {
     }
 }
 
+// Parts made one after another under the key NewObjKey gives, then changed: every answer is the
+// one a fresh look at the keys gives.
+TEST(NewObjKey, FollowsTheChangesOfTheDesign) {
+    FreshDesigner designer;
+    for (int i = 0; i < 5; ++i) {
+        DesignObjects().Add(KeyText(NewObjKey()));
+    }
+    EXPECT_EQ(Keys(DesignObjects()), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(NewObjKey(), 6);
+    DesignObjects().Remove("2");
+    EXPECT_EQ(NewObjKey(), 2) << "the gap of a removed part";
+    DesignObjects().Add("2");
+    EXPECT_EQ(NewObjKey(), 6);
+    DesignObjects().Add("7");
+    EXPECT_EQ(NewObjKey(), 6) << "a key out of turn";
+    DesignObjects().Add("6");
+    EXPECT_EQ(NewObjKey(), 8);
+    DesignObjects().Add("x");
+    EXPECT_EQ(NewObjKey(), 8) << "a key that is no number";
+    DesignObjects().Clear();
+    EXPECT_EQ(NewObjKey(), 1);
+    DesignObjects().Add("1");
+    BRMOBJECTS copy = DesignObjects();
+    copy.Add("2");
+    EXPECT_EQ(copy.NextKey(), 3);
+    EXPECT_EQ(NewObjKey(), 2) << "the copy changed, not the design";
+}
+
 TEST(CopyObj, CopiesEveryMemberIntoTheTargetsOwnParts) {
     FreshDesigner designer;
     const MiniWardrobeKeys mini = BuildMiniWardrobe();
