@@ -2,6 +2,7 @@
 // What a person sees of a grid (SpreadGrid) on the screen: the widgets shown over its cells and
 // whether a cell's text is drawn whole. For GUI tests that link the Qt ui.
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -46,8 +47,9 @@ inline std::vector<std::pair<int, int>> ListCells(const morvi::SpreadGrid& grid)
     return cells;
 }
 
-// Whether the text is drawn whole in the cell, in the cell's font: a text cell's text between
-// the item's margins, a list cell's entry in its list box's text field beside the arrow.
+// Whether the text is drawn whole in the cell, in the cell's font (laid out with fractions of a
+// pixel, as the grid draws it): a text cell's text between the item's margins, unwrapped and
+// unelided, a list cell's entry in its list box's text field beside the arrow.
 inline bool ShowsWhole(const morvi::SpreadGrid& grid, int col, int row, const QString& text) {
     if (const QComboBox* combo = grid.CellComboBox(col, row)) {
         QStyleOptionComboBox option;
@@ -58,11 +60,11 @@ inline bool ShowsWhole(const morvi::SpreadGrid& grid, int col, int row, const QS
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                            QStyle::SC_ComboBoxEditField, combo);
         // The style draws the chosen entry one pixel inside the field on each side.
-        return combo->fontMetrics().horizontalAdvance(text) <= field.width() - 2;
+        return QFontMetricsF(combo->font()).horizontalAdvance(text) <= field.width() - 2;
     }
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     const QRect cell = grid.visualRect(grid.model()->index(row - 1, col - 1));
-    return grid.fontMetrics().horizontalAdvance(text) <= cell.width() - 2 * margin;
+    return QFontMetricsF(grid.font()).horizontalAdvance(text) <= cell.width() - 2 * margin;
 }
 
 // The texts a cell can show: every entry of a list cell, else its text.

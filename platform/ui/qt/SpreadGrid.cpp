@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPrintDialog>
@@ -9,6 +10,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QtMath>
 #include <algorithm>
 
 namespace morvi {
@@ -59,6 +61,12 @@ QString ColumnLetters(int col0) {
     for (int n = col0 + 1; n > 0; n = (n - 1) / 26)
         letters.prepend(QChar('A' + (n - 1) % 26));
     return letters;
+}
+
+// The whole pixels a text takes in the font, its fractions rounded up: a text laid out wider
+// than its room, by any fraction, is wrapped or elided.
+int TextWidth(const QFont& font, const QString& text) {
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
 int CompareCells(const QTableWidgetItem* a, const QTableWidgetItem* b) {
@@ -308,11 +316,11 @@ int SpreadGrid::WidthNeeded(int row0, int col0) const {
     auto* combo = qobject_cast<QComboBox*>(cellWidget(row0, col0));
     if (combo == nullptr || TypeOf(cell) != CellType::ComboBox) {
         int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-        return fontMetrics().horizontalAdvance(CellText(cell)) + 2 * margin + gridLine;
+        return TextWidth(font(), CellText(cell)) + 2 * margin + gridLine;
     }
-    int widest = combo->fontMetrics().horizontalAdvance(combo->placeholderText());
+    int widest = TextWidth(combo->font(), combo->placeholderText());
     for (int i = 0; i < combo->count(); ++i)
-        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        widest = std::max(widest, TextWidth(combo->font(), combo->itemText(i)));
     // What the list box's frame and arrow take beside its text field, which the style draws
     // one pixel inside on each side.
     constexpr int kProbeWidth = 1000;
@@ -325,6 +333,17 @@ int SpreadGrid::WidthNeeded(int row0, int col0) const {
     QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                  QStyle::SC_ComboBoxEditField, combo);
     return widest + (kProbeWidth - field.width()) + 2 + gridLine;
+}
+
+int SpreadGrid::WidthShowingAllColumns() const {
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!verticalHeader()->isHidden())
+        width += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
+    for (int col0 = 0; col0 < columnCount(); ++col0) {
+        if (!isColumnHidden(col0))
+            width += columnWidth(col0);
+    }
+    return width;
 }
 
 void SpreadGrid::changeEvent(QEvent* event) {

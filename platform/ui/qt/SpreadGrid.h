@@ -68,6 +68,9 @@ public:
     // column is as wide as its widest text, and a list cell as its widest entry and its arrow.
     void SetColWidth(int col, double chars);
     double ColWidth(int col) const;
+    // The width at which the grid shows every visible column whole, with room for a vertical
+    // scroll bar.
+    int WidthShowingAllColumns() const;
     void SetColHidden(int col, bool hidden);
     bool IsColHidden(int col) const { return isColumnHidden(col - 1); }
 

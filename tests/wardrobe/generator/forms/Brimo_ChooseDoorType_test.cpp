@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -292,7 +293,8 @@ TEST_F(DoorDialogForm, OverAStoredDesignOnlyTheRowsOwnListBoxesShow) {
 }
 
 // Every text a row of any door type can show is drawn whole: the type's name, and each entry
-// of its model, width, side and finish lists beside the list's arrow ("210", not "21").
+// of its model, width, side and finish lists beside the list's arrow ("210", not "21"); and the
+// grid is as wide as its columns, so none lies out of sight.
 TEST_F(DoorDialogForm, EveryTextOfARowIsShownWhole) {
     for (int type : {1, 2, 3, 4, 5, 8}) {
         SCOPED_TRACE(type);
@@ -310,6 +312,8 @@ TEST_F(DoorDialogForm, EveryTextOfARowIsShownWhole) {
                 EXPECT_TRUE(ShowsWhole(*grid, col, 1, text)) << col << " " << text.toStdString();
             }
         }
+        QApplication::processEvents(); // the window takes its new size
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
     }
 }
 
