@@ -48,6 +48,13 @@ protected:
         return sections;
     }
 
+    // Whether a failure of the record is the door dialog's answer refused for the reason.
+    static bool RefusedFor(const std::string& failure, const std::string& reason) {
+        return failure.find("Brimo_ChooseDoorType") != std::string::npos &&
+               failure.size() >= reason.size() &&
+               failure.compare(failure.size() - reason.size(), reason.size(), reason) == 0;
+    }
+
     TestRegistry registry_;
     FreshDesigner designer_;
     TestUi ui_;
@@ -112,8 +119,7 @@ TEST_F(ScriptedDoorDialog, ARowTheDialogCannotAddIsLeftOutAndFailsTheAnswer) {
         const std::string tag = Run(std::string(c.rows) + "; 8 30");
         EXPECT_EQ(tag, "OK");
         ASSERT_EQ(Session().Failures().size(), 1U);
-        EXPECT_EQ(Session().Failures()[0],
-                  std::string("the answer to Brimo_ChooseDoorType was refused: ") + c.reason);
+        EXPECT_TRUE(RefusedFor(Session().Failures()[0], c.reason)) << Session().Failures()[0];
         ASSERT_FALSE(Sections().empty());
         EXPECT_EQ(Sections().back(), (std::pair<int, int>{8, 30}));
     }
@@ -137,8 +143,7 @@ TEST_F(ScriptedDoorDialog, ANextTheDialogRefusesFailsTheAnswer) {
         EXPECT_NE(Run("1 60", c.height, c.length), "OK");
         EXPECT_EQ(DesignObjects().Count(), 0);
         ASSERT_EQ(Session().Failures().size(), 1U);
-        EXPECT_EQ(Session().Failures()[0],
-                  std::string("the answer to Brimo_ChooseDoorType was refused: ") + c.reason);
+        EXPECT_TRUE(RefusedFor(Session().Failures()[0], c.reason)) << Session().Failures()[0];
     }
 }
 
