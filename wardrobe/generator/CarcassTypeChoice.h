@@ -26,6 +26,10 @@ inline constexpr const char* kCancelTag = "CANCEL";
 // The picker's tag for taking the item at a position 1 to 4: its decimal text.
 std::string CarcassTypeTag(int position);
 
+// The item of a carcass type 1 to 4; the first item (the designed "Τύπος 1") for any other
+// number.
+const CarcassTypeItem& CarcassTypeItemOf(double type);
+
 // The carcass type a tag chooses: 1 to 4 for "1" to "4"; nothing for "CANCEL" and any other tag
 // (a picker closed by its frame).
 std::optional<int> CarcassTypeOfTag(const std::string& tag);

@@ -222,10 +222,15 @@ void DoorDialogModel::ApplyCarcassTypeTag(const std::string& tag) {
     if (!type) {
         return;
     }
-    const CarcassTypeItem& item = kCarcassTypeItems.at(static_cast<std::size_t>(*type - 1));
-    carcassTypeCaption_ = item.Text;
-    carcassTypePicture_ = item.Picture;
     DesignParams().CarcassType = ReadNumber(tag);
+}
+
+std::string DoorDialogModel::CarcassTypeCaption() const {
+    return CarcassTypeItemOf(DesignParams().CarcassType.Number()).Text;
+}
+
+std::string DoorDialogModel::CarcassTypePicture() const {
+    return CarcassTypeItemOf(DesignParams().CarcassType.Number()).Picture;
 }
 
 void DoorDialogModel::RebuildRows() {

@@ -99,9 +99,10 @@ public:
     int CarcassColourChoice() const { return carcassColourChoice_; }
     void ChooseCarcassColour(int choice) { carcassColourChoice_ = choice; }
 
-    // Label10 and BrimoTypePic: the carcass type's name and picture key.
-    const std::string& CarcassTypeCaption() const { return carcassTypeCaption_; }
-    const std::string& CarcassTypePicture() const { return carcassTypePicture_; }
+    // Label10 and BrimoTypePic: the name and picture key of the design's carcass type, as the
+    // picker last chose it in this showing or an earlier one.
+    std::string CarcassTypeCaption() const;
+    std::string CarcassTypePicture() const;
     // The carcass-type picker answered: a tag "1" to "4" takes that type; any other changes
     // nothing.
     void ApplyCarcassTypeTag(const std::string& tag);
@@ -135,8 +136,6 @@ private:
     std::vector<DoorGridRow> rows_;
     std::vector<std::string> carcassColours_;
     int carcassColourChoice_ = -1;
-    std::string carcassTypeCaption_ = "Τύπος 1";
-    std::string carcassTypePicture_ = "brimotype1";
     std::string tag_;
 };
 

@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QtMath>
 #include <algorithm>
 
 namespace morvi {
@@ -58,6 +61,12 @@ QString ColumnLetters(int col0) {
     for (int n = col0 + 1; n > 0; n = (n - 1) / 26)
         letters.prepend(QChar('A' + (n - 1) % 26));
     return letters;
+}
+
+// The whole pixels a text takes in the font, its fractions rounded up: a text laid out wider
+// than its room, by any fraction, is wrapped or elided.
+int TextWidth(const QFont& font, const QString& text) {
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
 int CompareCells(const QTableWidgetItem* a, const QTableWidgetItem* b) {
@@ -149,22 +158,39 @@ void SpreadGrid::SyncRowWidgets(int row0) {
         SyncCellWidget(row0, col0);
 }
 
+// A list cell keeps one list box for its life and refills it; the view would only delete a
+// replaced one later (when the event loop that replaced it runs again, which for a form filled
+// before its modal showing is after the form has closed), and until then it would stay on the
+// screen over the first row.
 void SpreadGrid::SyncCellWidget(int row0, int col0) {
     QTableWidgetItem* cell = item(row0, col0);
+    auto* combo = qobject_cast<QComboBox*>(cellWidget(row0, col0));
     if (cell == nullptr || TypeOf(cell) != CellType::ComboBox) {
-        if (cellWidget(row0, col0) != nullptr)
-            removeCellWidget(row0, col0);
+        DropCellWidget(row0, col0);
         return;
     }
-    auto* combo = new QComboBox;
+    if (combo == nullptr) {
+        DropCellWidget(row0, col0);
+        combo = new QComboBox;
+        connect(combo, &QComboBox::activated, this,
+                [this, combo](int index) { OnComboActivated(combo, index); });
+        setCellWidget(row0, col0, combo);
+    }
+    const QSignalBlocker quiet(combo);
+    combo->clear();
     combo->addItems(cell->data(kListRole).toStringList());
     combo->setCurrentIndex(cell->data(kIndexRole).toInt());
-    if (combo->currentIndex() < 0)
-        combo->setPlaceholderText(cell->text());
+    combo->setPlaceholderText(combo->currentIndex() < 0 ? cell->text() : QString());
     combo->setEnabled(!cell->data(kLockedRole).toBool());
-    connect(combo, &QComboBox::activated, this,
-            [this, combo](int index) { OnComboActivated(combo, index); });
-    setCellWidget(row0, col0, combo);
+    WidenColumnFor(row0, col0);
+}
+
+void SpreadGrid::DropCellWidget(int row0, int col0) {
+    QWidget* widget = cellWidget(row0, col0);
+    if (widget == nullptr)
+        return;
+    widget->hide(); // off the screen at once; the view deletes it later
+    removeCellWidget(row0, col0);
 }
 
 void SpreadGrid::SetMaxRows(int rows) {
@@ -250,7 +276,7 @@ void SpreadGrid::SetColWidth(int col, double chars) {
     if (col < 1 || col > columnCount())
         return;
     columns_[static_cast<std::size_t>(col - 1)].widthChars = chars;
-    ApplyColumnWidths();
+    FitColumn(col - 1);
 }
 
 double SpreadGrid::ColWidth(int col) const {
@@ -260,12 +286,64 @@ double SpreadGrid::ColWidth(int col) const {
 }
 
 void SpreadGrid::ApplyColumnWidths() {
-    int charWidth = fontMetrics().averageCharWidth();
-    for (int col0 = 0; col0 < columnCount(); ++col0) {
-        double chars = columns_[static_cast<std::size_t>(col0)].widthChars;
-        if (chars > 0)
-            setColumnWidth(col0, qRound(chars * charWidth) + kColumnPaddingPx);
+    for (int col0 = 0; col0 < columnCount(); ++col0)
+        FitColumn(col0);
+}
+
+void SpreadGrid::FitColumn(int col0) {
+    double chars = columns_[static_cast<std::size_t>(col0)].widthChars;
+    int width = chars > 0 ? qRound(chars * fontMetrics().averageCharWidth()) + kColumnPaddingPx
+                          : horizontalHeader()->defaultSectionSize();
+    for (int row0 = 0; row0 < rowCount(); ++row0)
+        width = std::max(width, WidthNeeded(row0, col0));
+    if (columnWidth(col0) != width)
+        setColumnWidth(col0, width);
+}
+
+void SpreadGrid::WidenColumnFor(int row0, int col0) {
+    int needed = WidthNeeded(row0, col0);
+    if (needed > columnWidth(col0))
+        setColumnWidth(col0, needed);
+}
+
+// The column width at which the cell's text is drawn whole: a text between the item's margins;
+// for a list cell its widest entry in the list box's text field, beside the arrow.
+int SpreadGrid::WidthNeeded(int row0, int col0) const {
+    const QTableWidgetItem* cell = item(row0, col0);
+    if (cell == nullptr)
+        return 0;
+    int gridLine = showGrid() ? 1 : 0;
+    auto* combo = qobject_cast<QComboBox*>(cellWidget(row0, col0));
+    if (combo == nullptr || TypeOf(cell) != CellType::ComboBox) {
+        int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        return TextWidth(font(), CellText(cell)) + 2 * margin + gridLine;
     }
+    int widest = TextWidth(combo->font(), combo->placeholderText());
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, TextWidth(combo->font(), combo->itemText(i)));
+    // What the list box's frame and arrow take beside its text field, which the style draws
+    // one pixel inside on each side.
+    constexpr int kProbeWidth = 1000;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = QRect(0, 0, kProbeWidth, combo->height());
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                 QStyle::SC_ComboBoxEditField, combo);
+    return widest + (kProbeWidth - field.width()) + 2 + gridLine;
+}
+
+int SpreadGrid::WidthShowingAllColumns() const {
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!verticalHeader()->isHidden())
+        width += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
+    for (int col0 = 0; col0 < columnCount(); ++col0) {
+        if (!isColumnHidden(col0))
+            width += columnWidth(col0);
+    }
+    return width;
 }
 
 void SpreadGrid::changeEvent(QEvent* event) {
@@ -476,6 +554,7 @@ void SpreadGrid::SortRows(int firstRow, int lastRow, const std::vector<SortKey>&
 }
 
 void SpreadGrid::OnItemChanged(QTableWidgetItem* cell) {
+    WidenColumnFor(cell->row(), cell->column());
     if (programmatic_ > 0)
         return;
     emit CellChanged(cell->column() + 1, cell->row() + 1);

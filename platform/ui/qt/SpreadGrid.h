@@ -64,9 +64,13 @@ public:
     void SetRowHeaderText(int row, const QString& text);
     QString RowHeaderText(int row) const;
 
-    // Column widths in average characters of the grid's font.
+    // Column widths in average characters of the grid's font: the least a column takes. A
+    // column is as wide as its widest text, and a list cell as its widest entry and its arrow.
     void SetColWidth(int col, double chars);
     double ColWidth(int col) const;
+    // The width at which the grid shows every visible column whole, with room for a vertical
+    // scroll bar.
+    int WidthShowingAllColumns() const;
     void SetColHidden(int col, bool hidden);
     bool IsColHidden(int col) const { return isColumnHidden(col - 1); }
 
@@ -131,8 +135,12 @@ private:
     void FillRow(int row0);
     void ApplyFlags(QTableWidgetItem* item) const;
     void SyncCellWidget(int row0, int col0);
+    void DropCellWidget(int row0, int col0);
     void SyncRowWidgets(int row0);
     void ApplyColumnWidths();
+    void FitColumn(int col0);
+    void WidenColumnFor(int row0, int col0);
+    int WidthNeeded(int row0, int col0) const;
     void OnItemChanged(QTableWidgetItem* item);
     void OnComboActivated(QComboBox* combo, int index);
     int CompareRows(const std::vector<QTableWidgetItem*>& a,

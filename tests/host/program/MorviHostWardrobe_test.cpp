@@ -66,4 +66,37 @@ TEST_F(MorviHostWardrobe, AWardrobeIsCreatedEditedReloadedAndDeleted) {
     EXPECT_NE(reloaded.output.find("(no objects)"), std::string::npos) << reloaded.output;
 }
 
+// What the door-openings dialog would not do fails the tool's step with the dialog's reason: a
+// row of a locked type (the rest of the answer is carried out), and a Next refused for its
+// height (the tool then ends as cancelled). Rows name their model and side: an MDF door on the
+// right is made headless.
+TEST_F(MorviHostWardrobe, WhatTheDoorDialogRefusesFailsTheStep) {
+    const HostRun locked = RunScript("answer dialog Brimo_ChooseDoorType tag=OK "
+                                     "Rows=\"1 60;6 120\" Height=280\n"
+                                     "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n"
+                                     "tool ZOR - Brimo 25mm\n"
+                                     "objects\n");
+    EXPECT_EQ(locked.status, 1) << locked.output;
+    EXPECT_NE(locked.output.find("Γραμμή «6 120»: ο τύπος πόρτας «Φυσαρμόνικα (4Π)» είναι "
+                                 "κλειδωμένος."),
+              std::string::npos)
+        << locked.output;
+    EXPECT_EQ(locked.output.find("all steps passed"), std::string::npos) << locked.output;
+    EXPECT_NE(locked.output.find("\"BRIMO 25mm 2753 x 625\""), std::string::npos) << locked.output;
+
+    const HostRun badHeight = RunScript("answer dialog Brimo_ChooseDoorType tag=OK "
+                                        "Rows=\"1 60\" Height=abc\n"
+                                        "tool ZOR - Brimo 25mm\n");
+    EXPECT_EQ(badHeight.status, 1) << badHeight.output;
+    EXPECT_NE(badHeight.output.find("Το ύψος πρέπει να είναι θετικός αριθμός."), std::string::npos)
+        << badHeight.output;
+    EXPECT_EQ(badHeight.output.find("all steps passed"), std::string::npos) << badHeight.output;
+
+    const HostRun mdf = RunScript("answer dialog Brimo_ChooseDoorType tag=OK "
+                                  "Rows=\"1 60 model=3 side=right finish=2\" Height=280\n"
+                                  "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n"
+                                  "tool ZOR - Brimo 25mm\n");
+    EXPECT_EQ(mdf.status, 0) << mdf.output;
+}
+
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/ui/qt/SpreadGrid.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/SpreadGridView.h"
 #include "tests/support/TempDir.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using morvi::SpreadGrid;
@@ -203,6 +207,76 @@ TEST(SpreadGrid, ListCellsHoldEntriesAndAChoice) {
     EXPECT_FALSE(grid.CellComboBox(1, 1)->isEnabled());
     grid.SetCellType(1, 1, CellType::StaticText);
     EXPECT_EQ(grid.CellComboBox(1, 1), nullptr);
+}
+
+// A form fills its grid from inside the host's running event loop and then shows itself
+// modally: list boxes replaced or dropped while it filled the grid are gone at once, so only the
+// current list box of each list cell is seen, over its own cell.
+TEST(SpreadGrid, ReplacedListBoxesAreGoneAtOnce) {
+    RunInsideEventLoop([] {
+        QDialog form;
+        auto* grid = new SpreadGrid(&form);
+        (new QVBoxLayout(&form))->addWidget(grid);
+        grid->SetMaxCols(3);
+        grid->SetMaxRows(3);
+        for (int row = 1; row <= 3; ++row) {
+            grid->SetComboList(2, row, "Βακελίτης\tΜελαμίνη");
+            grid->SetComboIndex(2, row, 1);
+            grid->SetComboList(3, row, "140\t160");
+            grid->SetText(3, row, "160");
+        }
+        grid->SetCellType(3, 2, CellType::StaticText); // a list cell that becomes a text
+        grid->SwapCells(3, 2, 3, 3);
+        grid->SetMaxRows(2);
+        grid->SetMaxRows(3);
+
+        ModalDriver driver;
+        driver.Next<QDialog>([grid](QDialog* shown) {
+            EXPECT_EQ(VisibleCellWidgets(*grid),
+                      (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+            EXPECT_EQ(VisibleCellWidgets(*grid), ListCells(*grid));
+            shown->accept();
+        });
+        form.exec();
+        EXPECT_TRUE(driver.Done());
+    });
+}
+
+// Column widths in characters are the least a column takes: a column is as wide as its widest
+// text, and a list cell leaves its arrow beside its widest entry, whatever entry is chosen.
+TEST(SpreadGrid, ACellIsAsWideAsItsWidestTextAndItsArrow) {
+    SpreadGrid grid;
+    grid.resize(800, 300);
+    grid.SetMaxCols(4);
+    grid.SetMaxRows(2);
+    const double widths[] = {8, 6, 8, 20};
+    for (int col = 1; col <= 4; ++col)
+        grid.SetColWidth(col, widths[col - 1]);
+    grid.SetColCellType(1, CellType::StaticText);
+    const int roomy = grid.columnWidth(4);
+
+    grid.SetText(1, 1, "Ανοιγ.Μονόφυλλη");
+    grid.SetText(1, 2, "Συρόμενη Τρίφυλλη");
+    grid.SetComboList(2, 1, "140\t160\t210");
+    grid.SetComboIndex(2, 1, 0);
+    grid.SetComboList(2, 2, "60\t1200");
+    grid.SetText(2, 2, "60");
+    grid.SetComboList(3, 1, "Αριστερή\tΔεξιά");
+    grid.SetComboIndex(3, 1, 1);
+    grid.SetComboList(4, 1, "Βακελίτης\tΜελαμίνη\tMDF με καΐτια");
+    grid.SetComboIndex(4, 1, 0);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            for (const QString& text : CellTexts(grid, col, row))
+                EXPECT_TRUE(ShowsWhole(grid, col, row, text)) << text.toStdString();
+        }
+    }
+    // A column whose texts fit keeps its width; widths in characters still hold.
+    EXPECT_EQ(grid.columnWidth(4), roomy);
+    EXPECT_EQ(grid.ColWidth(1), 8);
 }
 
 TEST(SpreadGrid, OnlyTheUsersChangesAreReported) {

@@ -88,6 +88,26 @@ TEST_F(DoorDialogModelTest, CarcassTypeFourTakesMoreOfTheLength) {
     EXPECT_EQ(model_.MaxLengthText(), "280");
 }
 
+// The dialog opens again (Back from the editor, an edit) over a design whose carcass type was
+// chosen earlier: the caption and picture show that type, not the designed "Τύπος 1".
+TEST_F(DoorDialogModelTest, TheCarcassTypeCaptionFollowsTheDesign) {
+    struct Case {
+        double type;
+        const char* caption;
+        const char* picture;
+    };
+    for (const Case& c : {Case{4, "Τύπος 4", "brimotype4"}, Case{2, "Τύπος 2", "brimotype2"},
+                          Case{1, "Τύπος 1", "brimotype1"}, Case{0, "Τύπος 1", "brimotype1"},
+                          Case{7, "Τύπος 1", "brimotype1"}}) {
+        SCOPED_TRACE(c.type);
+        DesignParams().CarcassType = c.type;
+        DoorDialogModel model;
+        model.Load();
+        EXPECT_EQ(model.CarcassTypeCaption(), c.caption);
+        EXPECT_EQ(model.CarcassTypePicture(), c.picture);
+    }
+}
+
 TEST_F(DoorDialogModelTest, AStoredSizeOpensAsItsCentimetres) {
     DesignParams().HeightMm = std::int16_t{2405};
     DesignParams().LengthMm = std::int16_t{1500};

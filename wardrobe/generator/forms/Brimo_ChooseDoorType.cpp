@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/qt/SpreadGrid.h"
 #include "wardrobe/generator/forms/BrimoPictures.h"
@@ -23,6 +24,7 @@ using morvi::SpreadGrid;
 namespace {
 
 constexpr int kPictureKeyRole = Qt::UserRole + 1;
+constexpr int kGridLeastWidth = 420; // pixels
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -150,7 +152,7 @@ void Brimo_ChooseDoorType::BuildControls() {
             Spread1_->SetColWidth(col, widths[col - 1]);
         }
     }
-    Spread1_->setMinimumWidth(420);
+    Spread1_->setMinimumWidth(kGridLeastWidth);
 
     Text1_0_ = NewSizeBox(this, QStringLiteral("Text1_0"));
     Text1_1_ = NewSizeBox(this, QStringLiteral("Text1_1"));
@@ -322,6 +324,8 @@ void Brimo_ChooseDoorType::ShowAllRows() {
 }
 
 void Brimo_ChooseDoorType::Refresh() {
+    // The window widens with the grid's columns, so that no column lies out of sight.
+    Spread1_->setMinimumWidth(std::max(kGridLeastWidth, Spread1_->WidthShowingAllColumns()));
     Label2_->setText(Q(model_.MaxLengthText()));
     Label1_->setText(Q(model_.TotalText()));
     Label4_->setText(Q(model_.RestText()));

@@ -11,13 +11,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/qt/SpreadGrid.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/SpreadGridView.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/TestUi.h"
 #include "tests/wardrobe/fixtures/FreshDesigner.h"
@@ -240,6 +243,12 @@ TEST_F(DoorDialogForm, TheCarcassTypePicker) {
     QTest::mouseClick(Control<QPushButton>(form, "Command6"), Qt::LeftButton);
     EXPECT_EQ(LabelText(form, "Label10"), QStringLiteral("Τύπος 4"));
     EXPECT_EQ(DesignParams().CarcassType.Number(), 4);
+
+    // Shown again (Back from the editor): the chosen type, not the designed "Τύπος 1".
+    Brimo_ChooseDoorType again;
+    EXPECT_EQ(LabelText(again, "Label10"), QStringLiteral("Τύπος 4"));
+    EXPECT_EQ(Control<QLabel>(again, "BrimoTypePic")->pixmap().toImage(),
+              CarcassTypePicture("brimotype4").toImage());
 }
 
 TEST_F(DoorDialogForm, AStoredThreeLeafDesignComesBackAsOneRow) {
@@ -257,6 +266,55 @@ TEST_F(DoorDialogForm, AStoredThreeLeafDesignComesBackAsOneRow) {
     EXPECT_EQ(LabelText(form, "Label1"), QStringLiteral("280"));
     EXPECT_EQ(LabelText(form, "Label4"), QStringLiteral("10"));
     EXPECT_TRUE(ui_.Texts().empty());
+}
+
+// Opened over a stored design from inside the host's running event loop and shown modally, as
+// the plug-in shows it for an edit or after Back from the editor: the only widgets seen over
+// the grid are the list boxes of the rows' own list cells, each over its cell.
+TEST_F(DoorDialogForm, OverAStoredDesignOnlyTheRowsOwnListBoxesShow) {
+    doorgrid::Generate({doorgrid::Row(4, 1, 210, -1, 2), doorgrid::Row(1, 2, 40, doorgrid::kRight),
+                        doorgrid::Row(8, 0, 30)});
+    RunInsideEventLoop([] {
+        Brimo_ChooseDoorType form;
+        form.SelectDoorType(1);
+        ModalDriver driver;
+        driver.NextNamed("Brimo_ChooseDoorType", [](QWidget* shown) {
+            auto* grid = Control<SpreadGrid>(*shown, "Spread1");
+            ASSERT_EQ(grid->MaxRows(), 3);
+            EXPECT_EQ(grid->GetText(3, 1), QStringLiteral("210"));
+            EXPECT_EQ(ListCells(*grid).size(), 10U); // no side list on the type-4 and 8 rows
+            EXPECT_EQ(VisibleCellWidgets(*grid), ListCells(*grid));
+            ModalDriver::Click(shown, "Command1_1");
+        });
+        form.exec();
+        EXPECT_TRUE(driver.Done());
+        EXPECT_EQ(form.Tag(), QStringLiteral("CANCEL"));
+    });
+}
+
+// Every text a row of any door type can show is drawn whole: the type's name, and each entry
+// of its model, width, side and finish lists beside the list's arrow ("210", not "21"); and the
+// grid is as wide as its columns, so none lies out of sight.
+TEST_F(DoorDialogForm, EveryTextOfARowIsShownWhole) {
+    for (int type : {1, 2, 3, 4, 5, 8}) {
+        SCOPED_TRACE(type);
+        Brimo_ChooseDoorType form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        DoubleClickType(form, type);
+        auto* grid = Control<SpreadGrid>(form, "Spread1");
+        ASSERT_EQ(grid->MaxRows(), 1);
+        for (int col = 1; col <= grid->MaxCols(); ++col) {
+            if (grid->IsColHidden(col)) {
+                continue;
+            }
+            for (const QString& text : CellTexts(*grid, col, 1)) {
+                EXPECT_TRUE(ShowsWhole(*grid, col, 1, text)) << col << " " << text.toStdString();
+            }
+        }
+        QApplication::processEvents(); // the window takes its new size
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 } // namespace
