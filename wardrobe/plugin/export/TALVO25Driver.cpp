@@ -18,7 +18,7 @@ namespace {
 
 using wardrobe::DLLClass;
 
-// Shows the fault of an export in English; a fault of the box itself is dropped.
+// Shows the fault of an export; a fault of the box itself is dropped.
 void ShowFault(const char* function, const std::string& what) {
     try {
         morvi::Ui().MsgBox(std::string(function) + " απέτυχε: " + what, morvi::MsgButtons::Ok, "",
