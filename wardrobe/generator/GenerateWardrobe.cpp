@@ -209,19 +209,19 @@ private:
 std::optional<std::string> GridRowProblem(const DoorGridRow& row) {
     const std::optional<std::int16_t> type = CellNumber(row.TypeIdText);
     if (!type || *type < 1 || *type > DoorTypeCount) {
-        return "the door type \"" + row.TypeIdText + "\" is none of 1 to 8";
+        return "Ο τύπος πόρτας «" + row.TypeIdText + "» δεν είναι από 1 έως 8.";
     }
     const std::int16_t material = ModelMaterial(*type, row.ModelChoice);
     if (material == 0) {
-        return "the door type " + std::to_string(*type) + " has no model " +
-               std::to_string(row.ModelChoice + 1);
+        return "Ο τύπος πόρτας " + std::to_string(*type) + " δεν έχει μοντέλο " +
+               std::to_string(row.ModelChoice + 1) + ".";
     }
     if (row.FinishChoice < 0 || row.FinishChoice >= DoorColourTables(material).Count()) {
-        return "the door material " + std::to_string(material) + " has no finish " +
-               std::to_string(row.FinishChoice + 1);
+        return "Το υλικό πόρτας " + std::to_string(material) + " δεν έχει φινίρισμα " +
+               std::to_string(row.FinishChoice + 1) + ".";
     }
     if (!CellNumber(row.WidthText)) {
-        return "the width \"" + row.WidthText + "\" is too large";
+        return "Το πλάτος «" + row.WidthText + "» είναι πολύ μεγάλο.";
     }
     return std::nullopt;
 }
@@ -230,8 +230,8 @@ std::vector<SectionRow> ReadSectionRows(const std::vector<DoorGridRow>& grid) {
     std::vector<SectionRow> rows;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         if (const std::optional<std::string> problem = GridRowProblem(grid[i])) {
-            throw std::invalid_argument("row " + std::to_string(i + 1) +
-                                        " of the door grid: " + *problem);
+            throw std::invalid_argument("Γραμμή " + std::to_string(i + 1) +
+                                        " του πίνακα ανοιγμάτων: " + *problem);
         }
         AppendSectionRows(grid[i], rows);
     }
