@@ -33,7 +33,7 @@ constexpr const char* kInsertPrn1 =
     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?)";
 
-constexpr const char* kTopRows = "SELECT * FROM prn1 WHERE parentkey2=0 ORDER BY model DESC, "
+constexpr const char* kTopRows = "SELECT tmpkey FROM prn1 WHERE parentkey2=0 ORDER BY model DESC, "
                                  "descr ASC,d3 DESC,d2 DESC,d1 DESC,handle ASC, tmpkey";
 
 DbValue Text(const OptionalText& text) {
