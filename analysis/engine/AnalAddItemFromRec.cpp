@@ -205,6 +205,22 @@ void CopyHandleIndication(AnalyshClass& item, std::int16_t indication) {
         item.handle = indication;
 }
 
+// The column captions of a VORD row, shared with the lines made before that have the same.
+std::shared_ptr<const ColumnCaptions> RowCaptions(const Recordset& rows) {
+    ColumnCaptions captions;
+    for (std::size_t column = 0; column < captions.headers.size(); ++column) {
+        const std::string n = std::to_string(column + 1);
+        captions.headers[column] = RowText(rows, "COL" + n + "_HDR");
+        captions.footers[column] = RowText(rows, "COL" + n + "_FTR");
+    }
+    if (captions == ColumnCaptions())
+        return nullptr;
+    std::shared_ptr<const ColumnCaptions>& kept = Engine().Captions[captions];
+    if (!kept)
+        kept = std::make_shared<const ColumnCaptions>(std::move(captions));
+    return kept;
+}
+
 // Kind 8, a material line (VORD row).
 void FillMaterialLine(AnalyshClass& item, const Making& making, const Weighed& weighed,
                       const Recordset& rows) {
@@ -216,17 +232,9 @@ void FillMaterialLine(AnalyshClass& item, const Making& making, const Weighed& w
     item.yl_id = RowLong(rows, "ID_YLIKO");
     item.Name = RowText(rows, "PER_VORD");
     item.fun_noofitems = weighed.quantity;
-    std::string* const headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
-                                    &item.colhdr5};
-    std::string* const footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
-                                    &item.colftr5};
     std::string* const values[] = {&item.colfun1, &item.colfun2, &item.colfun3, &item.colfun4,
                                    &item.colfun5};
-    for (int column = 0; column < 5; ++column) {
-        const std::string n = std::to_string(column + 1);
-        *headers[column] = RowText(rows, "COL" + n + "_HDR");
-        *footers[column] = RowText(rows, "COL" + n + "_FTR");
-    }
+    item.captions = RowCaptions(rows);
     std::array<std::string, 5> texts = ColumnTexts(rows, item, making.formulaParent);
     for (std::size_t column = 0; column < texts.size(); ++column)
         *values[column] = std::move(texts[column]);

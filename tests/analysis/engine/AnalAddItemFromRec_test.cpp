@@ -119,8 +119,8 @@ TEST_F(WorkItems, MaterialLineFieldsAndPricing) {
     EXPECT_EQ(line.handle, 2);
     EXPECT_EQ(line.l, 60.0F);
     EXPECT_EQ(line.notes, "7");
-    EXPECT_EQ(line.colhdr1, "Μήκος");
-    EXPECT_EQ(line.colftr1, "cm");
+    EXPECT_EQ(line.colhdr(1), "Μήκος");
+    EXPECT_EQ(line.colftr(1), "cm");
     EXPECT_EQ(line.colfun1, "58");
     EXPECT_EQ(line.colfun2, "2,5");
     EXPECT_EQ(line.colfun3, "");
