@@ -131,6 +131,10 @@ TEST_F(WorkItems, MaterialLineFieldsAndPricing) {
     EXPECT_EQ(line.TimhFun, "20");
     EXPECT_EQ(At(1).TimhFun, "20");
     EXPECT_TRUE(Shown().empty());
+    // A second line of the same row keeps no captions of its own: it shares the first's.
+    ASSERT_EQ(AddFrom(kItemMaterialLine, 1, Vord(1)), 0);
+    EXPECT_EQ(At(3).colhdr(1), "Μήκος");
+    EXPECT_EQ(At(3).captions, At(2).captions);
 }
 
 // An item whose quantity comes out 0 is removed again: a link before its size formulas are
