@@ -221,9 +221,9 @@ std::uint64_t HashWorkList() {
         hash.Add(i.fun_l), hash.Add(i.fun_w), hash.Add(i.fun_h), hash.Add(i.fun_st);
         hash.Add(i.fun_noofitems), hash.Add(i.handle_indication);
         for (const std::string* text :
-             {&i.colhdr1, &i.colhdr2, &i.colhdr3, &i.colhdr4, &i.colhdr5, &i.colftr1, &i.colftr2,
-              &i.colftr3, &i.colftr4, &i.colftr5, &i.colfun1, &i.colfun2, &i.colfun3, &i.colfun4,
-              &i.colfun5, &i.TimhFun, &i.notes})
+             {&i.colhdr(1), &i.colhdr(2), &i.colhdr(3), &i.colhdr(4), &i.colhdr(5), &i.colftr(1),
+              &i.colftr(2), &i.colftr(3), &i.colftr(4), &i.colftr(5), &i.colfun1, &i.colfun2,
+              &i.colfun3, &i.colfun4, &i.colfun5, &i.TimhFun, &i.notes})
             hash.Add(*text);
         hash.Add(i.show), hash.Add(i.prnfl), hash.Add(i.yl_id), hash.Add(i.yl_omad_allow);
         hash.Add(i.yl_omad_type), hash.Add(i.yl_omad_diast), hash.Add(i.yl_omad_pros_mhkos);

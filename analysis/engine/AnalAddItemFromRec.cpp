@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/engine/AnalChooseTimObjProdSpec.h"
 #include "analysis/engine/AnalEvalItemFun.h"
@@ -70,10 +71,20 @@ std::int32_t RowId(std::uint8_t kind, const Recordset& rows) {
     }
 }
 
-// The print flags of positions 1 to 50 from a row's PRN_FL; 50 "0" where it is Null.
-std::string RowPrnFl(const Recordset& rows) {
+// Print flags followed by the item's own marks, in a text of just their length (every item
+// keeps its own flags).
+std::string PrintFlags(std::string_view flags, std::string_view marks) {
+    std::string text;
+    text.reserve(flags.size() + marks.size());
+    text.append(flags).append(marks);
+    return text;
+}
+
+// The print flags of positions 1 to 50 from a row's PRN_FL (50 "0" where it is Null), followed
+// by the item's own marks.
+std::string RowPrnFl(const Recordset& rows, std::string_view marks) {
     const DbValue flags = rows.Field("PRN_FL");
-    return flags.IsNull() ? AnalMakeDefaultPrnFl() : flags.AsText();
+    return PrintFlags(flags.IsNull() ? AnalMakeDefaultPrnFl() : flags.AsText(), marks);
 }
 
 // What the formulas of an item give before the item is made, so that an item of quantity 0 is
@@ -194,6 +205,22 @@ void CopyHandleIndication(AnalyshClass& item, std::int16_t indication) {
         item.handle = indication;
 }
 
+// The column captions of a VORD row, shared with the lines made before that have the same.
+std::shared_ptr<const ColumnCaptions> RowCaptions(const Recordset& rows) {
+    ColumnCaptions captions;
+    for (std::size_t column = 0; column < captions.headers.size(); ++column) {
+        const std::string n = std::to_string(column + 1);
+        captions.headers[column] = RowText(rows, "COL" + n + "_HDR");
+        captions.footers[column] = RowText(rows, "COL" + n + "_FTR");
+    }
+    if (captions == ColumnCaptions())
+        return nullptr;
+    std::shared_ptr<const ColumnCaptions>& kept = Engine().Captions[captions];
+    if (!kept)
+        kept = std::make_shared<const ColumnCaptions>(std::move(captions));
+    return kept;
+}
+
 // Kind 8, a material line (VORD row).
 void FillMaterialLine(AnalyshClass& item, const Making& making, const Weighed& weighed,
                       const Recordset& rows) {
@@ -205,23 +232,15 @@ void FillMaterialLine(AnalyshClass& item, const Making& making, const Weighed& w
     item.yl_id = RowLong(rows, "ID_YLIKO");
     item.Name = RowText(rows, "PER_VORD");
     item.fun_noofitems = weighed.quantity;
-    std::string* const headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
-                                    &item.colhdr5};
-    std::string* const footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
-                                    &item.colftr5};
     std::string* const values[] = {&item.colfun1, &item.colfun2, &item.colfun3, &item.colfun4,
                                    &item.colfun5};
-    for (int column = 0; column < 5; ++column) {
-        const std::string n = std::to_string(column + 1);
-        *headers[column] = RowText(rows, "COL" + n + "_HDR");
-        *footers[column] = RowText(rows, "COL" + n + "_FTR");
-    }
+    item.captions = RowCaptions(rows);
     std::array<std::string, 5> texts = ColumnTexts(rows, item, making.formulaParent);
     for (std::size_t column = 0; column < texts.size(); ++column)
         *values[column] = std::move(texts[column]);
     item.TimhFun = RowText(rows, "TIMH_FUN");
     item.notes = parent.notes;
-    item.prnfl = RowPrnFl(rows) + "111";
+    item.prnfl = RowPrnFl(rows, "111");
 }
 
 // Kind 7, a sub-structure item (SVORD_ITEM row).
@@ -246,7 +265,7 @@ void FillSubStructureItem(AnalyshClass& item, const AnalyshClass& parent, const 
     item.fun_noofitems = weighed.quantity;
     CopyHandleIndication(item, RowInteger(rows, "SVORD_HANDLE"));
     item.notes = parent.notes;
-    item.prnfl = RowPrnFl(rows) + "100";
+    item.prnfl = RowPrnFl(rows, "100");
 }
 
 // Kind 3, a sub-structure (SVORD row).
@@ -259,7 +278,7 @@ void FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Reco
     item.Name = RowText(rows, "PER_SVORD");
     item.fun_noofitems = parent.fun_noofitems;
     item.notes = parent.notes;
-    item.prnfl = AnalMakeDefaultPrnFl() + "100";
+    item.prnfl = PrintFlags(AnalMakeDefaultPrnFl(), "100");
 }
 
 // Kind 2, a structure link (TIMVORD row), of a quantity other than 0 (no size formula is
@@ -286,7 +305,7 @@ void FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Wei
     item.fun_st = whole(item.st);
     CopyHandleIndication(item, RowInteger(rows, "TIMVORD_HANDLE"));
     item.notes = parent.notes;
-    item.prnfl = RowPrnFl(rows) + "000";
+    item.prnfl = RowPrnFl(rows, "000");
 }
 
 // Kind 1, a catalogue object (TIMOBJ row), up to its production specification.
@@ -316,8 +335,9 @@ void FillCatalogueObject(AnalyshClass& item, const AnalyshClass& parent, const R
         AnalMakeTimObjCode(RowText(rows, "TOBJ_CODE"), item, creator ? *creator : AnalyshClass());
     item.fun_noofitems = parent.fun_noofitems;
     item.notes = parent.notes;
-    item.prnfl = underDesignObject ? RowPrnFl(rows) + "101"
-                                   : parent.prnfl.substr(0, kPrnFlListCount) + "100";
+    item.prnfl = underDesignObject
+                     ? RowPrnFl(rows, "101")
+                     : PrintFlags(std::string_view(parent.prnfl).substr(0, kPrnFlListCount), "100");
 }
 
 // Kind 0, a design object from a design-object row (OBJ_ID to OBJ_NOTES); no caller passes it.
@@ -355,7 +375,7 @@ void FillDesignObject(AnalyshClass& item, const Recordset& rows) {
     item.colfun4 = withPoint("OBJ_ST");
     item.colfun5 = withPoint("OBJ_NOOFITEMS");
     item.notes = RowText(rows, "OBJ_NOTES");
-    item.prnfl = AnalMakeDefaultPrnFl() + "000";
+    item.prnfl = PrintFlags(AnalMakeDefaultPrnFl(), "000");
 }
 
 bool SameClasses(const AnalyshClass& a, const AnalyshClass& b) {

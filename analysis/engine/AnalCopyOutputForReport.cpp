@@ -3,13 +3,16 @@
 #include "analysis/engine/PrintListState.h"
 #include "analysis/foundation/EditionName.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
 
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace analysis {
 
+using morvi::FoldCase;
 using morvi::ReadNumber;
 using morvi::ToLong;
 namespace {
@@ -29,13 +32,20 @@ void AnalCopyOutputForReport(std::int16_t printPosition) {
     PrintListGlobals& state = PrintList();
     state.AnalyshReportCollection = AnalyshCollection{};
     const bool dropColour = printPosition == 4 && EditionName() == kEditionVelda;
-    for (const auto& row : state.AnalyshOutputCollection) {
+    const AnalyshCollection& output = state.AnalyshOutputCollection;
+    for (std::int32_t i = 1, count = output.Count(); i <= count; ++i) {
+        std::shared_ptr<AnalyshClass> row = output.Item(i);
+        // A row is filed under its key; the output's folded key is shared, not made again.
+        std::shared_ptr<const std::string> filed = output.FoldedKey(i);
         if (dropColour) {
-            auto copy = std::make_shared<AnalyshClass>(*row);
-            copy->cl = 0;
-            state.AnalyshReportCollection.AddShared(std::move(copy), row->key);
+            row = std::make_shared<AnalyshClass>(*row);
+            row->cl = 0;
+        }
+        if (filed && *filed == FoldCase(row->key)) {
+            state.AnalyshReportCollection.AddShared(std::move(row), std::move(filed));
         } else {
-            state.AnalyshReportCollection.AddShared(row, row->key);
+            const std::string key = row->key;
+            state.AnalyshReportCollection.AddShared(std::move(row), key);
         }
     }
 }

@@ -36,18 +36,14 @@ void AppendMaterialValues(std::string& key, const AnalyshClass& item, std::int16
                                                                 : "CL" + std::to_string(item.cl);
     if (grouped)
         key += "CL" + std::to_string(item.cl);
-    const std::string* headers[] = {&item.colhdr1, &item.colhdr2, &item.colhdr3, &item.colhdr4,
-                                    &item.colhdr5};
     const std::string* values[] = {&item.colfun1, &item.colfun2, &item.colfun3, &item.colfun4,
                                    &item.colfun5};
-    const std::string* footers[] = {&item.colftr1, &item.colftr2, &item.colftr3, &item.colftr4,
-                                    &item.colftr5};
     for (int k = 0; k < 5; ++k) {
         const std::string column = std::to_string(k + 1);
-        key += "CH" + column + KeyText(*headers[k]);
+        key += "CH" + column + KeyText(item.colhdr(k + 1));
         key += "CF" + column +
                (k == 0 && grouped ? std::string(kGroupedLengthMark) : KeyText(*values[k]));
-        key += "CT" + column + KeyText(*footers[k]);
+        key += "CT" + column + KeyText(item.colftr(k + 1));
     }
 }
 

@@ -14,6 +14,9 @@
 #include "analysis/engine/EngineQueries.h"
 #include "analysis/foundation/AnalyshCollection.h"
 
+#include <map>
+#include <memory>
+
 namespace analysis {
 
 struct EngineState {
@@ -27,6 +30,8 @@ struct EngineState {
     EngineQueries Queries;               // the catalogue queries of the run, prepared once
     EngineGuard Guard;                   // bounds of the run and why it was stopped
     BoundItemVariables ItemVariables;    // the formula variables of the item last evaluated
+    // The column captions of the material lines made, each kept once and shared by its lines.
+    std::map<ColumnCaptions, std::shared_ptr<const ColumnCaptions>> Captions;
 };
 
 // The state installed by the plug-in's root (analysis/plugin/AnalysisPlugin.h), or the

@@ -33,7 +33,7 @@ constexpr const char* kInsertPrn1 =
     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?)";
 
-constexpr const char* kTopRows = "SELECT * FROM prn1 WHERE parentkey2=0 ORDER BY model DESC, "
+constexpr const char* kTopRows = "SELECT tmpkey FROM prn1 WHERE parentkey2=0 ORDER BY model DESC, "
                                  "descr ASC,d3 DESC,d2 DESC,d1 DESC,handle ASC, tmpkey";
 
 DbValue Text(const OptionalText& text) {
@@ -163,17 +163,16 @@ PrintRow MaterialPrintRow(const AnalyshClass& row, const ResultTreeModel& tree, 
     print.descr = Trim(row.descr);
     print.posot = CountText(row.fun_noofitems, 6);
     print.code = Field(Trim(row.yl_per_prom), 20, kAlignLeft);
-    const std::string* headers[] = {&row.colhdr1, &row.colhdr2, &row.colhdr3, &row.colhdr4};
     const std::string* values[] = {&row.colfun1, &row.colfun2, &row.colfun3, &row.colfun4};
-    const std::string* footers[] = {&row.colftr1, &row.colftr2, &row.colftr3, &row.colftr4};
     OptionalText* columns[][3] = {{&print.d1h, &print.d1, &print.d1f},
                                   {&print.d2h, &print.d2, &print.d2f},
                                   {&print.d3h, &print.d3, &print.d3f},
                                   {&print.d4h, &print.d4, &print.d4f}};
     for (std::size_t k = 0; k < 4; ++k) {
-        *columns[k][0] = Field(*headers[k], k == 0 ? 10 : 5, kAlignRight);
+        const int column = static_cast<int>(k) + 1;
+        *columns[k][0] = Field(row.colhdr(column), k == 0 ? 10 : 5, kAlignRight);
         *columns[k][1] = Field(*values[k], 10, kAlignRight);
-        *columns[k][2] = Field(*footers[k], 5, kAlignRight);
+        *columns[k][2] = Field(row.colftr(column), 5, kAlignRight);
     }
     std::string price = DoubleText(PriceWithProfit(row.TimhFun));
     std::replace(price.begin(), price.end(), ',', '.');

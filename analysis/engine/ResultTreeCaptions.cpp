@@ -87,10 +87,10 @@ std::string AnalMakeObjNodeText(std::int32_t position) {
 }
 
 std::string MaterialNodeText(const AnalyshClass& row) {
-    const std::string columns = "  " + row.colhdr1 + row.colfun1 + row.colftr1 + row.colhdr2 +
-                                row.colfun2 + row.colftr2 + row.colhdr3 + row.colfun3 +
-                                row.colftr3 + row.colhdr4 + row.colfun4 + row.colftr4 +
-                                row.colhdr5 + row.colfun5 + row.colftr5;
+    const std::string columns = "  " + row.colhdr(1) + row.colfun1 + row.colftr(1) + row.colhdr(2) +
+                                row.colfun2 + row.colftr(2) + row.colhdr(3) + row.colfun3 +
+                                row.colftr(3) + row.colhdr(4) + row.colfun4 + row.colftr(4) +
+                                row.colhdr(5) + row.colfun5 + row.colftr(5);
     std::string text = Field(ModelText(row), 35, kAlignLeft) + " " +
                        Field(Trim(row.descr), 41, kAlignLeft) +
                        Field(" " + Trim(row.yl_per_prom), 20, kAlignRight) +

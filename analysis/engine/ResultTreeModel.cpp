@@ -3,6 +3,7 @@
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace analysis {
 
@@ -27,9 +28,17 @@ ResultTreeNode* ResultTreeModel::Node(std::int32_t index) {
     return index >= 1 && index <= Count() ? &nodes_[static_cast<std::size_t>(index) - 1] : nullptr;
 }
 
+std::int32_t ResultTreeModel::FindFolded(const std::string& folded) const {
+    const auto [first, last] = byKey_.equal_range(std::hash<std::string>{}(folded));
+    for (auto entry = first; entry != last; ++entry) {
+        if (FoldCase(Node(entry->second)->Key) == folded)
+            return entry->second;
+    }
+    return 0;
+}
+
 std::int32_t ResultTreeModel::Find(std::string_view key) const {
-    const auto found = byKey_.find(FoldCase(key));
-    return found == byKey_.end() ? 0 : found->second;
+    return FindFolded(FoldCase(key));
 }
 
 std::int32_t ResultTreeModel::Add(std::int32_t parent, std::string_view key, std::string_view text,
@@ -44,7 +53,9 @@ std::int32_t ResultTreeModel::Add(std::int32_t parent, std::string_view key, std
     node.Text = std::string(text);
     node.Image = std::string(image);
     node.SelectedImage = std::string(selectedImage);
-    byKey_.try_emplace(FoldCase(key), node.Index);
+    const std::string folded = FoldCase(key);
+    if (FindFolded(folded) == 0)
+        byKey_.emplace(std::hash<std::string>{}(folded), node.Index);
     (parent == 0 ? top_ : Node(parent)->Children).push_back(node.Index);
     nodes_.push_back(std::move(node));
     return Count();

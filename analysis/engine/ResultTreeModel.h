@@ -55,7 +55,12 @@ public:
 private:
     std::vector<ResultTreeNode> nodes_;
     std::vector<std::int32_t> top_;
-    std::unordered_map<std::string, std::int32_t> byKey_; // folded key -> index
+    // The index of the node whose key, folded, is `folded`; 0 when there is none.
+    std::int32_t FindFolded(const std::string& folded) const;
+
+    // Node indexes by the hash of their folded key: a node's own key is the only copy of it
+    // kept.
+    std::unordered_multimap<std::size_t, std::int32_t> byKey_;
 };
 
 } // namespace analysis

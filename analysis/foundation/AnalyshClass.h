@@ -4,7 +4,10 @@
 // engine fills and reads the fields; a new record has every number 0, every text empty and
 // show false. The widths are those of the stored analysis (AnalysisBuffer). Sizes are in
 // centimetres.
+#include <array>
+#include <compare>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace analysis {
@@ -20,8 +23,19 @@ enum AnalyshItemKind : std::uint8_t {
     kItemNote = 9,
 };
 
+// The header and footer texts of the five print columns of a line.
+struct ColumnCaptions {
+    std::array<std::string, 5> headers;
+    std::array<std::string, 5> footers;
+    auto operator<=>(const ColumnCaptions&) const = default;
+};
+
 class AnalyshClass {
 public:
+    // The header and footer of print column k (1 to 5).
+    const std::string& colhdr(int k) const { return Caption(&ColumnCaptions::headers, k); }
+    const std::string& colftr(int k) const { return Caption(&ColumnCaptions::footers, k); }
+
     // Kind, status and tree links.
     std::uint8_t status = 0;  // 0 new, 1 matched, 2 done, 3 skip / special construction
     std::int32_t Parent = 0;  // position of the item that made this one; 0 for design objects
@@ -63,17 +77,9 @@ public:
     std::int32_t fun_st = 0;
     std::int32_t fun_noofitems = 0; // the quantity
     std::int16_t handle_indication = 0;
-    // Print columns: headers, footers and values.
-    std::string colhdr1;
-    std::string colhdr2;
-    std::string colhdr3;
-    std::string colhdr4;
-    std::string colhdr5;
-    std::string colftr1;
-    std::string colftr2;
-    std::string colftr3;
-    std::string colftr4;
-    std::string colftr5;
+    // Print columns: headers and footers (shared by the lines of one catalogue row; nullptr when
+    // all are empty; read through colhdr and colftr), and values.
+    std::shared_ptr<const ColumnCaptions> captions;
     std::string colfun1;
     std::string colfun2;
     std::string colfun3;
@@ -95,6 +101,12 @@ public:
     double yl_timh = 0;              // unit price
     std::int16_t yl_trop_kostol = 0; // costing method
     std::string key;                 // output key in the output and report collections
+
+private:
+    const std::string& Caption(std::array<std::string, 5> ColumnCaptions::*texts, int k) const {
+        static const std::string none;
+        return captions ? ((*captions).*texts)[static_cast<std::size_t>(k - 1)] : none;
+    }
 };
 
 } // namespace analysis

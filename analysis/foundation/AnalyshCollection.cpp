@@ -12,9 +12,8 @@ using morvi::FoldCase;
 
 AnalyshCollection::AnalyshCollection(const AnalyshCollection& other) {
     for (std::int32_t position = 1; position <= other.Count(); ++position) {
-        const std::string* key =
-            other.foldedKeys_[other.Slot(static_cast<std::size_t>(position - 1))];
-        AddShared(other.Item(position), key ? std::string_view(*key) : std::string_view());
+        const std::size_t slot = other.Slot(static_cast<std::size_t>(position - 1));
+        AddShared(other.items_[slot], other.foldedKeys_[slot]);
     }
 }
 
@@ -33,15 +32,27 @@ std::shared_ptr<AnalyshClass> AnalyshCollection::Add(std::string_view skey) {
 
 void AnalyshCollection::AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey) {
     std::string folded = FoldCase(skey);
-    if (!folded.empty() && byKey_.count(folded) != 0) {
+    if (folded.empty()) {
+        AddShared(std::move(record), std::shared_ptr<const std::string>());
+        return;
+    }
+    if (byKey_.count(folded) != 0) {
         throw std::invalid_argument("AnalyshCollection: key already filed: " + std::string(skey));
     }
-    items_.push_back(record);
-    if (folded.empty()) {
-        foldedKeys_.push_back(nullptr);
+    AddShared(std::move(record), std::make_shared<const std::string>(std::move(folded)));
+}
+
+void AnalyshCollection::AddShared(std::shared_ptr<AnalyshClass> record,
+                                  std::shared_ptr<const std::string> foldedKey) {
+    if (foldedKey && !foldedKey->empty()) {
+        if (!byKey_.emplace(*foldedKey, record).second) {
+            throw std::invalid_argument("AnalyshCollection: key already filed: " + *foldedKey);
+        }
     } else {
-        foldedKeys_.push_back(&byKey_.emplace(std::move(folded), std::move(record)).first->first);
+        foldedKey.reset();
     }
+    items_.push_back(std::move(record));
+    foldedKeys_.push_back(std::move(foldedKey));
 }
 
 void AnalyshCollection::Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record) {
@@ -69,6 +80,13 @@ std::shared_ptr<AnalyshClass> AnalyshCollection::Item(std::string_view skey) con
     }
     auto found = byKey_.find(FoldCase(skey));
     return found == byKey_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const std::string> AnalyshCollection::FoldedKey(std::int32_t position) const {
+    if (position < 1 || position > Count()) {
+        return nullptr;
+    }
+    return foldedKeys_[Slot(static_cast<std::size_t>(position - 1))];
 }
 
 std::int32_t AnalyshCollection::Count() const {
@@ -119,7 +137,7 @@ void AnalyshCollection::Remove(std::int32_t position) {
         byKey_.erase(byKey_.find(*foldedKeys_[slot]));
     }
     items_[slot].reset();
-    foldedKeys_[slot] = nullptr;
+    foldedKeys_[slot].reset();
     ++gapSize_;
     // A gap larger than the items is given back, so the slots never exceed twice the items.
     if (gapSize_ > items_.size() / 2 + 64) {
@@ -130,9 +148,12 @@ void AnalyshCollection::Remove(std::int32_t position) {
 void AnalyshCollection::Remove(std::string_view skey) {
     auto filed = skey.empty() ? byKey_.end() : byKey_.find(FoldCase(skey));
     CloseGap();
+    const auto sameKey = [&filed](const std::shared_ptr<const std::string>& key) {
+        return key && key->data() == filed->first.data();
+    };
     auto found = filed == byKey_.end()
                      ? foldedKeys_.end()
-                     : std::find(foldedKeys_.begin(), foldedKeys_.end(), &filed->first);
+                     : std::find_if(foldedKeys_.begin(), foldedKeys_.end(), sameKey);
     if (found == foldedKeys_.end()) {
         throw std::out_of_range("AnalyshCollection: no item under key " + std::string(skey));
     }

@@ -34,6 +34,10 @@ public:
     std::shared_ptr<AnalyshClass> Add(std::string_view skey = {});
     // Appends a record that is held elsewhere too (shared, not copied), filed as Add files one.
     void AddShared(std::shared_ptr<AnalyshClass> record, std::string_view skey = {});
+    // The same, filed under the folded key as another collection holds it (shared, not folded
+    // again); nullptr files it under no key.
+    void AddShared(std::shared_ptr<AnalyshClass> record,
+                   std::shared_ptr<const std::string> foldedKey);
     // Puts another record at a position in place of the one there, under the same key; a
     // position that holds nothing throws std::out_of_range.
     void Replace(std::int32_t position, std::shared_ptr<AnalyshClass> record);
@@ -43,6 +47,8 @@ public:
     std::shared_ptr<AnalyshClass> Item(std::string_view skey) const;
 
     std::int32_t Count() const;
+    // The folded key the item at a 1-based position is filed under; nullptr when it has none.
+    std::shared_ptr<const std::string> FoldedKey(std::int32_t position) const;
 
     // Takes an item out; every later item moves one position down. A position or key that holds
     // nothing throws std::out_of_range.
@@ -66,12 +72,12 @@ private:
 
     // The items by slot; the slots from gapStart_ on, gapSize_ of them, hold nothing.
     mutable Items items_;
-    // Beside items_: the item's folded key as byKey_ holds it (each key is kept once), nullptr for
-    // an item without a key.
-    mutable std::vector<const std::string*> foldedKeys_;
+    // Beside items_: the item's folded key, which byKey_ views (each key is kept once, and
+    // shared with the copies of the collection), nullptr for an item without a key.
+    mutable std::vector<std::shared_ptr<const std::string>> foldedKeys_;
     mutable std::size_t gapStart_ = 0;
     mutable std::size_t gapSize_ = 0;
-    std::unordered_map<std::string, std::shared_ptr<AnalyshClass>> byKey_;
+    std::unordered_map<std::string_view, std::shared_ptr<AnalyshClass>> byKey_;
 };
 
 } // namespace analysis

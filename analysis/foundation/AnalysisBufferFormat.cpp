@@ -1,6 +1,7 @@
 #include "analysis/foundation/AnalysisBufferFormat.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "analysis/foundation/AnalysisState.h"
@@ -86,10 +87,17 @@ template <class Io> void LineFields(Io& io, AnalyshClass& line) {
     io.ZeroLong();
     io.Long(line.fun_noofitems);
     io.Integer(line.handle_indication);
+    // The captions go through a copy, kept when reading changed them.
+    const ColumnCaptions before = line.captions ? *line.captions : ColumnCaptions();
+    ColumnCaptions captions = before;
+    for (std::string& text : captions.headers)
+        io.Text(text);
+    for (std::string& text : captions.footers)
+        io.Text(text);
+    if (captions != before)
+        line.captions = std::make_shared<const ColumnCaptions>(std::move(captions));
     for (std::string* text :
-         {&line.colhdr1, &line.colhdr2, &line.colhdr3, &line.colhdr4, &line.colhdr5, &line.colftr1,
-          &line.colftr2, &line.colftr3, &line.colftr4, &line.colftr5, &line.colfun1, &line.colfun2,
-          &line.colfun3, &line.colfun4, &line.colfun5}) {
+         {&line.colfun1, &line.colfun2, &line.colfun3, &line.colfun4, &line.colfun5}) {
         io.Text(*text);
     }
     io.Text(line.TimhFun);

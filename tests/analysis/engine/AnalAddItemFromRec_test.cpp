@@ -119,8 +119,8 @@ TEST_F(WorkItems, MaterialLineFieldsAndPricing) {
     EXPECT_EQ(line.handle, 2);
     EXPECT_EQ(line.l, 60.0F);
     EXPECT_EQ(line.notes, "7");
-    EXPECT_EQ(line.colhdr1, "Μήκος");
-    EXPECT_EQ(line.colftr1, "cm");
+    EXPECT_EQ(line.colhdr(1), "Μήκος");
+    EXPECT_EQ(line.colftr(1), "cm");
     EXPECT_EQ(line.colfun1, "58");
     EXPECT_EQ(line.colfun2, "2,5");
     EXPECT_EQ(line.colfun3, "");
@@ -131,6 +131,10 @@ TEST_F(WorkItems, MaterialLineFieldsAndPricing) {
     EXPECT_EQ(line.TimhFun, "20");
     EXPECT_EQ(At(1).TimhFun, "20");
     EXPECT_TRUE(Shown().empty());
+    // A second line of the same row keeps no captions of its own: it shares the first's.
+    ASSERT_EQ(AddFrom(kItemMaterialLine, 1, Vord(1)), 0);
+    EXPECT_EQ(At(3).colhdr(1), "Μήκος");
+    EXPECT_EQ(At(3).captions, At(2).captions);
 }
 
 // An item whose quantity comes out 0 is removed again: a link before its size formulas are

@@ -45,9 +45,9 @@ protected:
         line->CT = 2;
         line->cl = 5;
         line->yl_omad_allow = grouped;
-        line->colhdr1 = "Μ:";
+        line->captions = std::make_shared<const analysis::ColumnCaptions>(
+            analysis::ColumnCaptions{{"Μ:"}, {"cm"}});
         line->colfun1 = "59,85";
-        line->colftr1 = "cm";
         line->colfun2 = "40";
         return line;
     }

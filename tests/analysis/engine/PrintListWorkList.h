@@ -93,10 +93,9 @@ protected:
         line->CT = 1;
         line->cl = 1;
         line->yl_per_prom = " ΠΡ-0" + std::to_string(parent) + " ";
-        line->colhdr1 = "Μ:";
+        line->captions = std::make_shared<const analysis::ColumnCaptions>(
+            analysis::ColumnCaptions{{"Μ:", " x "}, {"cm"}});
         line->colfun1 = length;
-        line->colftr1 = "cm";
-        line->colhdr2 = " x ";
         line->colfun2 = "58,5";
         line->fun_noofitems = quantity;
         line->TimhFun = cost;

@@ -68,7 +68,8 @@ TEST_F(CaptionTest, MaterialCaptionFields) {
     row.descr = "  ΠΡΟΦΙΛ  ";
     row.yl_per_prom = " P-1";
     row.fun_noofitems = 3;
-    row.colhdr1 = "Μ:";
+    row.captions =
+        std::make_shared<const analysis::ColumnCaptions>(analysis::ColumnCaptions{{"Μ:"}, {}});
     row.colfun1 = "250";
     row.TimhFun = "2";
     row.notes = "250-250";

@@ -42,14 +42,11 @@ const double AnalyshClass::*const kDouble[] = {
     &AnalyshClass::yl_timh,
 };
 const std::string AnalyshClass::*const kTexts[] = {
-    &AnalyshClass::key,     &AnalyshClass::code,         &AnalyshClass::notes,
-    &AnalyshClass::Name,    &AnalyshClass::descr,        &AnalyshClass::colhdr1,
-    &AnalyshClass::colhdr2, &AnalyshClass::colhdr3,      &AnalyshClass::colhdr4,
-    &AnalyshClass::colhdr5, &AnalyshClass::colftr1,      &AnalyshClass::colftr2,
-    &AnalyshClass::colftr3, &AnalyshClass::colftr4,      &AnalyshClass::colftr5,
-    &AnalyshClass::colfun1, &AnalyshClass::colfun2,      &AnalyshClass::colfun3,
-    &AnalyshClass::colfun4, &AnalyshClass::colfun5,      &AnalyshClass::TimhFun,
-    &AnalyshClass::prnfl,   &AnalyshClass::yl_prom_name, &AnalyshClass::yl_per_prom,
+    &AnalyshClass::key,          &AnalyshClass::code,        &AnalyshClass::notes,
+    &AnalyshClass::Name,         &AnalyshClass::descr,       &AnalyshClass::colfun1,
+    &AnalyshClass::colfun2,      &AnalyshClass::colfun3,     &AnalyshClass::colfun4,
+    &AnalyshClass::colfun5,      &AnalyshClass::TimhFun,     &AnalyshClass::prnfl,
+    &AnalyshClass::yl_prom_name, &AnalyshClass::yl_per_prom,
 };
 
 // Every field of a record that nobody has written reads 0, empty or false, whether the record
@@ -71,6 +68,8 @@ TEST(AnalyshClassFields, ANewRecordIsBlankInEveryField) {
             EXPECT_EQ(record->*field, 0.0);
         for (auto field : kTexts)
             EXPECT_TRUE((record->*field).empty());
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_TRUE(record->colhdr(k).empty() && record->colftr(k).empty());
         EXPECT_FALSE(record->show);
     }
     // The key a record is filed under is the collection's, not the record's field.

@@ -27,6 +27,7 @@ using analysis::AnalyshClass;
 using analysis::AnalyshCollection;
 using analysis::Analysis;
 using analysis::ClientIndex;
+using analysis::ColumnCaptions;
 using analysis::CreateAnalysisBuffer;
 using analysis::kAnalysisBufferSize;
 using analysis::LoadAnalysisFromHostObj;
@@ -148,16 +149,8 @@ void FillEveryField(AnalyshClass& r, int seed) {
     r.fun_st = -2147483647 - 1;
     r.fun_noofitems = 4;
     r.handle_indication = 32767;
-    r.colhdr1 = "Μήκος";
-    r.colhdr2 = "Πλάτος";
-    r.colhdr3 = "Ύψος";
-    r.colhdr4 = "Τεμ.";
-    r.colhdr5 = "Σημ.";
-    r.colftr1 = "εκ.";
-    r.colftr2 = "cm";
-    r.colftr3 = "\"";
-    r.colftr4 = "τμχ";
-    r.colftr5 = "!";
+    r.captions = std::make_shared<const ColumnCaptions>(ColumnCaptions{
+        {"Μήκος", "Πλάτος", "Ύψος", "Τεμ.", "Σημ."}, {"εκ.", "cm", "\"", "τμχ", "!"}});
     r.colfun1 = "181.5";
     r.colfun2 = "60,25";
     r.colfun3 = "0";
@@ -217,16 +210,10 @@ void ExpectSameStoredFields(const AnalyshClass& a, const AnalyshClass& b) {
     SAME(fun_st);
     SAME(fun_noofitems);
     SAME(handle_indication);
-    SAME(colhdr1);
-    SAME(colhdr2);
-    SAME(colhdr3);
-    SAME(colhdr4);
-    SAME(colhdr5);
-    SAME(colftr1);
-    SAME(colftr2);
-    SAME(colftr3);
-    SAME(colftr4);
-    SAME(colftr5);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(a.colhdr(k), b.colhdr(k)) << "colhdr" << k;
+        EXPECT_EQ(a.colftr(k), b.colftr(k)) << "colftr" << k;
+    }
     SAME(colfun1);
     SAME(colfun2);
     SAME(colfun3);
@@ -318,8 +305,8 @@ TEST_F(AnalysisBufferFormatTest, LineIsStoredInTheFormatsOrderAndKinds) {
     b.Text(r.code).Long(r.IDRedir).Byte(r.TypeRedir).Text(r.descr).Text(r.Name);
     b.Long(r.fun_l).Long(r.fun_w).Long(r.fun_h).Long(r.fun_st).Long(0).Long(r.fun_noofitems);
     b.Integer(r.handle_indication);
-    b.Text(r.colhdr1).Text(r.colhdr2).Text(r.colhdr3).Text(r.colhdr4).Text(r.colhdr5);
-    b.Text(r.colftr1).Text(r.colftr2).Text(r.colftr3).Text(r.colftr4).Text(r.colftr5);
+    b.Text(r.colhdr(1)).Text(r.colhdr(2)).Text(r.colhdr(3)).Text(r.colhdr(4)).Text(r.colhdr(5));
+    b.Text(r.colftr(1)).Text(r.colftr(2)).Text(r.colftr(3)).Text(r.colftr(4)).Text(r.colftr(5));
     b.Text(r.colfun1).Text(r.colfun2).Text(r.colfun3).Text(r.colfun4).Text(r.colfun5);
     b.Text(r.TimhFun).Text(r.notes).Integer(-1).Text(r.prnfl);
     b.Long(r.yl_id).Byte(r.yl_omad_allow).Byte(r.yl_omad_type).Double(r.yl_omad_diast);
@@ -439,13 +426,13 @@ TEST_F(AnalysisBufferFormatTest, AnalysisBeyondFiveMillionBytesGrowsItsBuffer) {
     for (int i = 0; i < 250; ++i) {
         auto line = list.Add();
         line->RECID = i;
-        for (std::string* t :
-             {&line->colhdr1,      &line->colhdr2,    &line->colhdr3, &line->colhdr4,
-              &line->colhdr5,      &line->colftr1,    &line->colftr2, &line->colftr3,
-              &line->colftr4,      &line->colftr5,    &line->colfun1, &line->colfun2,
-              &line->colfun3,      &line->colfun4,    &line->colfun5, &line->notes,
-              &line->descr,        &line->Name,       &line->code,    &line->TimhFun,
-              &line->yl_prom_name, &line->yl_per_prom}) {
+        ColumnCaptions captions;
+        captions.headers.fill(text);
+        captions.footers.fill(text);
+        line->captions = std::make_shared<const ColumnCaptions>(captions);
+        for (std::string* t : {&line->colfun1, &line->colfun2, &line->colfun3, &line->colfun4,
+                               &line->colfun5, &line->notes, &line->descr, &line->Name, &line->code,
+                               &line->TimhFun, &line->yl_prom_name, &line->yl_per_prom}) {
             *t = text;
         }
     }
