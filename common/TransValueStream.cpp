@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/numbers/NumberText.h"
@@ -61,11 +62,11 @@ std::uint64_t FetchLittleEndian(std::int32_t width) {
 }
 
 // A whole number of the range lo..hi, halves to the even neighbour.
-std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi, const char* kind) {
+std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi) {
     double whole = std::nearbyint(value); // the default rounding mode: halves to even
     if (!(whole >= static_cast<double>(lo) && whole <= static_cast<double>(hi))) {
-        throw std::out_of_range(std::string("WriteTransItem: ") + std::to_string(value) +
-                                " does not fit a value of kind " + kind);
+        throw std::out_of_range("η τιμή " + DoubleText(value) + " είναι εκτός του εύρους " +
+                                std::to_string(lo) + " έως " + std::to_string(hi));
     }
     return static_cast<std::int64_t>(whole);
 }
@@ -73,18 +74,18 @@ std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi, const char*
 void WriteNumber(double value, std::int16_t ioType) {
     switch (ioType) {
     case IO_INTEGER:
-        AppendLittleEndian(static_cast<std::uint16_t>(ToWhole(value, -32768, 32767, "Integer")), 2);
+        AppendLittleEndian(static_cast<std::uint16_t>(ToWhole(value, -32768, 32767)), 2);
         break;
     case IO_LONG:
         AppendLittleEndian(
             static_cast<std::uint32_t>(ToWhole(value, std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max(), "Long")),
+                                               std::numeric_limits<std::int32_t>::max())),
             4);
         break;
     case IO_SINGLE: {
         if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
-            throw std::out_of_range("WriteTransItem: " + std::to_string(value) +
-                                    " does not fit a value of kind Single");
+            throw std::out_of_range("η τιμή " + DoubleText(value) +
+                                    " είναι πολύ μεγάλη για αριθμό απλής ακρίβειας");
         }
         AppendLittleEndian(std::bit_cast<std::uint32_t>(static_cast<float>(value)), 4);
         break;
@@ -93,7 +94,7 @@ void WriteNumber(double value, std::int16_t ioType) {
         AppendLittleEndian(std::bit_cast<std::uint64_t>(value), 8);
         break;
     case IO_BYTE:
-        AppendLittleEndian(static_cast<std::uint8_t>(ToWhole(value, 0, 255, "Byte")), 1);
+        AppendLittleEndian(static_cast<std::uint8_t>(ToWhole(value, 0, 255)), 1);
         break;
     default:
         break;
@@ -109,8 +110,7 @@ bool IsNumericIoType(std::int16_t ioType) {
 double NumberOfText(std::string_view text) {
     std::optional<double> value = SpelledNumber(text);
     if (!value) {
-        throw std::invalid_argument("WriteTransItem: \"" + std::string(text) +
-                                    "\" is not a number");
+        throw std::invalid_argument("η τιμή «" + std::string(text) + "» δεν είναι αριθμός");
     }
     return *value;
 }
@@ -133,7 +133,7 @@ void StartTransStream(std::int32_t handle) {
 
 void WriteTransItem(double value, std::int16_t ioType) {
     if (ioType == IO_STRING) {
-        throw std::invalid_argument("WriteTransItem: a number given for a text");
+        throw std::invalid_argument("δόθηκε αριθμός εκεί που γράφεται κείμενο");
     }
     if (!IsNumericIoType(ioType)) {
         ShowError("Error: Wrong IO_TYPE");

@@ -28,7 +28,8 @@ inline constexpr std::size_t kTransStringMax = 1023;
 inline constexpr std::int16_t kTransStringArea = 1024;
 
 // Message for a buffer whose data ends before its format does.
-inline constexpr const char* kTransDamagedMessage = "Error: Damaged or incomplete buffer data";
+inline constexpr const char* kTransDamagedMessage =
+    "Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι κατεστραμμένα ή ελλιπή";
 
 // Module state: one set per plug-in.
 struct TransValueStreamState {

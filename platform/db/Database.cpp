@@ -145,7 +145,7 @@ std::string ReleaseSavepoint(sqlite3* db, const std::string& name, bool outermos
         return {};
     std::string error = SqlFailure(db, release);
     RollbackSavepoint(db, name, outermost);
-    return "Nothing was stored, the work was rolled back: " + error;
+    return "Δεν αποθηκεύτηκε τίποτα, η εργασία αναιρέθηκε: " + error;
 }
 
 // Prepares one statement with its parameters bound; "" or the failure in words.
@@ -226,7 +226,7 @@ bool Database::Fail(const std::string& error) {
 bool Database::RequireOpen() {
     if (IsOpen())
         return true;
-    return Fail("The database is not open.");
+    return Fail("Η βάση δεδομένων δεν είναι ανοιχτή.");
 }
 
 std::optional<Recordset> Database::OpenRecordset(std::string_view sql, const DbParams& params) {
@@ -355,10 +355,10 @@ bool Database::RunScript(std::string_view sqlText) {
 bool Database::RunScriptFile(const std::string& scriptPath) {
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in)
-        return Fail("Cannot read the script \"" + scriptPath + "\".");
+        return Fail("Το σενάριο «" + scriptPath + "» δεν διαβάζεται.");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
-        return Fail("Cannot read the script \"" + scriptPath + "\".");
+        return Fail("Το σενάριο «" + scriptPath + "» δεν διαβάζεται.");
     return RunScript(text);
 }
 
@@ -389,7 +389,7 @@ bool Database::CommitTrans() {
     if (sqlite3_get_autocommit(db) != 0) {
         // The engine has ended the transaction itself after a failure: nothing to commit.
         connection_->transactionDepth = 0;
-        return Fail("The transaction was rolled back after a failure; nothing was committed.");
+        return Fail("Η συναλλαγή αναιρέθηκε μετά από σφάλμα· δεν καταχωρίστηκε τίποτα.");
     }
     connection_->transactionDepth = depth - 1;
     std::string error = ReleaseSavepoint(db, "morvi_trans" + std::to_string(depth), depth == 1);

@@ -98,7 +98,7 @@ std::optional<Recordset> PreparedQuery::Open(const DbParams& params) {
     if (stmt_ == nullptr)
         return Fail("The query is not prepared.");
     if (!connection_ || connection_->Handle() != handle_)
-        return Fail("The database of the query is closed.");
+        return Fail("Η βάση δεδομένων του ερωτήματος είναι κλειστή.");
     if (!keepAnswers_)
         return Read(params);
     if (keptAtChange_ != connection_->changeCount) {

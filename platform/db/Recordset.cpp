@@ -67,7 +67,7 @@ bool Recordset::HasField(std::string_view name) const {
 DbValue Recordset::Field(std::string_view name) const {
     int index = FieldIndex(name);
     if (index < 0) {
-        lastError_ = "Item not found in this collection: field \"" + std::string(name) + "\"";
+        lastError_ = "Δεν υπάρχει το πεδίο «" + std::string(name) + "»";
         std::cerr << "db: " << lastError_ << '\n';
         return DbValue();
     }
@@ -76,11 +76,11 @@ DbValue Recordset::Field(std::string_view name) const {
 
 DbValue Recordset::Field(int i) const {
     if (i < 0 || i >= FieldCount()) {
-        lastError_ = "Item not found in this collection: field " + std::to_string(i);
+        lastError_ = "Δεν υπάρχει το πεδίο " + std::to_string(i);
         return DbValue();
     }
     if (Eof() || Bof()) {
-        lastError_ = "No current record.";
+        lastError_ = "Δεν υπάρχει τρέχουσα εγγραφή.";
         return DbValue();
     }
     lastError_.clear();

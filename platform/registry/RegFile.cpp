@@ -132,7 +132,7 @@ std::string FormatHexBytes(std::string_view bytes) {
 // A quoted text at the start of s: its unescaped content, and s moved past the closing quote.
 std::optional<std::string> ReadQuoted(std::string_view& s, std::string& problem) {
     if (s.empty() || s.front() != '"') {
-        problem = "a double quote is missing";
+        problem = "λείπουν τα εισαγωγικά";
         return std::nullopt;
     }
     std::string out;
@@ -144,7 +144,7 @@ std::optional<std::string> ReadQuoted(std::string_view& s, std::string& problem)
         }
         if (c == '\\') {
             if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) {
-                problem = "bad escape (only \\\\ and \\\" are allowed)";
+                problem = "λάθος διαφυγή (επιτρέπονται μόνο \\\\ και \\\")";
                 return std::nullopt;
             }
             ++i;
@@ -152,7 +152,7 @@ std::optional<std::string> ReadQuoted(std::string_view& s, std::string& problem)
         }
         out += c;
     }
-    problem = "the closing double quote is missing";
+    problem = "λείπουν τα εισαγωγικά που κλείνουν";
     return std::nullopt;
 }
 
@@ -179,7 +179,7 @@ std::optional<RegFileValue> ParseData(std::string_view data, std::string& proble
         if (!text)
             return std::nullopt;
         if (!TrimBlanks(data).empty()) {
-            problem = "text after the closing double quote";
+            problem = "κείμενο μετά τα εισαγωγικά που κλείνουν";
             return std::nullopt;
         }
         value.text = *text;
@@ -188,12 +188,12 @@ std::optional<RegFileValue> ParseData(std::string_view data, std::string& proble
     if (StartsWithNoCase(data, "dword:")) {
         std::string_view digits = TrimBlanks(data.substr(6));
         if (digits.empty() || digits.size() > 8) {
-            problem = "a DWORD needs 1 to 8 hexadecimal digits";
+            problem = "μια τιμή DWORD θέλει 1 έως 8 δεκαεξαδικά ψηφία";
             return std::nullopt;
         }
         for (char c : digits) {
             if (HexDigit(c) < 0) {
-                problem = "a DWORD needs 1 to 8 hexadecimal digits";
+                problem = "μια τιμή DWORD θέλει 1 έως 8 δεκαεξαδικά ψηφία";
                 return std::nullopt;
             }
             value.dword = value.dword * 16 + static_cast<std::uint32_t>(HexDigit(c));
@@ -204,7 +204,7 @@ std::optional<RegFileValue> ParseData(std::string_view data, std::string& proble
     if (StartsWithNoCase(data, "hex(1):")) {
         auto bytes = ParseHexBytes(data.substr(7));
         if (!bytes || bytes->size() % 2 != 0) {
-            problem = "bad hexadecimal text";
+            problem = "λάθος δεκαεξαδικό κείμενο";
             return std::nullopt;
         }
         value.text = Utf16LeToUtf8(*bytes);
@@ -219,7 +219,7 @@ std::optional<RegFileValue> ParseData(std::string_view data, std::string& proble
         value.text = std::string(data);
         return value;
     }
-    problem = "unknown kind of value";
+    problem = "άγνωστο είδος τιμής";
     return std::nullopt;
 }
 
@@ -256,7 +256,7 @@ struct Parser {
             inside.remove_prefix(1);
         std::string path = NormaliseKeyPath(inside);
         if (path.empty()) {
-            Problem(line, "empty key name");
+            Problem(line, "κενό όνομα κλειδιού");
             current = -1;
             return;
         }
@@ -274,7 +274,7 @@ struct Parser {
 
     void Value(int line, std::string_view text) {
         if (current < 0) {
-            Problem(line, "value outside a key");
+            Problem(line, "τιμή έξω από κλειδί");
             return;
         }
         std::string problem;
@@ -291,7 +291,7 @@ struct Parser {
         }
         text = TrimBlanks(text);
         if (text.empty() || text.front() != '=') {
-            Problem(line, "\"=\" is missing after the value name");
+            Problem(line, "λείπει το «=» μετά το όνομα της τιμής");
             return;
         }
         text = TrimBlanks(text.substr(1));
@@ -385,7 +385,7 @@ RegFileContents ParseRegFile(std::string_view text) {
         std::string_view line = TrimBlanks(lines[i]);
         if (i == 0) {
             if (line != kHeader && line != kOldHeader)
-                parser.Problem(lineNo, "the first line is not \"" + std::string(kHeader) + "\"");
+                parser.Problem(lineNo, "η πρώτη γραμμή δεν είναι «" + std::string(kHeader) + "»");
             continue;
         }
         if (line.empty() || line.front() == ';')
@@ -400,7 +400,7 @@ RegFileContents ParseRegFile(std::string_view text) {
                 parser.Value(lineNo, line);
             }
         } else {
-            parser.Problem(lineNo, "neither a key, a value nor a comment");
+            parser.Problem(lineNo, "ούτε κλειδί ούτε τιμή ούτε σχόλιο");
         }
     }
     return parser.contents;

@@ -98,7 +98,7 @@ void Load(RegistryState& s, const std::filesystem::path& file, FileSight sight) 
     s.damaged = false;
     s.loaded = true;
     if (s.unreadable) {
-        s.lastError = "registry file " + file.string() + " cannot be read: " + SystemError();
+        s.lastError = "το αρχείο μητρώου " + file.string() + " δεν διαβάζεται: " + SystemError();
         return;
     }
     RegFileContents contents = ParseRegFile(s.seen.text);
@@ -107,9 +107,9 @@ void Load(RegistryState& s, const std::filesystem::path& file, FileSight sight) 
     if (contents.problems.empty())
         return;
     s.damaged = true;
-    std::string message = "registry file " + file.string() + " is damaged:";
+    std::string message = "το αρχείο μητρώου " + file.string() + " είναι κατεστραμμένο:";
     for (const auto& problem : contents.problems)
-        message += " line " + std::to_string(problem.line) + ": " + problem.what + ";";
+        message += " γραμμή " + std::to_string(problem.line) + ": " + problem.what + ";";
     message.pop_back();
     s.lastError = message;
 }
@@ -134,19 +134,20 @@ bool BackUp(RegistryState& s) {
     }
     std::error_code error;
     if (!std::filesystem::copy_file(s.file, backup, error)) {
-        s.lastError = "registry file " + s.file.string() +
-                      " is damaged and its backup cannot be made: " + error.message();
+        s.lastError = "το αρχείο μητρώου " + s.file.string() +
+                      " είναι κατεστραμμένο και δεν φτιάχνεται αντίγραφό του: " + error.message();
         return false;
     }
-    s.lastError = "registry file " + s.file.string() +
-                  " was damaged; the damaged file is kept as " + backup.string();
+    s.lastError = "το αρχείο μητρώου " + s.file.string() +
+                  " ήταν κατεστραμμένο· το κατεστραμμένο αρχείο φυλάχτηκε ως " + backup.string();
     return true;
 }
 
 // Writes the keys to a temporary file beside the store and renames it over the store.
 bool Save(RegistryState& s) {
     if (s.unreadable) {
-        s.lastError = "registry file " + s.file.string() + " cannot be read; nothing is written";
+        s.lastError =
+            "το αρχείο μητρώου " + s.file.string() + " δεν διαβάζεται· δεν γράφεται τίποτα";
         return false;
     }
     if (s.damaged && s.seen.exists && !BackUp(s))
@@ -158,7 +159,7 @@ bool Save(RegistryState& s) {
     std::string text = FormatRegFile(s.keys);
     std::string writeError;
     if (!WriteFileWhole(s.file, text, writeError, FileAccess::Private)) {
-        s.lastError = "registry file " + s.file.string() + " cannot be written: " + writeError;
+        s.lastError = "το αρχείο μητρώου " + s.file.string() + " δεν γράφεται: " + writeError;
         return false;
     }
     s.seen = {true, true, std::move(text)};
@@ -294,17 +295,17 @@ bool SetValue(RegistryState& s, RegKey key, std::string_view name, RegFileValue 
     if (path == nullptr)
         return false;
     if (HasControlCharacter(name)) {
-        s.lastError = "registry value name with a control character";
+        s.lastError = "όνομα τιμής μητρώου με χαρακτήρα ελέγχου";
         return false;
     }
     if (!KeyExists(s, *path)) {
-        s.lastError = "registry key " + *path + " was deleted";
+        s.lastError = "το κλειδί μητρώου " + *path + " έχει διαγραφεί";
         return false;
     }
     MakeKey(s, *path);
     RegFileKey* stored = FindKey(s, *path);
     if (stored == nullptr) {
-        s.lastError = "values cannot be stored on the hive itself";
+        s.lastError = "τιμές δεν αποθηκεύονται στη ρίζα του μητρώου";
         return false;
     }
     RegFileValue* existing = FindValue(*stored, name);
@@ -356,7 +357,7 @@ bool RegCreateKey(RegHive hive, std::string_view subkey, RegKey& key) {
     key = 0;
     std::string path = FullPath(hive, subkey);
     if (HasControlCharacter(path)) {
-        s.lastError = "registry key name with a control character";
+        s.lastError = "όνομα κλειδιού μητρώου με χαρακτήρα ελέγχου";
         return false;
     }
     bool belowHive = path.find('\\') != std::string::npos;

@@ -21,8 +21,8 @@ constexpr double kMdfDoorMaterial = 4;
 std::int16_t Code16(const Variant& code) {
     auto value = ToInteger16(code.Number());
     if (!value)
-        throw std::overflow_error("Overflow: the 3D code " + code.Display() +
-                                  " is no 16-bit number");
+        throw std::overflow_error("Υπερχείλιση: ο τρισδιάστατος κωδικός " + code.Display() +
+                                  " δεν είναι αριθμός 16 bit");
     return *value;
 }
 

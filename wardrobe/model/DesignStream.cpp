@@ -160,9 +160,10 @@ struct LoadedDesign {
     Prodset productSet;
 };
 
+// `what` names the item read in the genitive, as the messages put it ("της ετικέτας της έκδοσης").
 void CheckRead(const std::string& what) {
     if (TransValueStream().ReadFailed) {
-        throw DamagedStream("the data ends inside " + what);
+        throw DamagedStream("τα δεδομένα τελειώνουν στη μέση " + what);
     }
 }
 
@@ -173,8 +174,8 @@ std::string ReadText(const std::string& what) {
     const std::int16_t length = ReadTransInteger();
     CheckRead(what);
     if (length > static_cast<std::int16_t>(kTransStringMax)) {
-        throw DamagedStream(what + " is a text of " + std::to_string(length) +
-                            " characters, more than " + std::to_string(kTransStringMax));
+        throw DamagedStream("το κείμενο " + what + " έχει " + std::to_string(length) +
+                            " χαρακτήρες, περισσότερους από " + std::to_string(kTransStringMax));
     }
     stream.TransBufferPos = at;
     std::string text = ReadTransString();
@@ -182,19 +183,20 @@ std::string ReadText(const std::string& what) {
     return text;
 }
 
-// A count of records of `recordBytes` bytes each (at least) that must fit the data left.
+// A count of records of `recordBytes` bytes each (at least) that must fit the data left; `what`
+// names the records in the genitive ("των μερών").
 std::int32_t ReadCount(const std::string& what, std::int64_t recordBytes) {
     const std::int32_t count = ReadTransLong();
-    CheckRead("the count of " + what);
+    CheckRead("του πλήθους " + what);
     const TransValueStreamState& stream = TransValueStream();
     const std::int64_t left =
         std::int64_t{TransBufferLength(stream.TransBufferHandle)} - stream.TransBufferPos;
     if (count < 0) {
-        throw DamagedStream("the count of " + what + " is " + std::to_string(count));
+        throw DamagedStream("το πλήθος " + what + " είναι " + std::to_string(count));
     }
     if (count * recordBytes > left) {
-        throw DamagedStream("the count of " + what + " (" + std::to_string(count) +
-                            ") is more than the data holds");
+        throw DamagedStream("το πλήθος " + what + " (" + std::to_string(count) +
+                            ") ξεπερνά όσα χωρούν τα δεδομένα");
     }
     return count;
 }
@@ -224,16 +226,17 @@ std::int64_t PartRecordBytes(std::int16_t version) {
 }
 
 void ReadPart(LoadedDesign& design, std::int32_t index, std::int32_t count) {
-    const std::string what = "part " + std::to_string(index) + " of " + std::to_string(count);
-    const std::string stored = ReadText("the key of " + what);
+    const std::string what =
+        "του μέρους " + std::to_string(index) + " από " + std::to_string(count);
+    const std::string stored = ReadText("του κλειδιού " + what);
     const std::optional<std::int32_t> number = KeyNumber(stored);
     if (!number) {
-        throw DamagedStream("the key \"" + stored + "\" of " + what + " is no whole number");
+        throw DamagedStream("το κλειδί «" + stored + "» " + what + " δεν είναι ακέραιος αριθμός");
     }
     // Keys are the parts' positions, which the nodes' codes and the parents rely on.
     const std::string key = KeyText(*number);
     if (*number != index) {
-        throw DamagedStream("the key \"" + key + "\" of " + what + " is not its position");
+        throw DamagedStream("το κλειδί «" + key + "» " + what + " δεν είναι η θέση του");
     }
     design.objects.Add(key);
     BRMOBJ& part = design.objects.Item(key);
@@ -271,8 +274,8 @@ void ReadPart(LoadedDesign& design, std::int32_t index, std::int32_t count) {
     CheckRead(what);
     if (v >= 2) {
         part.AreaKey = ReadTransInteger();
-        part.NotesSys = ReadText("the note of " + what);
-        part.Tag = ReadText("the tag of " + what);
+        part.NotesSys = ReadText("της σημείωσης " + what);
+        part.Tag = ReadText("της ετικέτας " + what);
     }
     if (v >= 4) {
         part.MinL = ReadTransLong();
@@ -282,7 +285,7 @@ void ReadPart(LoadedDesign& design, std::int32_t index, std::int32_t count) {
 }
 
 void ReadAreas(LoadedDesign& design) {
-    const std::int32_t count = ReadCount("areas", kAreaBytes);
+    const std::int32_t count = ReadCount("των περιοχών", kAreaBytes);
     for (std::int32_t i = 1; i <= count; ++i) {
         const float X = ReadTransSingle();
         const float Y = ReadTransSingle();
@@ -290,11 +293,11 @@ void ReadAreas(LoadedDesign& design) {
         const float w = ReadTransSingle();
         design.areas.Add(X, Y, l, w, "");
     }
-    CheckRead("the areas");
+    CheckRead("των περιοχών");
 }
 
 void ReadSectionRows(LoadedDesign& design) {
-    const std::int32_t count = ReadCount("section rows", kSectionRowBytes);
+    const std::int32_t count = ReadCount("των γραμμών των τμημάτων", kSectionRowBytes);
     std::vector<SectionRow> rows(static_cast<std::size_t>(count));
     for (SectionRow& row : rows) {
         for (std::int16_t* field :
@@ -303,7 +306,7 @@ void ReadSectionRows(LoadedDesign& design) {
             *field = ReadTransInteger();
         }
     }
-    CheckRead("the section rows");
+    CheckRead("των γραμμών των τμημάτων");
     design.sectionRows = std::move(rows);
 }
 
@@ -327,21 +330,21 @@ void ReadTail(LoadedDesign& design) {
     } else {
         design.productSet = Prodset{1, 0, 1, 1}; // carcass colour 1, before the tables are built
     }
-    CheckRead("the design parameters");
+    CheckRead("των παραμέτρων του σχεδίου");
 }
 
 // The tag and, for version 5, the catalogue of the head. An unknown tag is reported as such;
 // whatever else is wrong throws.
 std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue) {
     StartTransStream(TransValueStream().TransBufferHandle);
-    const std::string tag = ReadText("the version tag");
+    const std::string tag = ReadText("της ετικέτας της έκδοσης");
     const std::optional<std::int16_t> version = DesignStreamVersion(tag);
     if (!version) {
         ShowMessage("Error: Wrong version " + tag);
         return std::nullopt;
     }
     if (*version >= kCatalogueInHeadVersion && !ReadDesignHeadCatalogue(catalogue)) {
-        throw DamagedStream("the data ends inside the catalogue of the head");
+        throw DamagedStream("τα δεδομένα τελειώνουν στη μέση του καταλόγου της κεφαλίδας");
     }
     return version;
 }
@@ -396,7 +399,7 @@ bool WriteDesign() {
             try {
                 WritePart(part);
             } catch (const std::exception& fault) {
-                throw std::runtime_error("part " + part.Key + ": " + fault.what());
+                throw std::runtime_error("μέρος " + part.Key + ": " + fault.what());
             }
             if (TransValueStream().WriteFailed) {
                 return false;
@@ -447,7 +450,7 @@ bool LoadDesignFromBuffer() {
             return false;
         }
         design.version = *version;
-        const std::int32_t parts = ReadCount("parts", PartRecordBytes(design.version));
+        const std::int32_t parts = ReadCount("των μερών", PartRecordBytes(design.version));
         for (std::int32_t i = 1; i <= parts; ++i) {
             ReadPart(design, i, parts);
         }

@@ -1,7 +1,7 @@
 // The analysis plug-in's exported functions, as the host calls them from the shared library
 // libVordLibDriver.so: plain C symbols named as the interface's operations, each making a
 // DLLClass and forwarding to it. Each one starts from the root's Reset() and lets nothing
-// escape: a fault shows an English box and the function answers its failure value.
+// escape: a fault shows a box that names it and the function answers its failure value.
 #include <cstdint>
 #include <exception>
 #include <string>

@@ -415,7 +415,7 @@ TEST_F(DatabaseTest, OpenFailuresAreReportedWithoutACrash) {
         EXPECT_NE(db.LastError().find(c.why), std::string::npos) << db.LastError();
         EXPECT_NE(db.LastError().find("Η βάση δεδομένων"), std::string::npos);
         EXPECT_FALSE(db.OpenRecordset("SELECT 1"));
-        EXPECT_EQ(db.LastError(), "The database is not open.");
+        EXPECT_EQ(db.LastError(), "Η βάση δεδομένων δεν είναι ανοιχτή.");
         EXPECT_EQ(db.Execute("DELETE FROM TIMOBJ"), -1);
         EXPECT_FALSE(db.BeginTrans());
     }
@@ -535,7 +535,7 @@ TEST_F(DatabaseTest, PreparedQueryFailuresAreReported) {
     // Once the database is closed, the query fails instead of reading a closed connection.
     db.Close();
     EXPECT_FALSE(query.Open({1}));
-    EXPECT_NE(query.LastError().find("closed"), std::string::npos);
+    EXPECT_NE(query.LastError().find("κλειστή"), std::string::npos);
     EXPECT_FALSE(Database().Prepare("SELECT 1").IsPrepared());
 }
 
@@ -597,7 +597,7 @@ TEST_F(DatabaseTest, PreparedQueryKeepsItsAnswersUntilTheDatabaseChanges) {
     // A kept answer never outlives the connection.
     db.Close();
     EXPECT_FALSE(query.Open({1}));
-    EXPECT_NE(query.LastError().find("closed"), std::string::npos);
+    EXPECT_NE(query.LastError().find("κλειστή"), std::string::npos);
 }
 
 // Copies of a recordset share its rows but each moves on its own.

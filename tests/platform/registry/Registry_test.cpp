@@ -215,9 +215,9 @@ TEST(Registry, ADamagedFileIsReadAsFarAsPossibleAndKeptBeforeAWrite) {
     EXPECT_EQ(TextOf(RegHive::ClassesRoot, kDirectories, "After"), "still read");
     EXPECT_EQ(TextOf(RegHive::ClassesRoot, kDirectories, "Bad"), "<none>");
     const std::string error = RegLastError();
-    for (const char* line : {"line 5:", "line 6:", "line 7:", "line 8:", "line 10:"})
+    for (const char* line : {"γραμμή 5:", "γραμμή 6:", "γραμμή 7:", "γραμμή 8:", "γραμμή 10:"})
         EXPECT_NE(error.find(line), std::string::npos) << line << " in " << error;
-    EXPECT_EQ(error.find("line 9:"), std::string::npos) << error;
+    EXPECT_EQ(error.find("γραμμή 9:"), std::string::npos) << error;
 
     // The first write keeps the damaged file as a backup; the new file is whole.
     ASSERT_TRUE(WriteText(RegHive::ClassesRoot, kDirectories, "New", "ν"));
@@ -245,7 +245,7 @@ TEST(Registry, AFileThatCannotBeReadIsNeverWrittenOver) {
     std::filesystem::path inside = registry.File() / "keep";
     { std::ofstream(inside) << "x"; }
     EXPECT_FALSE(WriteText(RegHive::ClassesRoot, kDirectories, "Main", "c:\\"));
-    EXPECT_NE(RegLastError().find("cannot be read"), std::string::npos) << RegLastError();
+    EXPECT_NE(RegLastError().find("δεν διαβάζεται"), std::string::npos) << RegLastError();
     EXPECT_TRUE(std::filesystem::exists(inside));
     EXPECT_EQ(RegOpenKeyCount(), 0);
 }
@@ -258,7 +258,7 @@ TEST(Registry, AFailedWriteLeavesNothingBehindInMemory) {
     RegKey key = 0;
     EXPECT_FALSE(RegCreateKey(RegHive::ClassesRoot, kDirectories, key));
     EXPECT_EQ(key, 0u);
-    EXPECT_NE(RegLastError().find("cannot be written"), std::string::npos) << RegLastError();
+    EXPECT_NE(RegLastError().find("δεν γράφεται"), std::string::npos) << RegLastError();
     EXPECT_FALSE(RegOpenKey(RegHive::ClassesRoot, kDirectories, key));
     EXPECT_EQ(RegOpenKeyCount(), 0);
 }

@@ -393,45 +393,52 @@ TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"no data", {}, damaged + "the data ends inside the version tag"},
+        {"no data", {}, damaged + "τα δεδομένα τελειώνουν στη μέση της ετικέτας της έκδοσης"},
         {"a later version", Stream().T("BRMV1.00.006").L(0).bytes(),
          "Error: Wrong version BRMV1.00.006"},
         {"a foreign stream", Stream().T("VORD_ZORV2.00.000").bytes(),
          "Error: Wrong version VORD_ZORV2.00.000"},
-        {"a head cut short", cut(60), damaged + "the data ends inside the catalogue of the head"},
-        {"no part count", cut(112), damaged + "the data ends inside the count of parts"},
-        {"a negative part count", withCount(-1), damaged + "the count of parts is -1"},
+        {"a head cut short", cut(60),
+         damaged + "τα δεδομένα τελειώνουν στη μέση του καταλόγου της κεφαλίδας"},
+        {"no part count", cut(112),
+         damaged + "τα δεδομένα τελειώνουν στη μέση του πλήθους των μερών"},
+        {"a negative part count", withCount(-1), damaged + "το πλήθος των μερών είναι -1"},
         {"more parts than data", withCount(1000000),
-         damaged + "the count of parts (1000000) is more than the data holds"},
+         damaged + "το πλήθος των μερών (1000000) ξεπερνά όσα χωρούν τα δεδομένα"},
         // The door record starts at 114 and takes 135 bytes, its tag text at 224 to 240.
         {"a tag cut short", cut(114 + 120),
-         damaged + "the data ends inside the tag of part 1 of 1"},
-        {"a part cut short", cut(114 + 130), damaged + "the data ends inside part 1 of 1"},
+         damaged + "τα δεδομένα τελειώνουν στη μέση της ετικέτας του μέρους 1 από 1"},
+        {"a part cut short", cut(114 + 130),
+         damaged + "τα δεδομένα τελειώνουν στη μέση του μέρους 1 από 1"},
         {"a key over 1023 characters", withKeys({std::string(1024, '1')}),
-         damaged + "the key of part 1 of 1 is a text of 1024 characters, more than 1023"},
+         damaged + "το κείμενο του κλειδιού του μέρους 1 από 1 έχει 1024 χαρακτήρες, περισσότερους "
+                   "από 1023"},
         {"a note over 1023 characters", withLongText(2000, 1),
-         damaged + "the note of part 1 of 1 is a text of 2000 characters, more than 1023"},
+         damaged + "το κείμενο της σημείωσης του μέρους 1 από 1 έχει 2000 χαρακτήρες, "
+                   "περισσότερους από 1023"},
         {"a tag over 1023 characters", withLongText(1024, 2),
-         damaged + "the tag of part 1 of 1 is a text of 1024 characters, more than 1023"},
+         damaged + "το κείμενο της ετικέτας του μέρους 1 από 1 έχει 1024 χαρακτήρες, περισσότερους "
+                   "από 1023"},
         {"a key that is no number", withKeys({"1", "x2"}),
-         damaged + "the key \"x2\" of part 2 of 2 is no whole number"},
+         damaged + "το κλειδί «x2» του μέρους 2 από 2 δεν είναι ακέραιος αριθμός"},
         {"a key with a fraction", withKeys({"2.5"}),
-         damaged + "the key \"2.5\" of part 1 of 1 is no whole number"},
+         damaged + "το κλειδί «2.5» του μέρους 1 από 1 δεν είναι ακέραιος αριθμός"},
         {"a key used twice", withKeys({"1", "01"}),
-         damaged + "the key \"1\" of part 2 of 2 is not its position"},
+         damaged + "το κλειδί «1» του μέρους 2 από 2 δεν είναι η θέση του"},
         // Keys are positions: nodes take their codes and sizes from the part of their key.
         {"keys out of their order", withKeys({"2", "1"}),
-         damaged + "the key \"2\" of part 1 of 2 is not its position"},
+         damaged + "το κλειδί «2» του μέρους 1 από 2 δεν είναι η θέση του"},
         {"a key past the count", withKeys({"1", "3"}),
-         damaged + "the key \"3\" of part 2 of 2 is not its position"},
-        {"a key 0", withKeys({"0"}), damaged + "the key \"0\" of part 1 of 1 is not its position"},
+         damaged + "το κλειδί «3» του μέρους 2 από 2 δεν είναι η θέση του"},
+        {"a key 0", withKeys({"0"}),
+         damaged + "το κλειδί «0» του μέρους 1 από 1 δεν είναι η θέση του"},
         // The tail takes 110 bytes: 20 of areas, 48 of section rows, 42 of parameters.
         {"areas cut short", cut(good.size() - 100),
-         damaged + "the count of areas (1) is more than the data holds"},
+         damaged + "το πλήθος των περιοχών (1) ξεπερνά όσα χωρούν τα δεδομένα"},
         {"section rows cut short", cut(good.size() - 50),
-         damaged + "the count of section rows (2) is more than the data holds"},
+         damaged + "το πλήθος των γραμμών των τμημάτων (2) ξεπερνά όσα χωρούν τα δεδομένα"},
         {"the product set cut short", cut(good.size() - 1),
-         damaged + "the data ends inside the design parameters"},
+         damaged + "τα δεδομένα τελειώνουν στη μέση των παραμέτρων του σχεδίου"},
     };
     for (const Case& c : cases) {
         InitDesignerData();
@@ -471,10 +478,10 @@ TEST_F(DesignStreamTest, ADesignThatCannotBeWrittenIsNotStored) {
         {"a note of 1024 Greek letters", [](BRMOBJ& p) { p.NotesSys = Repeat("Ω", 1024); },
          "Error: IO_STRING too big"},
         {"a door type that is no number", [](BRMOBJ& p) { p.doortype = "abc"; },
-         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: part 5: WriteTransItem: \"abc\" is not a number"},
+         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: μέρος 5: η τιμή «abc» δεν είναι αριθμός"},
         {"a parent beyond an Integer", [](BRMOBJ& p) { p.ParentId = Variant::Long(40000); },
-         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: part 5: WriteTransItem: 40000.000000 does not fit "
-         "a value of kind Integer"},
+         "Σφάλμα: Το σχέδιο δεν αποθηκεύεται: μέρος 5: η τιμή 40000 είναι εκτός του εύρους -32768 "
+         "έως 32767"},
     };
     for (const Case& c : cases) {
         InitDesignerData();

@@ -1,8 +1,8 @@
 // The wardrobe plug-in's exported functions, as the host and the analysis call them from the
 // shared library libTALVO25.so: plain C symbols named as the interface's operations, each making
 // a DLLClass and forwarding to it. The library starts (DLLMain.Main) before the first operation
-// and keeps its state for its whole life. Nothing escapes an export: a fault shows an English
-// box and the function answers its failure value.
+// and keeps its state for its whole life. Nothing escapes an export: a fault shows a
+// box that names it and the function answers its failure value.
 #include <cstdint>
 #include <exception>
 #include <string>
