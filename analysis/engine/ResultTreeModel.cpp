@@ -13,6 +13,7 @@ void ResultTreeModel::Clear() {
     nodes_.clear();
     top_.clear();
     byKey_.clear();
+    images_.clear();
 }
 
 void ResultTreeModel::Reserve(std::int32_t count) {
@@ -37,6 +38,14 @@ std::int32_t ResultTreeModel::FindFolded(const std::string& folded) const {
     return 0;
 }
 
+std::uint16_t ResultTreeModel::ImageId(std::string_view image) {
+    const auto found = std::find(images_.begin(), images_.end(), image);
+    if (found != images_.end())
+        return static_cast<std::uint16_t>(found - images_.begin());
+    images_.emplace_back(image);
+    return static_cast<std::uint16_t>(images_.size() - 1);
+}
+
 std::int32_t ResultTreeModel::Find(std::string_view key) const {
     return FindFolded(FoldCase(key));
 }
@@ -51,8 +60,8 @@ std::int32_t ResultTreeModel::Add(std::int32_t parent, std::string_view key, std
     node.Level = parent == 0 ? 0 : Node(parent)->Level + 1;
     node.Key = std::string(key);
     node.Text = std::string(text);
-    node.Image = std::string(image);
-    node.SelectedImage = std::string(selectedImage);
+    node.ImageId = ImageId(image);
+    node.SelectedImageId = ImageId(selectedImage);
     const std::string folded = FoldCase(key);
     if (FindFolded(folded) == 0)
         byKey_.emplace(std::hash<std::string>{}(folded), node.Index);
@@ -85,7 +94,7 @@ std::string ResultTreeModel::Describe() const {
         const ResultTreeNode& node = *Node(pending.back());
         pending.pop_back();
         text += std::string(static_cast<std::size_t>(node.Level) * 2, ' ') + node.Text + "  [" +
-                node.Image + "]";
+                Image(node) + "]";
         if (node.Tag)
             text += " " + std::to_string(*node.Tag);
         text += '\n';

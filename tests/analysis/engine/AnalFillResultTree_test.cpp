@@ -57,8 +57,8 @@ TEST_F(FillResultTreeTest, NodesAreKeyedByTheirPathAndOwnKey) {
     const std::int32_t node = tree_.Find("root" + object);
     ASSERT_NE(node, 0);
     EXPECT_EQ(tree_.Node(node)->Parent, 1);
-    EXPECT_EQ(tree_.Node(node)->Image, "level2bmp");
-    EXPECT_EQ(tree_.Node(node)->SelectedImage, "openfolder");
+    EXPECT_EQ(tree_.Image(*tree_.Node(node)), "level2bmp");
+    EXPECT_EQ(tree_.SelectedImage(*tree_.Node(node)), "openfolder");
     const std::int32_t material = tree_.Find("root" + object + analysis::AnalMakeItemKey(4, 53));
     ASSERT_NE(material, 0);
     EXPECT_EQ(tree_.Node(material)->Parent, node);
