@@ -32,10 +32,16 @@ ResultTreeNode* ResultTreeModel::Node(std::int32_t index) {
 std::int32_t ResultTreeModel::FindFolded(const std::string& folded) const {
     const auto [first, last] = byKey_.equal_range(std::hash<std::string>{}(folded));
     for (auto entry = first; entry != last; ++entry) {
-        if (FoldCase(Node(entry->second)->Key) == folded)
+        if (FoldCase(Key(*Node(entry->second))) == folded)
             return entry->second;
     }
     return 0;
+}
+
+std::string ResultTreeModel::Key(const ResultTreeNode& node) const {
+    if (!node.KeyAfterParent)
+        return node.OwnKey;
+    return Key(*Node(node.Parent)) + node.OwnKey;
 }
 
 std::uint16_t ResultTreeModel::ImageId(std::string_view image) {
@@ -58,7 +64,9 @@ std::int32_t ResultTreeModel::Add(std::int32_t parent, std::string_view key, std
     node.Index = Count() + 1;
     node.Parent = parent;
     node.Level = parent == 0 ? 0 : Node(parent)->Level + 1;
-    node.Key = std::string(key);
+    const std::string parentKey = parent == 0 ? std::string() : Key(*Node(parent));
+    node.KeyAfterParent = !parentKey.empty() && key.starts_with(parentKey);
+    node.OwnKey = std::string(node.KeyAfterParent ? key.substr(parentKey.size()) : key);
     node.Text = std::string(text);
     node.ImageId = ImageId(image);
     node.SelectedImageId = ImageId(selectedImage);
