@@ -33,7 +33,7 @@ std::int32_t AddRowNode(ResultTreeModel& tree, std::int32_t root, const AnalyshC
         orphan = true;
         parent = root;
     }
-    const std::string key = tree.Node(parent)->Key + own;
+    const std::string key = tree.Key(*tree.Node(parent)) + own;
     return tree.Add(parent, key, text, image, "openfolder");
 }
 

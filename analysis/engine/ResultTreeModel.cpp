@@ -13,6 +13,7 @@ void ResultTreeModel::Clear() {
     nodes_.clear();
     top_.clear();
     byKey_.clear();
+    images_.clear();
 }
 
 void ResultTreeModel::Reserve(std::int32_t count) {
@@ -31,10 +32,24 @@ ResultTreeNode* ResultTreeModel::Node(std::int32_t index) {
 std::int32_t ResultTreeModel::FindFolded(const std::string& folded) const {
     const auto [first, last] = byKey_.equal_range(std::hash<std::string>{}(folded));
     for (auto entry = first; entry != last; ++entry) {
-        if (FoldCase(Node(entry->second)->Key) == folded)
+        if (FoldCase(Key(*Node(entry->second))) == folded)
             return entry->second;
     }
     return 0;
+}
+
+std::string ResultTreeModel::Key(const ResultTreeNode& node) const {
+    if (!node.KeyAfterParent)
+        return node.OwnKey;
+    return Key(*Node(node.Parent)) + node.OwnKey;
+}
+
+std::uint16_t ResultTreeModel::ImageId(std::string_view image) {
+    const auto found = std::find(images_.begin(), images_.end(), image);
+    if (found != images_.end())
+        return static_cast<std::uint16_t>(found - images_.begin());
+    images_.emplace_back(image);
+    return static_cast<std::uint16_t>(images_.size() - 1);
 }
 
 std::int32_t ResultTreeModel::Find(std::string_view key) const {
@@ -49,10 +64,12 @@ std::int32_t ResultTreeModel::Add(std::int32_t parent, std::string_view key, std
     node.Index = Count() + 1;
     node.Parent = parent;
     node.Level = parent == 0 ? 0 : Node(parent)->Level + 1;
-    node.Key = std::string(key);
+    const std::string parentKey = parent == 0 ? std::string() : Key(*Node(parent));
+    node.KeyAfterParent = !parentKey.empty() && key.starts_with(parentKey);
+    node.OwnKey = std::string(node.KeyAfterParent ? key.substr(parentKey.size()) : key);
     node.Text = std::string(text);
-    node.Image = std::string(image);
-    node.SelectedImage = std::string(selectedImage);
+    node.ImageId = ImageId(image);
+    node.SelectedImageId = ImageId(selectedImage);
     const std::string folded = FoldCase(key);
     if (FindFolded(folded) == 0)
         byKey_.emplace(std::hash<std::string>{}(folded), node.Index);
@@ -85,7 +102,7 @@ std::string ResultTreeModel::Describe() const {
         const ResultTreeNode& node = *Node(pending.back());
         pending.pop_back();
         text += std::string(static_cast<std::size_t>(node.Level) * 2, ' ') + node.Text + "  [" +
-                node.Image + "]";
+                Image(node) + "]";
         if (node.Tag)
             text += " " + std::to_string(*node.Tag);
         text += '\n';

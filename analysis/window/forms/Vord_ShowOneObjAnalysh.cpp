@@ -150,7 +150,7 @@ void Vord_ShowOneObjAnalysh::FillResultTree() {
         const auto [index, parent] = pending.back();
         pending.pop_back();
         const analysis::ResultTreeNode& node = *model.Node(index);
-        QTreeWidgetItem* item = MakeItem(node.Key, node.Text, node.Image);
+        QTreeWidgetItem* item = MakeItem(model.Key(node), node.Text, model.Image(node));
         if (parent)
             parent->addChild(item);
         else

@@ -44,7 +44,7 @@ TEST_F(FillResultTreeTest, AnEmptyListLeavesTheRootAndAnEmptyTable) {
     WorkList() = AnalyshCollection{};
     ASSERT_TRUE(Fill(53));
     EXPECT_EQ(tree_.Count(), 1);
-    EXPECT_EQ(tree_.Node(1)->Key, "root");
+    EXPECT_EQ(tree_.Key(*tree_.Node(1)), "root");
     EXPECT_EQ(tree_.Node(1)->Text, "ΑΝΑΛΥΣΗ ΑΝΤΙΚΕΙΜΕΝΟΥ");
     EXPECT_TRUE(tree_.Node(1)->Expanded);
     EXPECT_EQ(Prn1(), "");
@@ -57,8 +57,8 @@ TEST_F(FillResultTreeTest, NodesAreKeyedByTheirPathAndOwnKey) {
     const std::int32_t node = tree_.Find("root" + object);
     ASSERT_NE(node, 0);
     EXPECT_EQ(tree_.Node(node)->Parent, 1);
-    EXPECT_EQ(tree_.Node(node)->Image, "level2bmp");
-    EXPECT_EQ(tree_.Node(node)->SelectedImage, "openfolder");
+    EXPECT_EQ(tree_.Image(*tree_.Node(node)), "level2bmp");
+    EXPECT_EQ(tree_.SelectedImage(*tree_.Node(node)), "openfolder");
     const std::int32_t material = tree_.Find("root" + object + analysis::AnalMakeItemKey(4, 53));
     ASSERT_NE(material, 0);
     EXPECT_EQ(tree_.Node(material)->Parent, node);
@@ -126,4 +126,37 @@ TEST_F(FillResultTreeTest, VeldaObjectCaptionKeepsTheColourThatTheTableDrops) {
     ASSERT_NE(node, 0);
     EXPECT_EQ(tree_.Node(node)->Text.rfind("ΚΛΑΣΙΚΗ  ΚΑΡΥΔΙΑ ", 0), 0U);
     EXPECT_NE(Prn1().find("model=\"ΚΛΑΣΙΚΗ\""), std::string::npos) << Prn1();
+}
+
+TEST(ResultTreeModelTest, KeysAndImagesComeBackAsGiven) {
+    ResultTreeModel tree;
+    const std::int32_t root = tree.Add(0, "root", "Ρίζα", "folder", "openfolder");
+    const std::int32_t child = tree.Add(root, "rootA", "A", "level2bmp", "openfolder");
+    const std::int32_t otherCase = tree.Add(root, "ROOTb", "B", "level0bmp", "openfolder");
+    const std::int32_t grandChild = tree.Add(child, "rootAx", "X", "level0bmp", "folder");
+    const std::int32_t stray = tree.Add(child, "elsewhere", "E", "level2bmp", "openfolder");
+    const struct {
+        std::int32_t node;
+        const char* key;
+        const char* image;
+        const char* selectedImage;
+    } cases[] = {
+        {root, "root", "folder", "openfolder"},
+        {child, "rootA", "level2bmp", "openfolder"},
+        {otherCase, "ROOTb", "level0bmp", "openfolder"},
+        {grandChild, "rootAx", "level0bmp", "folder"},
+        {stray, "elsewhere", "level2bmp", "openfolder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const analysis::ResultTreeNode& node = *tree.Node(c.node);
+        EXPECT_EQ(tree.Key(node), c.key);
+        EXPECT_EQ(tree.Image(node), c.image);
+        EXPECT_EQ(tree.SelectedImage(node), c.selectedImage);
+        EXPECT_EQ(tree.Find(c.key), c.node);
+    }
+    EXPECT_EQ(tree.Find("ROOTAX"), grandChild);
+    tree.Clear();
+    EXPECT_EQ(tree.Add(0, "root", "Ρίζα", "level0bmp", "folder"), 1);
+    EXPECT_EQ(tree.Image(*tree.Node(1)), "level0bmp");
 }
