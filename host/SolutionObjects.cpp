@@ -15,9 +15,12 @@ using morvi::HostObjRecord;
 
 namespace {
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS HostObjects ("
-                                     "ObjOrder INTEGER PRIMARY KEY, Record TEXT NOT NULL, "
-                                     "Data TEXT NOT NULL)";
+constexpr const char* kCreateTable =
+    "CREATE TABLE HostObjects (ObjOrder INTEGER PRIMARY KEY, "
+    "Solution INTEGER NOT NULL DEFAULT 1, Record TEXT NOT NULL, Data TEXT NOT NULL)";
+// A table of the earlier form gets the column; its rows take the default: solution 1.
+constexpr const char* kAddSolutionColumn =
+    "ALTER TABLE HostObjects ADD COLUMN Solution INTEGER NOT NULL DEFAULT 1";
 
 std::string Hex(const std::uint8_t* bytes, std::size_t size) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -44,10 +47,24 @@ std::optional<std::vector<std::uint8_t>> Bytes(const std::string& hex) {
     return bytes;
 }
 
-// The stored rows as texts, in order; nothing when they cannot be read.
-std::optional<std::vector<std::pair<std::string, std::string>>> StoredRows(Database& db) {
-    std::optional<morvi::Recordset> rows =
-        db.OpenRecordset("SELECT Record, Data FROM HostObjects ORDER BY ObjOrder");
+// Whether the table has its solution column: false for a table written before objects were
+// kept per solution, whose rows are all solution 1's; nothing when the table cannot be read.
+std::optional<bool> KeptPerSolution(Database& db) {
+    std::optional<morvi::Recordset> columns =
+        db.OpenRecordset("SELECT COUNT(*) AS Found FROM pragma_table_info('HostObjects') "
+                         "WHERE name = 'Solution' COLLATE NOCASE");
+    if (!columns || columns->Eof())
+        return std::nullopt;
+    return columns->Field("Found").AsLong() > 0;
+}
+
+// The solution's stored rows as texts, in order; nothing when they cannot be read.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+StoredRows(Database& db, bool perSolution, std::int32_t solution) {
+    const std::string solutionOfRow = perSolution ? "Solution" : "1";
+    std::optional<morvi::Recordset> rows = db.OpenRecordset(
+        "SELECT Record, Data FROM HostObjects WHERE " + solutionOfRow + " = ? ORDER BY ObjOrder",
+        {morvi::DbValue::FromLong(solution)});
     if (!rows)
         return std::nullopt;
     std::vector<std::pair<std::string, std::string>> texts;
@@ -58,7 +75,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> StoredRows(Datab
 
 } // namespace
 
-bool LoadSolutionObjects(const std::string& solutionDb, FakeHost& host, std::string& error) {
+bool LoadSolutionObjects(const std::string& solutionDb, std::int32_t solution, FakeHost& host,
+                         std::string& error) {
     Database db;
     if (!db.Open(solutionDb, true)) {
         error = solutionDb + ": " + db.LastError();
@@ -66,7 +84,8 @@ bool LoadSolutionObjects(const std::string& solutionDb, FakeHost& host, std::str
     }
     if (!db.TableExists(kHostObjectsTable))
         return true; // nothing stored yet
-    const auto rows = StoredRows(db);
+    const std::optional<bool> perSolution = KeptPerSolution(db);
+    const auto rows = perSolution ? StoredRows(db, *perSolution, solution) : std::nullopt;
     if (!rows) {
         error = solutionDb + ": " + db.LastError();
         return false;
@@ -86,7 +105,8 @@ bool LoadSolutionObjects(const std::string& solutionDb, FakeHost& host, std::str
     return true;
 }
 
-bool SaveSolutionObjects(const std::string& solutionDb, const FakeHost& host, std::string& error) {
+bool SaveSolutionObjects(const std::string& solutionDb, std::int32_t solution, const FakeHost& host,
+                         std::string& error) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const FakeHostObject& object : host.Objects()) {
         // The host's buffer of a run means nothing in the next one: it is made again on loading.
@@ -102,21 +122,28 @@ bool SaveSolutionObjects(const std::string& solutionDb, const FakeHost& host, st
         error = solutionDb + ": " + db.LastError();
         return false;
     }
-    // Nothing changed: the file stays as it was, byte for byte.
     const bool stored = db.TableExists(kHostObjectsTable);
-    if ((!stored && rows.empty()) || (stored && StoredRows(db) == rows))
-        return true;
-    if (!stored && db.Execute(kCreateTable) < 0) {
+    const std::optional<bool> perSolution = stored ? KeptPerSolution(db) : true;
+    if (!perSolution) {
         error = solutionDb + ": " + db.LastError();
         return false;
     }
+    // Nothing changed: the file stays as it was, byte for byte.
+    if ((!stored && rows.empty()) || (stored && StoredRows(db, *perSolution, solution) == rows))
+        return true;
     morvi::DbTransaction transaction(db);
-    bool written = db.Execute("DELETE FROM HostObjects") >= 0;
-    std::int64_t order = 0;
+    bool written = transaction.Active();
+    if (!stored)
+        written = written && db.Execute(kCreateTable) >= 0;
+    else if (!*perSolution)
+        written = written && db.Execute(kAddSolutionColumn) >= 0;
+    written = written && db.Execute("DELETE FROM HostObjects WHERE Solution = ?",
+                                    {morvi::DbValue::FromLong(solution)}) >= 0;
+    // Each row is numbered after every row kept, so the host's order holds within the solution.
     for (const auto& [record, data] : rows) {
         written = written &&
-                  db.Execute("INSERT INTO HostObjects (ObjOrder, Record, Data) VALUES (?, ?, ?)",
-                             {morvi::DbValue::FromLong(++order), morvi::DbValue::FromText(record),
+                  db.Execute("INSERT INTO HostObjects (Solution, Record, Data) VALUES (?, ?, ?)",
+                             {morvi::DbValue::FromLong(solution), morvi::DbValue::FromText(record),
                               morvi::DbValue::FromText(data)}) >= 0;
     }
     if (!written || !transaction.Commit()) {

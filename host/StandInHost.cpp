@@ -46,7 +46,7 @@ bool StandInHost::Open(const HostSettings& settings, std::string& error) {
     host.Reset();
     host.SetSolutionDb(settings_.solutionDb);
     host.SetSolutionNo(settings_.solutionNo);
-    if (!LoadSolutionObjects(settings_.solutionDb, host, error))
+    if (!LoadSolutionObjects(settings_.solutionDb, settings_.solutionNo, host, error))
         return false;
     // A root node stored by an earlier run names nothing in this one: only an object's reload
     // gives it a tree here.
@@ -88,7 +88,8 @@ const PlugInLibrary* StandInHost::PlugInOfKind(std::int32_t kind) const {
 
 void StandInHost::Keep() {
     saveError_.clear();
-    SaveSolutionObjects(settings_.solutionDb, FakeHost::Instance(), saveError_);
+    SaveSolutionObjects(settings_.solutionDb, settings_.solutionNo, FakeHost::Instance(),
+                        saveError_);
 }
 
 void StandInHost::TakeNodes() {

@@ -51,7 +51,7 @@ protected:
         FakeHost& kept = FakeHost::Instance();
         kept.Reset();
         std::string error;
-        EXPECT_TRUE(host::LoadSolutionObjects(Solution().string(), kept, error)) << error;
+        EXPECT_TRUE(host::LoadSolutionObjects(Solution().string(), 1, kept, error)) << error;
         // The buffer handle is the one the loading just made: kept as 0, as the host keeps it.
         std::vector<FakeHostObject> objects = kept.Objects();
         for (FakeHostObject& object : objects)
@@ -66,7 +66,7 @@ protected:
         for (const FakeHostObject& object : objects)
             kept.AddObject(object.record, object.data);
         std::string error;
-        EXPECT_TRUE(host::SaveSolutionObjects(Solution().string(), kept, error)) << error;
+        EXPECT_TRUE(host::SaveSolutionObjects(Solution().string(), 1, kept, error)) << error;
     }
 };
 

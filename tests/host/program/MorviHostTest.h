@@ -3,6 +3,7 @@
 // written to a file, the program's output and exit status.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -68,12 +69,15 @@ protected:
     std::filesystem::path Host() const { return dir_ / "demo-host"; }
     std::filesystem::path Solution() const { return Host() / "solutions" / "demo.mdb"; }
 
-    // Runs morvi-host on the folder with the script's lines.
-    HostRun RunScript(const std::string& script) {
+    // Runs morvi-host on the folder with the script's lines and the options given (such as
+    // "--number 2"). A run that has not ended after kTimeLimit seconds is stopped: its status
+    // is then kStopped.
+    HostRun RunScript(const std::string& script, const std::string& options = "") {
         const std::filesystem::path file = dir_ / ("script" + std::to_string(++scripts_) + ".txt");
         std::ofstream(file) << script;
-        const std::string command = "env -u MORVI_REGISTRY " + Quoted(MORVI_HOST_PROGRAM) +
-                                    " --script " + Quoted(file.string()) + " " +
+        const std::string command = "env -u MORVI_REGISTRY timeout -k 10 " +
+                                    std::to_string(kTimeLimit) + " " + Quoted(MORVI_HOST_PROGRAM) +
+                                    " --script " + Quoted(file.string()) + " " + options + " " +
                                     Quoted(Host().string()) + " 2>&1";
         HostRun run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -84,8 +88,18 @@ protected:
             run.output.append(buffer, n);
         const int status = pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        // timeout(1) answers 124 when it stopped the run, 137 when it had to kill it.
+        if (run.status == kStopped || run.status == 128 + SIGKILL) {
+            run.status = kStopped;
+            run.output +=
+                "\n(stopped: still running after " + std::to_string(kTimeLimit) + " seconds)\n";
+        }
         return run;
     }
+    // Far longer than any script of these tests takes, even on a loaded machine.
+    static constexpr int kTimeLimit = 300;
+    // The status of a run that was stopped.
+    static constexpr int kStopped = 124;
 
     // The demo's own session: a wardrobe made, the analysis run, the materials list, the reports
     // and the order list, OK.
