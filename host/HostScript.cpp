@@ -306,50 +306,90 @@ bool RunStep(StandInHost& host, const std::string& line, const std::vector<std::
     return true;
 }
 
+// Prints the boxes shown since the record held `shown` of them; false when one of them was
+// not answered as the script says.
+bool PrintBoxes(std::size_t shown, std::ostream& out) {
+    bool answered = true;
+    const auto& record = Session().Record();
+    for (std::size_t i = shown; i < record.size(); ++i) {
+        out << "  " << BoxLine(record[i]) << "\n";
+        if (!record[i].failure.empty()) {
+            out << "  FAILED: " << record[i].failure << "\n";
+            answered = false;
+        }
+    }
+    return answered;
+}
+
+// Whether a line, white space trimmed, is read at all: empty lines and notes are not.
+bool Skipped(const std::string& line) {
+    return line.empty() || line[0] == '#';
+}
+
 } // namespace
 
-int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
+HostScript::HostScript(std::istream& script) {
+    for (std::string line; std::getline(script, line);)
+        lines_.push_back(line);
+}
+
+HostScript::Line HostScript::Read(const std::string& line, std::ostream& out) {
+    // A line that is not exactly an answer or a step fails with its number; nothing of it is
+    // run.
+    Line read;
+    const LineWords words = Words(line);
+    read.words = words.words;
+    read.answer = !read.words.empty() && read.words[0] == "answer";
+    const bool input = read.answer && read.words.size() >= 2 && read.words[1] == "input";
+    std::string error;
+    if (read.words.empty() || (words.quoteOpen && !input)) // an input's text is taken as written
+        error = "εισαγωγικά που δεν κλείνουν";
+    else if (read.answer)
+        error = QueueAnswer(line, read.words);
+    else
+        error = StepError(read.words);
+    if (!error.empty()) {
+        out << "line " << next_ + 1 << ": " << error << "\n";
+        ++failed_;
+    }
+    read.readable = error.empty();
+    return read;
+}
+
+void HostScript::QueueOpeningAnswers(std::ostream& out) {
     Session().SetScripted(true);
-    int failed = 0;
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++number;
-        line = TrimWhite(line);
-        if (line.empty() || line[0] == '#')
+    for (; next_ < lines_.size(); ++next_) {
+        const std::string line = TrimWhite(lines_[next_]);
+        if (Skipped(line))
             continue;
-        // A line that is not exactly an answer or a step fails with its number; nothing of it
-        // is run.
-        std::string error;
-        const LineWords read = Words(line);
-        const std::vector<std::string>& words = read.words;
-        const bool answer = !words.empty() && words[0] == "answer";
-        const bool input = answer && words.size() >= 2 && words[1] == "input";
-        if (words.empty() || (read.quoteOpen && !input)) // an input's text is taken as written
-            error = "εισαγωγικά που δεν κλείνουν";
-        else if (answer)
-            error = QueueAnswer(line, words);
-        else
-            error = StepError(words);
-        if (!error.empty()) {
-            out << "line " << number << ": " << error << "\n";
-            ++failed;
-        }
-        if (!error.empty() || answer)
+        const std::vector<std::string> words = Words(line).words;
+        if (words.empty() || words[0] != "answer")
+            return;
+        Read(line, out);
+    }
+}
+
+void HostScript::ReportOpening(std::size_t shown, std::ostream& out) {
+    if (!PrintBoxes(shown, out))
+        ++failed_;
+}
+
+int HostScript::Run(StandInHost& host, std::ostream& out) {
+    Session().SetScripted(true);
+    for (; next_ < lines_.size(); ++next_) {
+        const std::string line = TrimWhite(lines_[next_]);
+        if (Skipped(line))
+            continue;
+        const Line read = Read(line, out);
+        if (!read.readable || read.answer)
             continue;
         out << "> " << line << "\n";
         const std::size_t shown = Session().Record().size();
         FakeHost::Instance().ClearLog();
         std::ostringstream result;
-        const bool ran = RunStep(host, line, words, result, error);
-        bool passed = ran;
-        const auto& record = Session().Record();
-        for (std::size_t i = shown; i < record.size(); ++i) {
-            out << "  " << BoxLine(record[i]) << "\n";
-            if (!record[i].failure.empty()) {
-                out << "  FAILED: " << record[i].failure << "\n";
-                passed = false;
-            }
-        }
+        std::string error;
+        const bool ran = RunStep(host, line, read.words, result, error);
+        const bool answered = PrintBoxes(shown, out);
         out << result.str();
         if (!FakeHost::Instance().Log().empty()) {
             out << "  host commands:";
@@ -361,15 +401,19 @@ int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
             out << "  FAILED: " << error << "\n";
         if (!host.SaveError().empty())
             out << "  the objects could not be kept: " << host.SaveError() << "\n";
-        if (!passed)
-            ++failed;
+        if (!ran || !answered)
+            ++failed_;
     }
     if (Session().Pending() > 0) {
         out << "not taken: " << Session().Pending() << " answer(s)\n";
-        ++failed;
+        ++failed_;
     }
-    out << (failed == 0 ? "all steps passed\n" : std::to_string(failed) + " step(s) failed\n");
-    return failed == 0 ? 0 : 1;
+    out << (failed_ == 0 ? "all steps passed\n" : std::to_string(failed_) + " step(s) failed\n");
+    return failed_ == 0 ? 0 : 1;
+}
+
+int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out) {
+    return HostScript(script).Run(host, out);
 }
 
 } // namespace host

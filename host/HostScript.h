@@ -6,6 +6,13 @@
 // with its text or name; nothing waits for a window. Each step prints the host commands the
 // plug-ins sent during it.
 //
+// The session is scripted before the host opens: the boxes shown while it opens (a plug-in's
+// start, such as the wardrobe's message when its registry pattern names no catalogue or
+// several, and the reload of the solution's wardrobes) take the answers written before the
+// first step, in order, and those left go to the first step. The opening's boxes other than a
+// reload's are printed as a step's are, and one that no answer was written for fails the
+// session too.
+//
 // Lines, each exactly one of those below; white space (blanks, tabs, the CR of a file with
 // CRLF line ends) around a line and between its words is no part of it, and empty lines and
 // lines starting with "#" are skipped. A line that is none of these (an unknown word, a word
@@ -24,15 +31,47 @@
 //   accept on|off             whether the host accepts a plug-in's record (command 6)
 //   printlist                 prints the print table as the last print list left it
 //   parts                     prints the wardrobe parts the last export wrote (TimObjs)
+#include <cstddef>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "host/StandInHost.h"
 
 namespace host {
 
-// Runs the script; answers 0 when every step passed, 1 otherwise (a script line that cannot be
-// read fails too).
+// A script read whole, run in two goes around the host's opening.
+class HostScript {
+public:
+    explicit HostScript(std::istream& script);
+
+    // Before the host opens: makes the process's session scripted and queues the answers
+    // written before the first step (a line of them that cannot be read fails with its number).
+    void QueueOpeningAnswers(std::ostream& out);
+    // After the plug-ins started: prints the boxes shown since the record held `shown` of
+    // them; one that was not answered as written fails the session.
+    void ReportOpening(std::size_t shown, std::ostream& out);
+    // Runs the lines left; answers 0 when every step passed and the opening did, 1 otherwise
+    // (a script line that cannot be read fails too).
+    int Run(StandInHost& host, std::ostream& out);
+
+private:
+    struct Line {
+        std::vector<std::string> words;
+        bool answer = false;   // an answer, queued when readable
+        bool readable = false; // exactly an answer or a step
+    };
+    // Reads the line at next_ (white space trimmed): queues it when it is an answer, prints why
+    // when it is not exactly an answer or a step.
+    Line Read(const std::string& line, std::ostream& out);
+
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0; // the next line, from 0
+    int failed_ = 0;
+};
+
+// Runs the whole script on a host already open; as HostScript::Run.
 int RunHostScript(StandInHost& host, std::istream& script, std::ostream& out);
 
 } // namespace host

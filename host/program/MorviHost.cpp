@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -63,6 +64,21 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
 
+    // A scripted session is headless from the first call into a plug-in: the boxes the plug-ins
+    // show as they start take the answers written before the script's first step, never a
+    // window that nobody sees.
+    std::optional<host::HostScript> script;
+    if (headless) {
+        std::ifstream file(arguments.script);
+        if (!file) {
+            std::cerr << "morvi-host: δεν διαβάζεται το " << arguments.script << "\n";
+            return 1;
+        }
+        script.emplace(file);
+        script->QueueOpeningAnswers(std::cout);
+    }
+    const std::size_t shown = morvi::Session().Record().size();
+
     host::StandInHost standIn;
     std::string error;
     if (!standIn.Open(arguments.settings, error)) {
@@ -71,31 +87,22 @@ int main(int argc, char** argv) {
     }
     for (const std::string& missing : standIn.Missing())
         std::cerr << "morvi-host: δεν φορτώθηκε: " << missing << "\n";
+    if (headless) {
+        std::cout << "Solution " << standIn.Settings().solutionDb << ", number "
+                  << standIn.Settings().solutionNo << "\n";
+        for (const auto& plugIn : standIn.PlugIns())
+            std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
+        script->ReportOpening(shown, std::cout);
+    }
     // The solution's wardrobes are reloaded as it opens: their node trees are built anew.
-    if (headless)
-        morvi::Session().SetScripted(true);
     const host::StandInHost::Reloads reloads = standIn.ReloadWardrobes();
 
-    std::ifstream script;
-    if (headless) {
-        script.open(arguments.script);
-        if (!script) {
-            std::cerr << "morvi-host: δεν διαβάζεται το " << arguments.script << "\n";
-            return 1;
-        }
-    }
     std::error_code folderError;
     std::filesystem::current_path(standIn.Settings().mainFolder, folderError);
     if (folderError)
         std::cerr << "morvi-host: δεν γίνεται εργασία στον φάκελο " << standIn.Settings().mainFolder
                   << ": " << folderError.message() << "\n";
 
-    if (headless) {
-        std::cout << "Solution " << standIn.Settings().solutionDb << ", number "
-                  << standIn.Settings().solutionNo << "\n";
-        for (const auto& plugIn : standIn.PlugIns())
-            std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
-    }
     std::cout << "Wardrobes reloaded: " << reloads.reloaded << "\n";
     for (const auto& failed : reloads.failed) {
         std::cout << "Η ντουλάπα " << failed.position << " \"" << failed.title
@@ -103,7 +110,7 @@ int main(int argc, char** argv) {
                   << "\n";
     }
     if (headless)
-        return host::RunHostScript(standIn, script, std::cout);
+        return script->Run(standIn, std::cout);
     // The host's own questions (the 3D view's message when OpenGL is missing) as real boxes.
     morvi::QtUi ui;
     morvi::SetUi(&ui);

@@ -146,4 +146,32 @@ TEST_F(HostScriptTest, EveryStepAndAnswerAsWrittenIsTaken) {
     EXPECT_EQ(dialog->values.at("Height"), "260");
 }
 
+TEST_F(HostScriptTest, TheAnswersBeforeTheFirstStepAnswerTheBoxesOfTheHostsOpening) {
+    // As the host opens: a box the script answers, a box it does not; an answer line that
+    // cannot be read fails with its number in either go.
+    std::istringstream in("# opening\n"
+                          "answer msg Ok\n"
+                          "answer msg Maybe\n"
+                          "objects\n"
+                          "answer msg Fine\n");
+    host::HostScript script(in);
+    std::ostringstream out;
+    script.QueueOpeningAnswers(out);
+    const std::size_t shown = Session().Record().size();
+    EXPECT_EQ(Session().MsgBox("Πρώτο", morvi::MsgButtons::Ok, "", morvi::MsgIcon::None),
+              morvi::MsgResult::Ok);
+    EXPECT_EQ(Session().MsgBox("Δεύτερο", morvi::MsgButtons::Ok, "", morvi::MsgIcon::None),
+              morvi::MsgResult::Ok);
+    script.ReportOpening(shown, out);
+    EXPECT_EQ(script.Run(host_, out), 1);
+    EXPECT_EQ(out.str(), "line 3: no such button: Maybe\n"
+                         "  message \"Πρώτο\" -> Ok\n"
+                         "  message \"Δεύτερο\" -> Ok\n"
+                         "  FAILED: no answer queued for the message box \"Δεύτερο\"\n"
+                         "> objects\n"
+                         "  (no objects)\n"
+                         "line 5: no such button: Fine\n"
+                         "3 step(s) failed\n");
+}
+
 } // namespace
