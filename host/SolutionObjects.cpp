@@ -16,7 +16,7 @@ using morvi::HostObjRecord;
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE HostObjects (ObjOrder INTEGER PRIMARY KEY, "
+    "CREATE TABLE IF NOT EXISTS HostObjects (ObjOrder INTEGER PRIMARY KEY, "
     "Solution INTEGER NOT NULL DEFAULT 1, Record TEXT NOT NULL, Data TEXT NOT NULL)";
 // A table of the earlier form gets the column; its rows take the default: solution 1.
 constexpr const char* kAddSolutionColumn =
