@@ -4,8 +4,9 @@
 // run alone (making the solution and loading the formula variables are left out), so that other
 // work on the machine does not count; the wall-clock time of the run is reported beside it, with
 // the catalogue queries the run made, how many of them were distinct (query, values) pairs read
-// from the database, and the heap the work list holds per work item. Each run prints a hash of
-// every field of every work item, so that runs of two builds can be compared.
+// from the database, and the heap the work list holds per work item. Each run gives a hash of
+// every field of every work item as its label, so that runs of two builds can be compared; the
+// label stays inside the report, so that the console and the JSON output both carry it.
 // Then a print list over the work list of 10,000 objects: output pass, tree and print table.
 #include "analysis/engine/AnalAppendDesignObject.h"
 #include "analysis/engine/AnalBuildPrnOutput.h"
@@ -262,6 +263,7 @@ void AnalysisRun(benchmark::State& state) {
     double wallSeconds = 0;
     double heap = 0;
     std::int32_t items = 0;
+    std::uint64_t hash = 0;
     analysis::EngineQueryCounts counts;
     for (auto _ : state) {
         analysis::AnalyshWorkList() = AnalyshCollection(); // the list of a run before goes first
@@ -284,11 +286,16 @@ void AnalysisRun(benchmark::State& state) {
             state.SkipWithError("the run asked or stopped");
             break;
         }
-        std::printf("AnalysisRun/%d work list hash %016llx (%d items)\n", objects,
-                    static_cast<unsigned long long>(HashWorkList()), items);
+        hash = HashWorkList();
         FunResetVars();
     }
     SetUi(nullptr);
+    if (!state.error_occurred()) {
+        char label[64];
+        std::snprintf(label, sizeof label, "work list hash %016llx (%d items)",
+                      static_cast<unsigned long long>(hash), items);
+        state.SetLabel(label);
+    }
     state.counters["objects_per_s"] =
         benchmark::Counter(static_cast<double>(objects) * static_cast<double>(state.iterations()) /
                            (runSeconds > 0 ? runSeconds : 1));

@@ -23,9 +23,11 @@ std::string OutputPathSettingsKey();
 bool FolderCanBeExamined(std::string_view folder);
 
 // Reads the remembered folder of `valueName` ("OMGA_Path" or "CutRite_Path"; default ""), puts
-// the library's folder in its place when it cannot be examined, and lets the user confirm or
-// change it in OutputFolderChooser. Gives the folder confirmed, stored under the value name;
-// nothing on cancel, and the remembered value stays.
+// the library's folder in its place when it is empty or cannot be examined, and lets the user
+// confirm or change it in OutputFolderChooser. Gives the folder confirmed, stored under the
+// value name. Gives nothing, and the remembered value stays, on cancel and when the folder
+// confirmed is empty or not an existing folder (after a message saying why), so that no export
+// is written anywhere but into an existing folder the user confirmed.
 std::optional<std::string> ChooseOutputFolder(std::string_view valueName);
 
 } // namespace analysis

@@ -1,6 +1,7 @@
 #pragma once
 // The folder that holds the analysis plug-in library itself: where the order list is offered,
-// and where the output folder choice starts when the remembered folder cannot be examined.
+// and where the output folder choice starts when no folder is remembered or the remembered one
+// cannot be examined.
 #include <string>
 #include <string_view>
 

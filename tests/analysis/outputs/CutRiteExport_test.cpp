@@ -71,6 +71,23 @@ TEST_F(CutRiteExportTest, WritesIntoTheChosenFolderUnderTheRememberedName) {
     EXPECT_TRUE(Ui().Failures().empty());
 }
 
+TEST_F(CutRiteExportTest, OnFirstUseTheChooserOffersTheLibrarysFolderAndTheFileGoesThere) {
+    AddRows();
+    // Nothing is remembered: the chooser opens on the library's folder (checked on a cancel, so
+    // that no confirmation ever meets another starting folder).
+    Ui().AnswerDialog({"OutputFolderChooser", "CANCEL", {}});
+    CutRiteExport();
+    ASSERT_EQ(Dialogs().Record().back().values.at("Label2"), Library().string());
+
+    Ui().AnswerDialog({"OutputFolderChooser", "OK", {}}); // confirmed as it opened
+    Ui().AnswerInput("export.txt");
+    CutRiteExport();
+    EXPECT_EQ(ReadBytes(Library() / "export.txt"), Utf8ToCp1253(kLines));
+    EXPECT_EQ(Setting(kCutRitePathValue), Library().string());
+    EXPECT_EQ(Setting(kCutRiteFilenameValue), "export.txt");
+    EXPECT_TRUE(Ui().Failures().empty()) << testing::PrintToString(Ui().Failures());
+}
+
 TEST_F(CutRiteExportTest, TheNameOfferedIsTheOneRemembered) {
     AddRows();
     SetSetting(kCutRiteFilenameValue, "cut.csv");

@@ -16,9 +16,10 @@ class OmgaExportTest : public OutputsTest {
 protected:
     OmgaExportTest() { std::filesystem::create_directories(Saw()); }
     std::filesystem::path Saw() const { return Main() / "saw"; }
-    std::vector<std::string> Files() const {
+    std::vector<std::string> Files() const { return FilesIn(Saw()); }
+    static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Saw()))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -71,6 +72,26 @@ TEST_F(OmgaExportTest, NumbersOneFilePerModelAndPairAcrossTheRun) {
     EXPECT_EQ(Summary().icon, MsgIcon::None);
     EXPECT_EQ(Summary().text, kSummary);
     EXPECT_EQ(Setting(kOmgaPathValue), Saw().string());
+    EXPECT_TRUE(Ui().Failures().empty()) << testing::PrintToString(Ui().Failures());
+}
+
+TEST_F(OmgaExportTest, OnFirstUseTheChooserOffersTheLibrarysFolderAndTheProgramsGoThere) {
+    AddModels();
+    // Nothing is remembered: the chooser opens on the library's folder (checked on a cancel, so
+    // that no confirmation ever meets another starting folder).
+    Ui().AnswerDialog({"OutputFolderChooser", "CANCEL", {}});
+    OmgaExport();
+    ASSERT_EQ(Dialogs().Record().back().values.at("Label2"), Library().string());
+
+    Ui().AnswerDialog({"OutputFolderChooser", "OK", {}}); // confirmed as it opened
+    Ui().AnswerMsg(MsgResult::Ok);                        // the summary
+    OmgaExport();
+    EXPECT_EQ(FilesIn(Library()),
+              (std::vector<std::string>{"ABC___1.pgm", "ABC___1.pgm.txt", "ABC___2.pgm",
+                                        "ABC___2.pgm.txt", "ABC___3.pgm", "ABC___3.pgm.txt",
+                                        "ABC___4.pgm", "ABC___4.pgm.txt"}));
+    EXPECT_EQ(Summary().text, kSummary);
+    EXPECT_EQ(Setting(kOmgaPathValue), Library().string());
     EXPECT_TRUE(Ui().Failures().empty()) << testing::PrintToString(Ui().Failures());
 }
 
@@ -141,9 +162,14 @@ TEST_F(OmgaExportTest, AFileThatCannotBeMadeIsMarkedFailedAndTheOthersAreWritten
               "Β\t40 x 1.8\tABC___2.pgm\r");
 }
 
-TEST_F(OmgaExportTest, AFolderThatCannotBeWrittenFailsEveryFileAndNothingLandsElsewhere) {
+TEST_F(OmgaExportTest, FilesThatCannotBeWrittenFailEachAndNothingLandsElsewhere) {
     AddModels();
-    ConfirmFolder((Main() / "no-such-folder").string());
+    // Folders stand where the four saw programs would go, so no program can take its name.
+    for (int file = 1; file <= 4; ++file)
+        std::filesystem::create_directories(Saw() / ("ABC___" + std::to_string(file) + ".pgm"));
+    ConfirmFolder(Saw().string());
+    for (int file = 1; file <= 4; ++file)
+        Ui().AnswerMsg(MsgResult::Yes); // replace it
     OmgaExport();
     const std::string summary = Summary().text;
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\r'), 4);
@@ -153,7 +179,9 @@ TEST_F(OmgaExportTest, AFolderThatCannotBeWrittenFailsEveryFileAndNothingLandsEl
     EXPECT_EQ(failed, 4U) << summary;
     EXPECT_TRUE(std::filesystem::is_empty(Library()));
     EXPECT_TRUE(std::filesystem::is_empty(Current()));
-    EXPECT_EQ(Setting(kOmgaPathValue), (Main() / "no-such-folder").string());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ABC___1.pgm", "ABC___2.pgm", "ABC___3.pgm",
+                                                 "ABC___4.pgm"}));
+    EXPECT_EQ(Setting(kOmgaPathValue), Saw().string());
 }
 
 TEST_F(OmgaExportTest, OrderNamesWithPathCharactersStayInTheFolder) {
