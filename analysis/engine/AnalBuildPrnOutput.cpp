@@ -120,7 +120,9 @@ void AddOutputItem(std::int32_t position, std::int16_t printPosition, AncestorPa
     const std::string rowKey = ownKey + std::string(kRootKey) + part;
     const std::shared_ptr<AnalyshClass> row = PrintList().AnalyshOutputCollection.Item(rowKey);
     if (!row) {
-        AddOutputRow(*item, rowKey);
+        const std::shared_ptr<AnalyshClass> added = AddOutputRow(*item, rowKey);
+        if (added)
+            added->show = true; // also the row of a note of no quantity, whose own show stays
         return;
     }
     if (item->ctype == kItemMaterialLine) {
@@ -151,27 +153,34 @@ void AnalBuildPrnOutput(std::int16_t printPosition, std::int32_t start) {
     AncestorParts ancestors(list, printPosition);
     for (std::int32_t i = std::max(start, 1); i <= count; ++i) {
         const std::shared_ptr<AnalyshClass> item = list.Item(i);
-        if (!item || item->fun_noofitems == 0)
+        if (!item)
             continue;
+        // The note of a special construction has no quantity and is shown all the same. An item
+        // of no quantity keeps its show, so the stored analysis holds what it always held.
+        const bool quantityless = item->fun_noofitems == 0;
+        if (quantityless && item->ctype != kItemNote)
+            continue;
+        bool shown = false;
         switch (item->ctype) {
         case kItemDesignObject:
         case kItemCatalogueObject:
         case kItemMaterialLine:
-            item->show = ShownAt(item->prnfl, printPosition);
+            shown = ShownAt(item->prnfl, printPosition);
             break;
         case kItemStructureLink:
         case kItemSubStructure:
         case kItemSubStructureItem:
-            item->show = false;
             break;
         case kItemNote:
-            item->show = true;
+            shown = true;
             break;
         default:
             Ui().MsgBox(kErrorTypeRec, MsgButtons::Ok, "");
             continue;
         }
-        if (item->show) {
+        if (!quantityless)
+            item->show = shown;
+        if (shown) {
             AddOutputItem(i, printPosition, ancestors);
             AnalSetStatusText("Π - Επεξεργάστηκαν " + std::to_string(i) + " από " +
                               std::to_string(list.Count()));

@@ -19,17 +19,20 @@ namespace analysis {
 // PrintList().AnalyshOutputCollection.
 //
 // Visits the work items from `start` to the count taken at the beginning. An item of quantity 0
-// is passed over and keeps its show. Design objects, catalogue objects and material lines are
-// shown when their print flags hold "1" at the position (a position beyond the flags counts as
-// "0"); links, sub-structures and their items are hidden; notes are shown everywhere. Every
-// shown item goes to AnalAddOutputItem, and the status line reads
+// is passed over and keeps its show, except a note. Design objects, catalogue objects and
+// material lines are shown when their print flags hold "1" at the position (a position beyond
+// the flags counts as "0"); links, sub-structures and their items are hidden; notes are shown
+// everywhere, the note of a special construction too, although its quantity is 0 (its own show
+// is then left as it was: the stored analysis holds it). Every shown item goes to
+// AnalAddOutputItem, and the status line reads
 // "Π - Επεξεργάστηκαν i από n". An item of any other kind: the message "error type rec", and
 // the pass goes on.
 void AnalBuildPrnOutput(std::int16_t printPosition, std::int32_t start);
 
 // Adds or merges the row of the shown item at the 1-based position:
 //  - design and catalogue objects: a new row, or quantity and cost added to the row of that key;
-//  - notes: a new row (no two notes share a key);
+//  - notes: a new row, shown (no two notes share a key); nothing is added to any quantity or
+//    cost;
 //  - material lines, grouping not allowed: a new row, or quantity and cost added;
 //  - material lines, grouping allowed, no stock length: grouping types 1 and 2 sum their total
 //    length into colfun1 with quantity 1 and add the cost; any other grouping type adds quantity
