@@ -1,5 +1,6 @@
 #include "analysis/foundation/FormulaLanguage.h"
 
+#include "analysis/foundation/FunBracketPrecedence.h"
 #include "analysis/foundation/FunVarStore.h"
 #include "analysis/foundation/ReplaceInPlace.h"
 #include "analysis/foundation/RoundTo3Decimals.h"
@@ -39,17 +40,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Operators that end an operand in the bracketing.
-bool IsBracketOperator(char c) {
-    return c == '*' || c == '/' || c == '+' || c == '-' || c == '=' || c == '<' || c == '>';
-}
-
-// Characters of a function head before a group (SIN, ROUND, MM2IN, ??, ...): the group and its
-// head make one operand, so ROUND(2.4)*2 is (ROUND(2.4)*2) and gives 4.
-bool IsFunctionLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '?';
-}
-
 // The UTF-8 character that starts at byte p.
 std::string CharacterAt(const std::string& text, std::size_t p) {
     auto lead = static_cast<unsigned char>(text[p]);
@@ -61,167 +51,6 @@ std::string CharacterAt(const std::string& text, std::size_t p) {
     else if (lead >= 0xC0)
         length = 2;
     return text.substr(p, length);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Bracketing
-//
-// Pass 1 puts "(" and ")" around the two operands of every "*" and "/", pass 2 around those of
-// every "-" between two operands, so that the evaluator, which splits a text at the first
-// operator from the left, computes "+", "-", "*" and "/" as arithmetic does. For the operator
-// at i:
-// - The left operand ends at i. Walking left, it begins after the first operator met, after the
-//   start of the text, or after the "(" or "{" that holds it or the "}" of an IF branch before
-//   it: each of these starts an operand as the start of the text does, and "(" is inserted
-//   there. A "+" or "-" right after "(", "{" or "}" is the operand's sign and is passed over.
-//   When "(", "{" or "}" stands directly before the operator, the operator is itself a sign
-//   ((-3), 2*(-3), IF(-1){...}) and nothing is inserted on either side.
-// - A group directly before the operator is one operand together with the head before it
-//   (SIN, ROUND, MM2IN, IF, ??, ...) and a sign before that: ROUND(2.4)*2 is (ROUND(2.4)*2).
-// - The right operand is closed by ")" before the next operator, before a ")" or "}" that ends
-//   it, or at the end of the text. A group directly after the operator is the operand with
-//   what follows it up to the next operator; a group further on is closed before, so a
-//   function on the right of "*", "/" or "-" needs parentheses of its own: 2*SIN(30) becomes
-//   (2*SIN)(30) and fails, 2*(SIN(30)) gives 0.999540205286204.
-// - An operator right after the operator, or a ")" right after it, or a group without its
-//   other parenthesis fails the bracketing, and so does an operator of a pass in the first
-//   position of the text (-5+3 fails, 0-5+3 gives -2).
-// Comparisons, "&" and "|" are not bracketed: 5+1>3*2 gives 5+(1>6) = 5, and comparisons joined
-// by "&" or "|" need their own parentheses.
-
-// Characters that start an operand the way the start of the text does.
-bool StartsOperand(char c) {
-    return c == '(' || c == '{' || c == '}';
-}
-
-// True when the "+" or "-" at k is the sign of the operand after it.
-bool IsSignAt(const std::string& t, std::size_t k) {
-    return (t[k] == '+' || t[k] == '-') && k > 0 && StartsOperand(t[k - 1]);
-}
-
-// The position after the head and sign of the group whose ")" is at k, where "(" goes in;
-// npos when the group has no "(".
-std::size_t GroupOperandStart(const std::string& t, std::size_t k) {
-    long depth = 1;
-    for (std::size_t w = k; w-- > 0;) {
-        char d = t[w];
-        if (d == ')') {
-            ++depth;
-        } else if (d == '(') {
-            if (--depth < 0)
-                return w + 1;
-        } else if (depth == 0 && !IsFunctionLetter(d) && !IsSignAt(t, w)) {
-            return w + 1;
-        }
-    }
-    return depth > 0 ? npos : 0;
-}
-
-// The left operand of the operator at i. False when the bracketing fails; `opened` is the
-// position of the "(" put in before the operand, npos when none went in.
-bool BracketLeft(std::string& t, std::size_t& i, std::size_t& opened) {
-    opened = npos;
-    if (i == 0)
-        return false;
-    std::size_t insertAt = 0;
-    for (std::size_t k = i; k-- > 0;) {
-        char c = t[k];
-        if (IsSignAt(t, k) && k + 1 < i)
-            continue;
-        if (IsBracketOperator(c)) {
-            insertAt = k + 1;
-            break;
-        }
-        if (StartsOperand(c)) {
-            if (k + 1 == i)
-                return true; // the operator is a sign
-            insertAt = k + 1;
-            break;
-        }
-        if (c == ')') {
-            if (k + 1 < i)
-                return true; // a group further left bounds the operand
-            insertAt = GroupOperandStart(t, k);
-            if (insertAt == npos)
-                return false;
-            break;
-        }
-    }
-    t.insert(insertAt, 1, '(');
-    ++i;
-    opened = insertAt;
-    return true;
-}
-
-// The end of the group that opens at m, with what follows it up to the next operator: the
-// position where ")" goes in, npos when the group is not closed.
-std::size_t GroupOperandEnd(const std::string& t, std::size_t m) {
-    long depth = 1;
-    std::size_t w = m + 1;
-    for (; w < t.size(); ++w) {
-        char d = t[w];
-        if (d == '(') {
-            ++depth;
-        } else if (d == ')') {
-            if (--depth < 0)
-                break;
-        } else if ((IsBracketOperator(d) || d == '}' || d == '{') && depth == 0) {
-            break;
-        }
-    }
-    return depth > 0 ? npos : w;
-}
-
-// The right operand of the operator at i, whose left operand was opened at `opened` or not
-// (npos). False when the bracketing fails.
-bool BracketRight(std::string& t, std::size_t& i, std::size_t opened) {
-    std::size_t closeAt = t.size();
-    for (std::size_t m = i + 1; m < t.size(); ++m) {
-        char c = t[m];
-        if (IsBracketOperator(c) || c == ')') {
-            if (m == i + 1)
-                return false;
-            closeAt = m;
-            break;
-        }
-        if (c == '(') {
-            closeAt = m;
-            if (m == i + 1 && opened != npos) {
-                closeAt = GroupOperandEnd(t, m);
-                if (closeAt == npos)
-                    return false;
-            }
-            break;
-        }
-        if (c == '}') {
-            closeAt = m;
-            break;
-        }
-    }
-    if (opened == npos)
-        return true;
-    if (closeAt < t.size() && t[closeAt] == ')' && opened > 0 && t[opened - 1] == '(') {
-        // The two operands already fill a pair of parentheses: (3*2) stays as it is.
-        t.erase(opened, 1);
-        --i;
-    } else {
-        t.insert(closeAt, 1, ')');
-        ++i;
-    }
-    return true;
-}
-
-bool BracketPass(std::string& t, bool multiplicative) {
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        char c = t[i];
-        bool ofPass = multiplicative ? (c == '*' || c == '/') : c == '-';
-        if (!ofPass)
-            continue;
-        std::size_t opened = npos;
-        if (!BracketLeft(t, i, opened) || !BracketRight(t, i, opened))
-            return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -297,46 +126,12 @@ bool NumberValue(double value, std::string& text) {
     return true;
 }
 
-// Each group, function argument, operand and IF branch is evaluated one level deeper than the
-// text that holds it. A formula deeper than this fails, so that no catalogue text, however long
-// or nested, can exhaust the stack; catalogue formulas stay within a few dozen levels.
-constexpr int kMaxEvaluationDepth = 512;
-
 bool Evaluate(std::string t, std::string& result, int depth, bool ifRest);
 
 // Operators at which the evaluator splits a text in two.
 bool IsSplitOperator(char c) {
-    return IsBracketOperator(c) || c == '&' || c == '|';
-}
-
-// A lower bound of the depth that evaluating the text reaches, found in one walk: a group, a
-// function's argument or a braced text is evaluated one level deeper than the text it stands
-// in, and each operator after an operand before it one level deeper again. A text beyond
-// kMaxEvaluationDepth is refused by this before any of its work is done.
-int EvaluationDepthAtLeast(const std::string& t) {
-    struct Level {
-        int depth;
-        int splits;
-    };
-    std::vector<Level> levels{{0, 0}};
-    int deepest = 0;
-    char previous = 0;
-    for (char c : t) {
-        if (c == '(' || c == '{') {
-            const Level& outer = levels.back();
-            levels.push_back({outer.depth + outer.splits + 1, 0});
-            deepest = std::max(deepest, levels.back().depth);
-        } else if ((c == ')' || c == '}') && levels.size() > 1) {
-            levels.pop_back();
-        } else if (IsSplitOperator(c) &&
-                   (IsDigit(previous) || previous == '.' || previous == ')')) {
-            Level& level = levels.back();
-            ++level.splits;
-            deepest = std::max(deepest, level.depth + level.splits - 1);
-        }
-        previous = c;
-    }
-    return deepest;
+    return c == '*' || c == '/' || c == '+' || c == '-' || c == '=' || c == '<' || c == '>' ||
+           c == '&' || c == '|';
 }
 
 // The value of an inner text, one level deeper.
@@ -741,20 +536,36 @@ bool FunIsPlainNumber(std::string_view text) {
     return digits > 0 && separators <= 1;
 }
 
+int EvaluationDepthAtLeast(const std::string& t) {
+    struct Level {
+        int depth;
+        int splits;
+    };
+    std::vector<Level> levels{{0, 0}};
+    int deepest = 0;
+    char previous = 0;
+    for (char c : t) {
+        if (c == '(' || c == '{') {
+            const Level& outer = levels.back();
+            levels.push_back({outer.depth + outer.splits + 1, 0});
+            deepest = std::max(deepest, levels.back().depth);
+        } else if ((c == ')' || c == '}') && levels.size() > 1) {
+            levels.pop_back();
+        } else if (IsSplitOperator(c) &&
+                   (IsDigit(previous) || previous == '.' || previous == ')')) {
+            Level& level = levels.back();
+            ++level.splits;
+            deepest = std::max(deepest, level.depth + level.splits - 1);
+        }
+        previous = c;
+    }
+    return deepest;
+}
+
 bool FunEvaluate(std::string text, std::string& result) {
     if (EvaluationDepthAtLeast(text) > kMaxEvaluationDepth)
         return false;
     return Evaluate(std::move(text), result, 0, false);
-}
-
-std::int16_t FunBracketPrecedence(std::string& text) {
-    // Bracketing nests chains of "*", "/" and "-"; a text that would evaluate far too deep is
-    // refused before its work, which grows with the number of operators times the length.
-    if (EvaluationDepthAtLeast(text) > 4 * kMaxEvaluationDepth)
-        return -1;
-    if (!BracketPass(text, true) || !BracketPass(text, false))
-        return -1;
-    return 0;
 }
 
 std::string FormulaNumberText(double value) {

@@ -1,7 +1,8 @@
 #pragma once
 // The price catalogue's formula language. A formula is evaluated by rewriting its text: the
 // variables [NAME] are replaced by their values (FunVarStore.h), a prepass puts parentheses
-// around the operands of "*", "/" and of the minus between two operands, and the evaluator
+// around the operands of "*", "/" and of the minus between two operands
+// (FunBracketPrecedence.h), and the evaluator
 // scans the text from the left, replacing each function or group by its value and splitting
 // the whole text at the first operator it meets. Numbers travel between the steps as number
 // texts written with "." and without a 0 before the point (.5, -.25).
@@ -60,12 +61,16 @@ bool FunNormaliseText(std::string& text);
 // "2-3", "1.2.3", "(4)", " 3" and "" are not.
 bool FunIsPlainNumber(std::string_view text);
 
-// The bracketing prepass. Pass 1 puts parentheses around the operands of "*" and "/", pass 2
-// around those of "-" between two operands. 0 on success, -1 when the text is malformed (an
-// operator of a pass in the first position, an operator or ")" right after one, a group
-// without its other parenthesis). An operand that a "(" or the "{" of an IF branch bounds on
-// the left is closed before the next operator: (2*3-4*5) becomes (((2*3)-(4*5))).
-std::int16_t FunBracketPrecedence(std::string& text);
+// Each group, function argument, operand and IF branch is evaluated one level deeper than the
+// text that holds it. A formula deeper than this fails, so that no catalogue text, however long
+// or nested, can exhaust the stack; catalogue formulas stay within a few dozen levels.
+inline constexpr int kMaxEvaluationDepth = 512;
+
+// A lower bound of the depth that evaluating the text reaches, found in one walk: a group, a
+// function's argument or a braced text is evaluated one level deeper than the text it stands
+// in, and each operator after an operand before it one level deeper again. A text beyond
+// kMaxEvaluationDepth is refused by this before any of its work is done.
+int EvaluationDepthAtLeast(const std::string& text);
 
 // Evaluates a prepared text into its value text. False when it fails; the messages of the
 // failure have been shown then (some failures have none).

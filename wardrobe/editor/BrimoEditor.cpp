@@ -159,16 +159,13 @@ void BrimoEditor::ShowCurrentState() {
         controls_.PartsList = std::move(rows);
         ++controls_.PartsListVersion;
     }
-    std::vector<PropertyRow> properties =
-        PropertyRowsOfCurObj().value_or(std::vector<PropertyRow>{});
-    if (properties != controls_.Properties) {
-        controls_.Properties = std::move(properties);
-        ++controls_.PropertiesVersion;
-    }
+    ShowProperties();
 }
 
 void BrimoEditor::ShowProperties() {
-    if (auto rows = PropertyRowsOfCurObj()) {
+    // Without a selected part the panel keeps the part it showed last.
+    auto rows = PropertyRowsOfCurObj();
+    if (rows && *rows != controls_.Properties) {
         controls_.Properties = std::move(*rows);
         ++controls_.PropertiesVersion;
     }

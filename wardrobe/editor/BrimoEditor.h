@@ -97,6 +97,7 @@ public:
     void DelLastNewObjectChilds();
     void DrawLastNewObject();
     void AlterLastNewObj(std::int16_t areaid);
+    // The properties of the part at CurObj; without one the panel keeps what it shows.
     void ShowProperties();
     void DeleteUserItem(std::int16_t DelChildsOnly, std::int16_t redrawfl);
     // Places CurObj at the wished point, or leaves it where it was: -1 placed, 0 refused.
@@ -136,8 +137,8 @@ private:
     void Highlight();
     void DrawHighlight();
     void FillPartsListGrid();
-    // The parts list and the properties of CurObj (none without a selection) as the design now
-    // stands; shown at the end of every event.
+    // The parts list and the properties of CurObj (those shown last without a selection) as the
+    // design now stands; shown at the end of every event.
     void ShowCurrentState();
     void ResizeScenes();
     void MoveScene(std::int32_t by);

@@ -12,7 +12,6 @@ using analysis::FormulaNumberText;
 using analysis::FormulaSingleText;
 using analysis::FormulaTextNumber;
 using analysis::FormulaValue;
-using analysis::FunBracketPrecedence;
 using analysis::FunEvaluateText;
 using analysis::FunIsPlainNumber;
 using analysis::FunNormaliseText;
@@ -247,54 +246,6 @@ TEST_F(FormulaLanguage, UnansweredQuestionFails) {
     FormulaValue value = FunEvaluateText("?\?(ΥΨΟΣ)");
     EXPECT_EQ(value.kind, Kind::Failed);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"[input ΥΨΟΣ / Ερώτηση / 0]", kAborted}));
-}
-
-TEST_F(FormulaLanguage, BracketingRewritesTheText) {
-    struct Bracketing {
-        std::string before;
-        std::string after; // "" when it fails
-    };
-    const Bracketing cases[] = {
-        {"2+3*4", "2+(3*4)"},
-        {"5-2-1", "((5-2)-1)"},
-        {"2*3-4*5", "((2*3)-(4*5))"},
-        {"SIN(30)*2", "(SIN(30)*2)"},
-        {"2*SIN(30)", "(2*SIN)(30)"},
-        {"2*(SIN(30))", "(2*(SIN(30)))"},
-        {"2*(-3)", "(2*(-3))"},
-        {"2+-3", "2+(-3)"},
-        {"(5+1)>(3*2)", "(5+1)>(3*2)"},
-        {"IF(2>3){10}ELSE(20)", "IF(2>3){10}ELSE(20)"},
-        {"(2*3-4*5)", "((2*3)-(4*5))"},
-        {"(3*2)", "(3*2)"},
-        {"(8-2/2-1)", "((8-(2/2))-1)"},
-        {"(10-2*3+1)", "((10-(2*3))+1)"},
-        {"(-1-2)", "(-1-2)"},
-        {"IF(0){1}5-2-1", "IF(0){1}((5-2)-1)"},
-        {"IF(1>0){-3}", "IF(1>0){-3}"},
-        {"ROUND(5*2+10)", "ROUND((5*2)+10)"},
-        {"ROUND(2.4)*2", "(ROUND(2.4)*2)"},
-        {"3+?\?(X)*2", "3+(?\?(X)*2)"},
-        {"MM2IN(100)*2", "(MM2IN(100)*2)"},
-        {"IF(1){2*3-1}", "IF(1){((2*3)-1)}"},
-        {"2*-3", ""},
-        {"-5+3", ""},
-        {"*2", ""},
-        {"2*)", ""},
-        {"2*(3", ""},
-        {"(2)3)*2", ""},
-    };
-    for (const Bracketing& c : cases) {
-        std::string text = c.before;
-        std::int16_t result = FunBracketPrecedence(text);
-        if (c.after.empty()) {
-            EXPECT_EQ(result, -1) << c.before;
-        } else {
-            EXPECT_EQ(result, 0) << c.before;
-            EXPECT_EQ(text, c.after) << c.before;
-        }
-    }
-    EXPECT_TRUE(ui.Record().empty());
 }
 
 TEST(FormulaNumberText, WritesWithPointAndNoLeadingZero) {

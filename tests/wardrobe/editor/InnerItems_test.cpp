@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/scene/Host3D.h"
@@ -310,15 +311,60 @@ TEST_F(PickedItems, ThePartsListAndPropertiesShowTheDesignAfterEveryEvent) {
                             [](const PartsListRow& row) { return row.name == "ΡΑΦΙ"; }));
     ASSERT_FALSE(editor_.Controls().Properties.empty());
     EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ");
-    editor_.KeyUp(EditorKeys::Esc, 0); // nothing selected: nothing shown
-    EXPECT_TRUE(editor_.Controls().Properties.empty());
+    editor_.KeyUp(EditorKeys::Esc, 0); // nothing selected: the shelf stays shown
+    ASSERT_FALSE(editor_.Controls().Properties.empty());
+    EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ");
     editor_.ToolbarClick(ToolbarKeys::InsertNew, true); // the pending shelf, then select mode
     EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ");
     EXPECT_EQ(editor_.Controls().PartsList, FillPartsList());
     editor_.KeyUp(EditorKeys::Esc, 0);
     EXPECT_TRUE(editor_.Controls().SelectItem);
-    EXPECT_TRUE(editor_.Controls().Properties.empty());
+    ASSERT_FALSE(editor_.Controls().Properties.empty());
+    EXPECT_EQ(editor_.Controls().Properties[0].value, "ΡΑΦΙ"); // the pending shelf, shown last
     EXPECT_EQ(editor_.Controls().PartsList, FillPartsList());
+}
+
+TEST_F(PickedItems, WithoutASelectionThePropertiesKeepThePartShownLast) {
+    const auto tube = [] {
+        for (std::int32_t p = 1; p <= Count(); ++p) {
+            if (Part(p).ObjType == T::Tube)
+                return p;
+        }
+        return 0;
+    };
+    const struct {
+        const char* way;
+        std::function<void()> unselect;
+    } ways[] = {
+        {"Esc", [this] { editor_.KeyUp(EditorKeys::Esc, 0); }},
+        {"Enter", [this] { editor_.KeyUp(EditorKeys::Enter, 0); }},
+        {"a click on empty space",
+         [this] {
+             host_.picked = 0;
+             editor_.ViewMouseDown(kLeftButton, 0, 100, 100);
+         }},
+        {"the selected part clicked again", [this] { Pick(EditorState().CurObj); }},
+        {"a call with no selection",
+         [this] {
+             EditorState().CurObj = 0;
+             editor_.ShowProperties();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Pick(1); // an end upright, then the tube
+        Pick(tube());
+        const std::vector<PropertyRow> shown = editor_.Controls().Properties;
+        const int version = editor_.Controls().PropertiesVersion;
+        ASSERT_EQ(shown.size(), 3U);
+        ASSERT_EQ(shown[0].value, ObjTypeName(T::Tube));
+        w.unselect();
+        EXPECT_EQ(EditorState().CurObj, 0);
+        EXPECT_EQ(editor_.Controls().Properties, shown);
+        EXPECT_EQ(editor_.Controls().PropertiesVersion, version);
+    }
+    Pick(3); // a part selected again shows its own
+    EXPECT_EQ(editor_.Controls().Properties[0].value, ObjTypeName(T::BottomPanel));
 }
 
 } // namespace

@@ -224,7 +224,8 @@ TEST_F(BrimoMainFrmTest, ThePartsListAndThePropertiesShowTheDesignAfterEveryActi
     QTest::mouseClick(view, Qt::LeftButton, {}, to); // dropped there
     QTest::keyClick(view, Qt::Key_Escape);           // the next one discarded: select mode
     EXPECT_TRUE(listsShelf());
-    EXPECT_EQ(properties->MaxRows(), 0); // nothing selected
+    ASSERT_EQ(properties->MaxRows(), 4); // nothing selected: the pending shelf, shown last
+    EXPECT_EQ(properties->GetText(2, 1), "ΡΑΦΙ");
 
     const BRMOBJ& placed = DesignObjects().Item(shelf);
     QTest::mouseClick(view, Qt::LeftButton, {},
@@ -235,8 +236,9 @@ TEST_F(BrimoMainFrmTest, ThePartsListAndThePropertiesShowTheDesignAfterEveryActi
     EXPECT_TRUE(listsShelf()); // the picked shelf stays listed
     ASSERT_EQ(properties->MaxRows(), 4);
     EXPECT_EQ(properties->GetText(2, 1), "ΡΑΦΙ");
-    QTest::keyClick(view, Qt::Key_Escape); // nothing selected: no properties
-    EXPECT_EQ(properties->MaxRows(), 0);
+    QTest::keyClick(view, Qt::Key_Escape); // nothing selected: the shelf stays shown
+    ASSERT_EQ(properties->MaxRows(), 4);
+    EXPECT_EQ(properties->GetText(2, 1), "ΡΑΦΙ");
     EXPECT_TRUE(listsShelf());
 }
 
