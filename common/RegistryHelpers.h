@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/registry/Registry.h"
+
 namespace morvi {
 
 // The system's key below HKEY_CLASSES_ROOT, ending in a backslash, and its subkeys that more
@@ -12,9 +14,6 @@ namespace morvi {
 inline constexpr std::string_view kSystemKey = "Software\\Quellmar\\Morvi7\\";
 inline constexpr const char* kDirectoriesKey = "Software\\Quellmar\\Morvi7\\Directories";
 inline constexpr const char* kPreferencesKey = "Software\\Quellmar\\Morvi7\\Preferences";
-
-// A readable value holds at most this many characters.
-inline constexpr std::size_t kRegTextCapacity = 499;
 
 // The text value valueName under HKEY_CLASSES_ROOT\subKey, cut at its first NUL. A missing key
 // or value, or a value longer than 499 characters, gives defaultText. The key is closed again.

@@ -52,10 +52,6 @@ bool InstallSection(morvi::InfFile& script, const SetupState& state, InstallServ
 InstallResult InstallWithScript(morvi::InfFile& script, const SetupState& state,
                                 InstallServices& services) {
     InstallResult result;
-    if (state.targetFolder.empty()) {
-        result.failure = "Η τιμή Main του μητρώου δεν ορίζει φάκελο εγκατάστασης.";
-        return result;
-    }
     if (!UserStarts())
         return result;
     if (!CheckDiskAndDisplay(state.targetFolder, services.probes)) {
@@ -83,12 +79,12 @@ InstallResult RunInstall(const std::string& sourceFolder, InstallServices& servi
     morvi::SetupFailure failure;
     std::optional<morvi::InfFile> script =
         morvi::InfFile::Open(std::filesystem::path(state.sourceFolder) / kScriptName, failure);
-    if (script) {
-        state.targetFolder = ReadTargetFolder();
+    if (!script) {
+        result.failure = morvi::DescribeFailure(failure);
+    } else if (std::optional<std::string> target = ReadTargetFolder(result.failure)) {
+        state.targetFolder = *target;
         state.groupName = kGroupName;
         result = InstallWithScript(*script, state, services);
-    } else {
-        result.failure = morvi::DescribeFailure(failure);
     }
     if (!result.done) {
         std::string text = "Η εγκατάσταση διακόπηκε";

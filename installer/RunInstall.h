@@ -2,7 +2,8 @@
 // The whole installation, as the installer's window runs it once it is shown:
 //  1. the script "TimMorvi.inf" of the installer's own folder is read (a missing, damaged or
 //     foreign script ends here);
-//  2. the target folder comes from the registry (ReadTargetFolder), the group is "Quellmar";
+//  2. the target folder comes from the registry (ReadTargetFolder; a value Main that names no
+//     folder the host would look in ends here, with the reason), the group is "Quellmar";
 //  3. the user confirms ("Πιέστε Ok για να ξεκινήσει η εγκατάσταση", OK / Cancel);
 //  4. CheckDiskAndDisplay, else the box "Μη αρκετός χώρος στο δίσκο ή λάθος υλικό";
 //  5. directory ids 65602 (target) and 65603 (group); the section "CustomInstall" is read and

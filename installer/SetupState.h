@@ -1,5 +1,6 @@
 #pragma once
 // What the installer keeps while it runs.
+#include <optional>
 #include <string>
 
 namespace installer {
@@ -21,9 +22,12 @@ inline constexpr const char* kGroupName = "Quellmar";
 inline constexpr const char* kDefaultTargetFolder = "C:\\Program Files\\Quellmar\\Morvi7";
 
 // The host's main folder from the value Main of the key Directories under
-// HKEY_CLASSES_ROOT\Software\Quellmar\Morvi7, as written (no backslash added);
-// kDefaultTargetFolder when the key or the value is missing or the value is longer than 259
-// characters.
-std::string ReadTargetFolder();
+// HKEY_CLASSES_ROOT\Software\Quellmar\Morvi7, as written (no backslash added), whatever its
+// length up to what the host reads (kRegTextCapacity characters); kDefaultTargetFolder when the
+// key or the value is missing, where the host looks then too. Nothing, with the reason in
+// Greek, when the value names no folder the host would look in (an empty value, or one longer
+// than the host reads, which the host passes over for its default folder) or one the file
+// system cannot hold (a name in it longer than the file system allows).
+std::optional<std::string> ReadTargetFolder(std::string& failure);
 
 } // namespace installer

@@ -50,11 +50,15 @@ void RegCloseKey(RegKey key);
 
 enum class RegRead { Ok, Missing, TooLong };
 
+// The most characters a text value is read into, as the system's programs read their settings:
+// a longer value is one they cannot use.
+inline constexpr std::size_t kRegTextCapacity = 499;
+
 // Reads a text value into at most `capacity` characters. The text is cut at its first NUL.
 // A value longer than the capacity answers TooLong; Missing covers a missing value, a value
 // that is not text and an unknown handle. Whenever the answer is not Ok, value is empty.
 RegRead RegQueryString(RegKey key, std::string_view name, std::string& value,
-                       std::size_t capacity = 499);
+                       std::size_t capacity = kRegTextCapacity);
 // Sets a text value (REG_SZ), replacing a value of that name of any type.
 bool RegSetString(RegKey key, std::string_view name, std::string_view value);
 

@@ -32,90 +32,125 @@ std::optional<std::string> LineKey(std::string_view line) {
     return IniEntryKey(trimmed);
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
+// One line of the file: its text and the line end it had ("\r\n", "\n", or "" for a last line
+// without one), so that every line the change does not touch is written back byte for byte.
+struct IniLine {
+    std::string text;
+    std::string end;
+};
+
+std::vector<IniLine> SplitLines(std::string_view text) {
+    std::vector<IniLine> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) {
+            lines.push_back({std::string(text), ""});
+            break;
+        }
+        const std::size_t cut = newline > 0 && text[newline - 1] == '\r' ? newline - 1 : newline;
+        lines.push_back(
+            {std::string(text.substr(0, cut)), std::string(text.substr(cut, newline + 1 - cut))});
+        text.remove_prefix(newline + 1);
     }
     return lines;
 }
 
+// The line end of lines the change adds: that of the file's first line, "\n" when it has none.
+std::string NewLineEnd(const std::vector<IniLine>& lines) {
+    return lines.empty() || lines.front().end.empty() ? "\n" : lines.front().end;
+}
+
+using LineRange = std::pair<std::size_t, std::size_t>;
+
 class IniLines {
 public:
     explicit IniLines(std::string_view text)
-        : lines_(SplitLines(text)),
-          lineEnd_(text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n") {}
+        : lines_(SplitLines(text)), lineEnd_(NewLineEnd(lines_)) {}
 
     // The lines [first, last) of the section's entries; nothing when the section is missing.
-    std::optional<std::pair<std::size_t, std::size_t>> Section(std::string_view name) const {
+    std::optional<LineRange> Section(std::string_view name) const {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            std::optional<std::string> header = HeaderName(lines_[i]);
+            std::optional<std::string> header = HeaderName(lines_[i].text);
             if (!header || !EqualsNoCase(*header, name))
                 continue;
             std::size_t end = i + 1;
-            while (end < lines_.size() && !HeaderName(lines_[end]))
+            while (end < lines_.size() && !HeaderName(lines_[end].text))
                 ++end;
-            return std::make_pair(i + 1, end);
+            return LineRange(i + 1, end);
         }
         return std::nullopt;
     }
 
-    std::optional<std::size_t> Find(std::pair<std::size_t, std::size_t> range,
-                                    std::string_view key) const {
+    // Whether line i is an entry of one of the keys ("" names no key).
+    bool HoldsKey(std::size_t i, std::string_view key, std::string_view other = {}) const {
+        std::optional<std::string> lineKey = LineKey(lines_[i].text);
+        return lineKey && ((!key.empty() && EqualsNoCase(*lineKey, key)) ||
+                           (!other.empty() && EqualsNoCase(*lineKey, other)));
+    }
+
+    std::optional<std::size_t> Find(LineRange range, std::string_view key) const {
         for (std::size_t i = range.first; i < range.second; ++i) {
-            std::optional<std::string> lineKey = LineKey(lines_[i]);
-            if (lineKey && EqualsNoCase(*lineKey, key))
+            if (HoldsKey(i, key))
                 return i;
         }
         return std::nullopt;
     }
 
-    void Remove(std::pair<std::size_t, std::size_t> range, std::string_view key) {
+    // Removes every line of either key in the range but the one kept (none when nothing is).
+    void Remove(LineRange range, std::string_view key, std::string_view other = {},
+                std::optional<std::size_t> kept = std::nullopt) {
         for (std::size_t i = range.second; i > range.first; --i) {
-            std::optional<std::string> lineKey = LineKey(lines_[i - 1]);
-            if (lineKey && EqualsNoCase(*lineKey, key))
+            if (i - 1 != kept && HoldsKey(i - 1, key, other))
                 lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i - 1));
         }
     }
 
+    // The entry stands once in the section: on the first line of the old key, else on the
+    // first line of its own key, else added at the section's end; every other line of either
+    // key in the section goes, so that making the change again changes nothing.
     void Set(std::string_view section, std::string_view oldKey, const std::string& entry) {
-        std::optional<std::pair<std::size_t, std::size_t>> range = Section(section);
+        std::optional<LineRange> range = Section(section);
         if (!range) {
-            if (!lines_.empty() && !TrimBlanks(lines_.back()).empty())
-                lines_.emplace_back();
-            lines_.push_back("[" + std::string(section) + "]");
-            lines_.push_back(entry);
+            if (!lines_.empty() && !TrimBlanks(lines_.back().text).empty())
+                Insert(lines_.size(), "");
+            Insert(lines_.size(), "[" + std::string(section) + "]");
+            Insert(lines_.size(), entry);
             return;
         }
+        const std::string newKey = IniEntryKey(entry);
         std::optional<std::size_t> at;
         if (!oldKey.empty())
             at = Find(*range, oldKey);
         if (!at)
-            at = Find(*range, IniEntryKey(entry));
+            at = Find(*range, newKey);
         if (at) {
-            lines_[*at] = entry;
+            lines_[*at].text = entry;
+            Remove(*range, oldKey, newKey, at);
             return;
         }
         std::size_t end = range->second;
-        while (end > range->first && TrimBlanks(lines_[end - 1]).empty())
+        while (end > range->first && TrimBlanks(lines_[end - 1].text).empty())
             --end;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), entry);
+        Insert(end, entry);
     }
 
     std::string Text() const {
         std::string text;
-        for (const std::string& line : lines_)
-            text += line + lineEnd_;
+        for (const IniLine& line : lines_)
+            text += line.text + line.end;
         return text;
     }
 
 private:
-    std::vector<std::string> lines_;
+    // A new line before line i; a last line without a line end gets one when the new line
+    // comes after it.
+    void Insert(std::size_t i, std::string text) {
+        if (i > 0 && lines_[i - 1].end.empty())
+            lines_[i - 1].end = lineEnd_;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(i), {std::move(text), lineEnd_});
+    }
+
+    std::vector<IniLine> lines_;
     std::string lineEnd_;
 };
 
@@ -140,7 +175,7 @@ std::string UpdateIniText(std::string_view text, std::string_view section,
             (equals == std::string_view::npos ? "" : TrimBlanks(newEntry.substr(equals + 1)));
         lines.Set(section, oldKey, entry);
     } else if (!oldKey.empty()) {
-        if (std::optional<std::pair<std::size_t, std::size_t>> range = lines.Section(section))
+        if (std::optional<LineRange> range = lines.Section(section))
             lines.Remove(*range, oldKey);
     }
     return lines.Text();

@@ -4,8 +4,10 @@
 //     [Setup]
 //     Group=Quellmar
 //
-// Section names and keys compare without regard to letter case. Every other line (comments,
-// blank lines, other sections) stays as it was, and so do the file's line ends.
+// Section names and keys compare without regard to letter case. Every line the change does not
+// touch (comments, blank lines, other entries and sections) stays as it was, byte for byte,
+// with its own line end and in whatever code page it is written; lines the change adds take the
+// line end of the file's first line.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,9 +21,11 @@ std::string IniEntryKey(std::string_view entry);
 bool IsIniEntryKey(std::string_view key);
 
 // The ini text after one change in a section:
-// - a new entry "key=value" replaces the line of the old entry's key when that is there, else
-//   the line of its own key, else it is added at the end of the section (the section is added
-//   at the end of the text when missing);
+// - a new entry "key=value" takes the first line of the old entry's key when that is there,
+//   else the first line of its own key, else it is added at the end of the section (the
+//   section is added at the end of the text when missing); every other line of the old key or
+//   of the new key in the section goes, so that the entry stands once and making the same
+//   change again changes nothing;
 // - an old entry ("key" or "key=value", only the key counts) without a new entry removes every
 //   line of that key in the section.
 std::string UpdateIniText(std::string_view text, std::string_view section,

@@ -86,3 +86,30 @@ TEST(DemoInstall, TheDemoScriptInstallsTheDemoIntoAnEmptyFolder) {
     const std::string settings = TestRegistry::ReadFile(registry);
     EXPECT_NE(settings.find("\"ZORCatName\"=\"ZOR 7.3*\""), std::string::npos) << settings;
 }
+
+TEST(DemoInstall, AMainLongerThanTheHostReadsStopsWithItsReasonAndCopiesNothing) {
+    TempDir dir;
+    const fs::path host = dir / "Morvi7";
+    std::string main = host.string();
+    while (main.size() <= 500)
+        main += "/" + std::string(100, 'm');
+    const fs::path registry = dir / "registry.reg";
+    {
+        std::ofstream(registry) << "Windows Registry Editor Version 5.00\n\n"
+                                   "[HKEY_CLASSES_ROOT\\Software\\Quellmar\\Morvi7\\Directories]\n"
+                                   "\"Main\"=\""
+                                << main
+                                << "\"\n\n"
+                                   "[HKEY_LOCAL_MACHINE\\Software\\Quellmar\\Morvi7\\Drives]\n"
+                                   "\"C\"=\""
+                                << (dir / "c").string() << "\"\n";
+    }
+
+    const ProgramRun run = RunYelsetup(registry, {"--no-window", "--answer", "Ok"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("[Τέλος] Η εγκατάσταση διακόπηκε\nΗ τιμή Main του μητρώου"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(host));
+    EXPECT_FALSE(fs::exists(dir / "c")); // the default folder
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Probes and a program starter of the installer's tests: the disk and display answer what the
-// test sets, and programs are only recorded.
+// test sets, and programs are only recorded. Beside them, long target folders.
 #include "installer/ProgramStarter.h"
 #include "installer/RunInstall.h"
 #include "installer/SystemProbes.h"
@@ -33,3 +33,16 @@ public:
 
     std::vector<std::string> started;
 };
+
+// A folder "D:\φφ…\φφ…" of the given number of characters, in parts of at most 100 Greek
+// letters (two bytes each), so that no part is longer than a local file name may be.
+inline std::string LongFolder(std::size_t length) {
+    std::string folder = "D:";
+    for (std::size_t count = 2; count < length;) {
+        folder += "\\";
+        ++count;
+        for (std::size_t i = 0; i < 100 && count < length; ++i, ++count)
+            folder += "φ";
+    }
+    return folder;
+}

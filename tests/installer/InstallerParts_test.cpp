@@ -1,6 +1,9 @@
 #include "installer/GradientBackground.h"
 #include "installer/InstallQueueCallback.h"
 #include "installer/SetupArguments.h"
+#include "installer/SetupState.h"
+#include "tests/installer/InstallerFakes.h"
+#include "tests/support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +55,43 @@ TEST(SetupArguments, ReadsTheWindowlessModeAndItsAnswers) {
         EXPECT_FALSE(installer::ParseSetupArguments(arguments, error).has_value());
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ReadTargetFolder, TakesMainAsWrittenOrStopsWhereTheHostWouldNotLook) {
+    constexpr const char* kDirectories = "Software\\Quellmar\\Morvi7\\Directories";
+    struct Case {
+        std::optional<std::string> main; // nothing: no Directories key at all
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {std::nullopt, installer::kDefaultTargetFolder},
+        {"D:\\Morvi\\", "D:\\Morvi\\"},
+        {"d:\\Other", "d:\\Other"},
+        // past the 260 bytes of the original program, within what the host reads
+        {LongFolder(332), LongFolder(332)},
+        {LongFolder(499), LongFolder(499)},
+        // what the host does not read, it passes over for its default folder
+        {LongFolder(500), std::nullopt},
+        {"", std::nullopt},
+        // a name longer than the file system allows
+        {"/" + std::string(256, 'a'), std::nullopt},
+        {"/" + std::string(255, 'a'), "/" + std::string(255, 'a')},
+    };
+    for (const Case& c : cases) {
+        TestRegistry registry;
+        if (c.main)
+            TestRegistry::Set(kDirectories, "Main", *c.main);
+        std::string failure;
+        EXPECT_EQ(installer::ReadTargetFolder(failure), c.folder) << c.main.value_or("<no key>");
+        EXPECT_EQ(failure.find("Main") != std::string::npos, !c.folder) << failure;
+    }
+
+    // A key without a text value Main is a key without Main.
+    TestRegistry registry;
+    morvi::RegKey key = 0;
+    morvi::RegCreateKey(morvi::RegHive::ClassesRoot, kDirectories, key);
+    morvi::RegSetDword(key, "Main", 1);
+    morvi::RegCloseKey(key);
+    std::string failure;
+    EXPECT_EQ(installer::ReadTargetFolder(failure), installer::kDefaultTargetFolder);
 }

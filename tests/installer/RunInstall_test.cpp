@@ -161,6 +161,9 @@ TEST_F(RunInstallTest, InstallsIntoTheFolderThatMainNamesAsWritten) {
         // the same library for the registry, whose names ignore letter case
         {"d:\\Other", driveD.Path() / "Other",
          "d:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao350.dll", 2},
+        // longer than the original program's 260 bytes, where the host finds it
+        {LongFolder(332), morvi::ToLocalPath(LongFolder(332)),
+         "D:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao350.dll", 3},
     };
     for (const Case& c : cases) {
         RegDeleteKey(RegHive::ClassesRoot, "Software\\Quellmar\\Morvi7\\Directories");
@@ -312,11 +315,18 @@ TEST_F(RunInstallTest, ADiskWithoutItsTagFileIsLookedForByItsFile) {
     EXPECT_TRUE(fs::exists(Installed("tool.dll")));
 }
 
-TEST_F(RunInstallTest, AnEmptyMainNamesNoFolderToInstallInto) {
-    TestRegistry::Set("Software\\Quellmar\\Morvi7\\Directories", "Main", "");
-    const InstallResult result = Run();
-    EXPECT_FALSE(result.done);
-    ASSERT_EQ(ui_.Record().size(), 1u);
-    EXPECT_EQ(ui_.Record()[0].text, std::string(kStopped) + "\n" + result.failure);
-    EXPECT_NE(result.failure.find("Main"), std::string::npos);
+TEST_F(RunInstallTest, AMainThatNamesNoFolderTheHostReadsStopsBeforeAnything) {
+    for (const std::string& main : {std::string(), LongFolder(500)}) {
+        ui_.Clear();
+        TestRegistry::Set("Software\\Quellmar\\Morvi7\\Directories", "Main", main);
+        const InstallResult result = Run();
+        EXPECT_FALSE(result.done);
+        ASSERT_EQ(ui_.Record().size(), 1u);
+        EXPECT_EQ(ui_.Record()[0].title, "Τέλος");
+        EXPECT_EQ(ui_.Record()[0].text, std::string(kStopped) + "\n" + result.failure);
+        EXPECT_NE(result.failure.find("Main"), std::string::npos);
+        EXPECT_TRUE(NothingInstalled());
+        EXPECT_TRUE(probes_.asked.empty());
+        EXPECT_EQ(TestRegistry::Get("Software\\Quellmar\\Morvi7\\Directories", "Main"), main);
+    }
 }

@@ -46,6 +46,38 @@ TEST(IniFile, UpdatesOneSectionAndLeavesTheRest) {
     EXPECT_EQ(UpdateIniText("[A]\r\nk=1\r\n", "A", "", "j=2"), "[A]\r\nk=1\r\nj=2\r\n");
 }
 
+TEST(IniFile, MakingAChangeTwiceLeavesTheTextAsMakingItOnce) {
+    struct Case {
+        const char* why;
+        std::string text;
+        const char* section;
+        const char* oldEntry;
+        const char* newEntry;
+        std::string once;
+    };
+    const Case cases[] = {
+        {"every line of the old key becomes the one new line, in its section only",
+         "[Setup]\r\nOld=1\r\n; note\r\nold = 2\r\n[More]\r\nOld=3\r\n", "Setup", "Old", "New=x",
+         "[Setup]\r\nNew=x\r\n; note\r\n[More]\r\nOld=3\r\n"},
+        {"a line of the new key beside the old key's goes too", "[Setup]\nNew=a\nOld=1\nK=2\n",
+         "Setup", "Old", "New=x", "[Setup]\nNew=x\nK=2\n"},
+        {"the new key held twice stands once", "[S]\nk=1\nj=0\nK=2\n", "S", "", "k=v",
+         "[S]\nk=v\nj=0\n"},
+        {"a removal takes every line of the key", "[S]\nk=1\nj=0\nk=2", "S", "k", "", "[S]\nj=0\n"},
+        // untouched lines keep their own line ends and bytes (a CP1253 comment), a last line
+        // without a line end gets one only when a line comes after it
+        {"an added line", "; \xe1\xe2\xe3\r\n[S]\nA=1\r\n[T]\nB=2", "T", "", "C=3",
+         "; \xe1\xe2\xe3\r\n[S]\nA=1\r\n[T]\nB=2\r\nC=3\r\n"},
+        {"a replaced line", "[S]\r\nA=1\n; \xe1\nB=2", "s", "", "b=3", "[S]\r\nA=1\n; \xe1\nb=3"},
+        {"nothing to remove", "[S]\nA=1\r\n; \xe1", "S", "B", "", "[S]\nA=1\r\n; \xe1"},
+    };
+    for (const Case& c : cases) {
+        const std::string once = UpdateIniText(c.text, c.section, c.oldEntry, c.newEntry);
+        EXPECT_EQ(once, c.once) << c.why;
+        EXPECT_EQ(UpdateIniText(once, c.section, c.oldEntry, c.newEntry), once) << c.why;
+    }
+}
+
 TEST(IniFile, WritesTheFileWholeOrNotAtAll) {
     TempDir dir;
     std::string error;
