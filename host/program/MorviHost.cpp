@@ -12,6 +12,8 @@
 #include "platform/ui/qt/QtUi.h"
 
 #include <QApplication>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,15 @@ struct Arguments {
     std::string script;
 };
 
+// A solution's number: a whole number from 1 up, written as nothing else.
+std::optional<std::int32_t> SolutionNumber(const std::string& text) {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1)
+        return std::nullopt;
+    return number;
+}
+
 bool Parse(int argc, char** argv, Arguments& arguments) {
     arguments.settings.plugInFolder = MORVI_PLUGIN_DIR;
     for (int i = 1; i < argc; ++i) {
@@ -41,9 +52,15 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             arguments.settings.plugInFolder = std::filesystem::absolute(argv[++i]).string();
         else if (argument == "--solution" && valued)
             arguments.settings.solutionDb = std::filesystem::absolute(argv[++i]).string();
-        else if (argument == "--number" && valued)
-            arguments.settings.solutionNo = std::atoi(argv[++i]);
-        else if (arguments.settings.mainFolder.empty() && argument.rfind("--", 0) != 0)
+        else if (argument == "--number" && valued) {
+            const std::optional<std::int32_t> number = SolutionNumber(argv[++i]);
+            if (!number) {
+                std::cerr << "morvi-host: ο αριθμός λύσης «" << argv[i]
+                          << "» δεν είναι ακέραιος από 1 και πάνω\n";
+                return false;
+            }
+            arguments.settings.solutionNo = *number;
+        } else if (arguments.settings.mainFolder.empty() && argument.rfind("--", 0) != 0)
             arguments.settings.mainFolder = std::filesystem::absolute(argument).string();
         else
             return false;

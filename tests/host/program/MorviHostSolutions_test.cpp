@@ -69,4 +69,19 @@ TEST_F(MorviHostSolutions, EachSolutionListsReloadsAndAnalysesItsOwnObjects) {
     }
 }
 
+// A number that names no solution is refused before anything opens: it never becomes another
+// solution (such as 0) whose objects would be saved beside the others.
+TEST_F(MorviHostSolutions, ANumberThatNamesNoSolutionIsRefused) {
+    const std::string before = ReadFile(Solution());
+    for (const char* number : {"abc", "0", "-1", "2x", "99999999999"}) {
+        SCOPED_TRACE(number);
+        const HostRun run = RunScript(kNarrowWardrobe, std::string("--number ") + number);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("ο αριθμός λύσης «" + std::string(number) + "»"),
+                  std::string::npos)
+            << run.output;
+    }
+    EXPECT_EQ(ReadFile(Solution()), before);
+}
+
 } // namespace
