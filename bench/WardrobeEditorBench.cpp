@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     morvi::InitScene(1);
     if (!morvi::SceneOpen(morvi::kViewScene)) {
-        std::printf("WardrobeEditorBench: %s\n", morvi::SceneFault().c_str());
-        return 0;
+        std::fprintf(stderr, "WardrobeEditorBench: %s\n", morvi::SceneFault().c_str());
+        return 1;
     }
     morvi::ResetScenes();
     benchmark::Initialize(&argc, argv);

@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     OpenScenes();
     if (!morvi::SceneOpen(morvi::kViewScene)) {
-        std::printf("WardrobeNodesBench: %s\n", morvi::SceneFault().c_str());
-        return 0;
+        std::fprintf(stderr, "WardrobeNodesBench: %s\n", morvi::SceneFault().c_str());
+        return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
