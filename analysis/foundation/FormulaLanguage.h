@@ -2,10 +2,10 @@
 // The price catalogue's formula language. A formula is evaluated by rewriting its text: the
 // variables [NAME] are replaced by their values (FunVarStore.h), a prepass puts parentheses
 // around the operands of "*", "/" and of the minus between two operands
-// (FunBracketPrecedence.h), and the evaluator
-// scans the text from the left, replacing each function or group by its value and splitting
-// the whole text at the first operator it meets. Numbers travel between the steps as number
-// texts written with "." and without a 0 before the point (.5, -.25).
+// (FunBracketPrecedence.h), and the evaluator scans the text from the left, replacing each
+// function or group by its value and splitting the whole text at the first operator it meets.
+// Numbers travel between the steps as number texts written with "." and without a 0 before the
+// point (.5, -.25).
 //
 // Elements after preparation (upper case, no blanks): numbers; ( ); SIN( COS( TAN( (degrees,
 // with pi taken as 3.14); INT( ROUND( EINT(; the unit functions MM2IN( CM2IN( IN2MM( (they
