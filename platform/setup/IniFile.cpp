@@ -62,6 +62,15 @@ std::string NewLineEnd(const std::vector<IniLine>& lines) {
 
 using LineRange = std::pair<std::size_t, std::size_t>;
 
+// The key an entry names; nothing for no entry (an empty text). "=1" names the empty key.
+using IniKey = std::optional<std::string>;
+
+IniKey EntryKey(std::string_view entry) {
+    if (TrimBlanks(entry).empty())
+        return std::nullopt;
+    return IniEntryKey(entry);
+}
+
 class IniLines {
 public:
     explicit IniLines(std::string_view text)
@@ -81,14 +90,14 @@ public:
         return std::nullopt;
     }
 
-    // Whether line i is an entry of one of the keys ("" names no key).
-    bool HoldsKey(std::size_t i, std::string_view key, std::string_view other = {}) const {
+    // Whether line i is an entry of one of the keys; the empty key is a key like any other.
+    bool HoldsKey(std::size_t i, const IniKey& key, const IniKey& other = std::nullopt) const {
         std::optional<std::string> lineKey = LineKey(lines_[i].text);
-        return lineKey && ((!key.empty() && EqualsNoCase(*lineKey, key)) ||
-                           (!other.empty() && EqualsNoCase(*lineKey, other)));
+        return lineKey &&
+               ((key && EqualsNoCase(*lineKey, *key)) || (other && EqualsNoCase(*lineKey, *other)));
     }
 
-    std::optional<std::size_t> Find(LineRange range, std::string_view key) const {
+    std::optional<std::size_t> Find(LineRange range, const IniKey& key) const {
         for (std::size_t i = range.first; i < range.second; ++i) {
             if (HoldsKey(i, key))
                 return i;
@@ -97,7 +106,7 @@ public:
     }
 
     // Removes every line of either key in the range but the one kept (none when nothing is).
-    void Remove(LineRange range, std::string_view key, std::string_view other = {},
+    void Remove(LineRange range, const IniKey& key, const IniKey& other = std::nullopt,
                 std::optional<std::size_t> kept = std::nullopt) {
         for (std::size_t i = range.second; i > range.first; --i) {
             if (i - 1 != kept && HoldsKey(i - 1, key, other))
@@ -108,7 +117,7 @@ public:
     // The entry stands once in the section: on the first line of the old key, else on the
     // first line of its own key, else added at the section's end; every other line of either
     // key in the section goes, so that making the change again changes nothing.
-    void Set(std::string_view section, std::string_view oldKey, const std::string& entry) {
+    void Set(std::string_view section, const IniKey& oldKey, const std::string& entry) {
         std::optional<LineRange> range = Section(section);
         if (!range) {
             if (!lines_.empty() && !TrimBlanks(lines_.back().text).empty())
@@ -117,9 +126,9 @@ public:
             Insert(lines_.size(), entry);
             return;
         }
-        const std::string newKey = IniEntryKey(entry);
+        const IniKey newKey = IniEntryKey(entry);
         std::optional<std::size_t> at;
-        if (!oldKey.empty())
+        if (oldKey)
             at = Find(*range, oldKey);
         if (!at)
             at = Find(*range, newKey);
@@ -167,14 +176,14 @@ bool IsIniEntryKey(std::string_view key) {
 std::string UpdateIniText(std::string_view text, std::string_view section,
                           std::string_view oldEntry, std::string_view newEntry) {
     IniLines lines(text);
-    const std::string oldKey = IniEntryKey(oldEntry);
+    const IniKey oldKey = EntryKey(oldEntry);
     if (!newEntry.empty()) {
         const std::size_t equals = newEntry.find('=');
         const std::string entry =
             IniEntryKey(newEntry) + "=" +
             (equals == std::string_view::npos ? "" : TrimBlanks(newEntry.substr(equals + 1)));
         lines.Set(section, oldKey, entry);
-    } else if (!oldKey.empty()) {
+    } else if (oldKey) {
         if (std::optional<LineRange> range = lines.Section(section))
             lines.Remove(*range, oldKey);
     }

@@ -4,7 +4,8 @@
 //     [Setup]
 //     Group=Quellmar
 //
-// Section names and keys compare without regard to letter case. Every line the change does not
+// Section names and keys compare without regard to letter case; the empty key (a line "=1") is a
+// key like any other. Every line the change does not
 // touch (comments, blank lines, other entries and sections) stays as it was, byte for byte,
 // with its own line end and in whatever code page it is written; lines the change adds take the
 // line end of the file's first line.
@@ -27,7 +28,8 @@ bool IsIniEntryKey(std::string_view key);
 //   of the new key in the section goes, so that the entry stands once and making the same
 //   change again changes nothing;
 // - an old entry ("key" or "key=value", only the key counts) without a new entry removes every
-//   line of that key in the section.
+//   line of that key in the section;
+// - an empty text is no entry, while "=" or "=value" is an entry of the empty key.
 std::string UpdateIniText(std::string_view text, std::string_view section,
                           std::string_view oldEntry, std::string_view newEntry);
 

@@ -70,6 +70,12 @@ TEST(IniFile, MakingAChangeTwiceLeavesTheTextAsMakingItOnce) {
          "; \xe1\xe2\xe3\r\n[S]\nA=1\r\n[T]\nB=2\r\nC=3\r\n"},
         {"a replaced line", "[S]\r\nA=1\n; \xe1\nB=2", "s", "", "b=3", "[S]\r\nA=1\n; \xe1\nb=3"},
         {"nothing to remove", "[S]\nA=1\r\n; \xe1", "S", "B", "", "[S]\nA=1\r\n; \xe1"},
+        // the empty key ("=1") is a key like any other, new in a missing section, old or removed
+        {"an entry of the empty key", "[S]\nA=1\n", "T", "", "=1, files",
+         "[S]\nA=1\n\n[T]\n=1, files\n"},
+        {"an old entry of the empty key", "[S]\n=1\nA=2\n = 3\n", "S", "=", "B=4",
+         "[S]\nB=4\nA=2\n"},
+        {"a removal of the empty key", "[S]\n=1\nA=2\n = 3\n", "s", "=x", "", "[S]\nA=2\n"},
     };
     for (const Case& c : cases) {
         const std::string once = UpdateIniText(c.text, c.section, c.oldEntry, c.newEntry);
