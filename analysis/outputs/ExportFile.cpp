@@ -1,6 +1,7 @@
 #include "analysis/outputs/ExportFile.h"
 
 #include "platform/files/WholeFile.h"
+#include "platform/files/WriteProtection.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/CodePage.h"
@@ -9,6 +10,8 @@
 namespace analysis {
 
 using morvi::DoubleTextDot;
+using morvi::IsWriteProtected;
+using morvi::kWriteProtectedReason;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
@@ -65,6 +68,10 @@ std::string Cp1253Lines(const std::vector<std::string>& lines) {
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, bool append,
                     std::string& error) {
+    if (IsWriteProtected(file)) {
+        error = kWriteProtectedReason;
+        return false;
+    }
     std::string contents;
     std::error_code missing;
     if (append && std::filesystem::exists(file, missing) && !ReadFileWhole(file, contents, error))

@@ -154,6 +154,29 @@ TEST_F(OrderItemExportTest, AFailedWriteIsOneMessageAndLeavesTheEarlierFile) {
     EXPECT_EQ(Ui().Record()[1].icon, MsgIcon::Critical);
 }
 
+TEST_F(OrderItemExportTest, AFileWithoutWritePermissionKeepsItsBytesAndTheBoxSaysWhy) {
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    AddTwoRows();
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        WriteBytes(File(), "old\r\n");
+        std::filesystem::permissions(File(), readOnly);
+        Ui().Clear();
+        Ui().AnswerInput(File().string());
+        Ui().AnswerMsg(answer);
+        OrderItemExport();
+        ASSERT_EQ(Ui().Record().size(), 3U) << MsgResultName(answer);
+        const ScriptedBox& failure = Ui().Record()[2];
+        EXPECT_EQ(failure.text, "Το αρχείο '" + File().string() +
+                                    "' δεν γράφτηκε.\rτο αρχείο είναι μόνο για ανάγνωση");
+        EXPECT_EQ(failure.title, "Εξαγωγή αρχείου");
+        EXPECT_EQ(failure.icon, MsgIcon::Critical);
+        EXPECT_EQ(ReadBytes(File()), "old\r\n") << MsgResultName(answer);
+        EXPECT_EQ(std::filesystem::status(File()).permissions() & perms::all, readOnly);
+        std::filesystem::remove(File());
+    }
+}
+
 TEST_F(OrderItemExportTest, APrintDatabaseThatCannotBeOpenedIsOneMessage) {
     std::filesystem::remove(PrintDb());
     OrderItemExport();
