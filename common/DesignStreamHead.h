@@ -26,9 +26,11 @@ std::optional<std::int16_t> DesignStreamVersion(std::string_view tag);
 
 // The catalogue of a version-5 head, written and read at the value stream's current position
 // (behind the tag): the three texts fitted to their widths, then the currency. The reader fills
-// `record` (TIM_ID untouched) only when the whole head was there; it answers false, the record
-// unchanged, when the data ends inside the head or a text is longer than a stream holds.
+// `record` (TIM_ID untouched) only when the whole head was there as written; it answers false,
+// the record unchanged and what is wrong in `fault` (when given), when the data ends inside the
+// head or a text is not exactly of its width (the head was damaged: what follows it would be
+// misread).
 void WriteDesignHeadCatalogue(const CatalogueInfo& catalogue);
-bool ReadDesignHeadCatalogue(CatalogueInfo& record);
+bool ReadDesignHeadCatalogue(CatalogueInfo& record, std::string* fault = nullptr);
 
 } // namespace morvi

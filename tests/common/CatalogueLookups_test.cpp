@@ -11,6 +11,7 @@
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
 #include "platform/db/Database.h"
+#include "platform/text/Utf8.h"
 #include "tests/support/HostTestFolder.h"
 #include "tests/support/SourceTree.h"
 
@@ -20,6 +21,7 @@ using morvi::CatalogueInfo;
 using morvi::Database;
 using morvi::DataFolders;
 using morvi::FindCatalogueId;
+using morvi::FitWidth;
 using morvi::GetHostMainFolder;
 using morvi::IO_LONG;
 using morvi::IO_STRING;
@@ -89,6 +91,15 @@ protected:
         }
         return folder_.Ui().Texts();
     }
+    // The catalogue's texts of a version-5 head, of these lengths in characters (their widths
+    // unless a test says otherwise).
+    static void WriteHeadTexts(std::size_t name = CatalogueInfo::kNameWidth,
+                               std::size_t ver = CatalogueInfo::kVerWidth,
+                               std::size_t uid = CatalogueInfo::kUidWidth) {
+        WriteTransItem(FitWidth("ZOR 7.3 Ντουλάπες", name), IO_STRING);
+        WriteTransItem(FitWidth("2024.1", ver), IO_STRING);
+        WriteTransItem(FitWidth(kUid1, uid), IO_STRING);
+    }
     // A buffer holding a design stream's head, written as the wardrobe writes it.
     static std::int32_t DesignHead(const std::string& tag, bool withCatalogue,
                                    bool withCurrency = true) {
@@ -96,9 +107,7 @@ protected:
         StartTransStream(handle);
         WriteTransItem(tag, IO_STRING);
         if (withCatalogue) {
-            WriteTransItem("ZOR 7.3 Ντουλάπες", IO_STRING);
-            WriteTransItem("2024.1", IO_STRING);
-            WriteTransItem(kUid1, IO_STRING);
+            WriteHeadTexts();
             if (withCurrency) {
                 WriteTransItem(978, IO_LONG);
             }
@@ -300,9 +309,7 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
         StartTransStream(handle);
         WriteTransItem(c.tag, IO_STRING);
         if (c.withCatalogue) {
-            WriteTransItem("ZOR 7.3", IO_STRING);
-            WriteTransItem("1", IO_STRING);
-            WriteTransItem(kUid1, IO_STRING);
+            WriteHeadTexts();
         }
         if (c.withCurrency) {
             WriteTransItem(978, IO_LONG);
@@ -317,6 +324,31 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
     CatalogueInfo record = Untouched();
     EXPECT_EQ(ReadWardrobeBufferHeader(4711, record), "");
     EXPECT_EQ(Messages(), (std::vector<std::string>{kTransDamagedMessage}));
+}
+
+// A head whose texts are not of their widths was damaged, its catalogue is no catalogue.
+TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadWhoseTextsAreNotOfTheirWidthsIsDamaged) {
+    struct Case {
+        std::size_t name;
+        std::size_t ver;
+        std::size_t uid;
+    };
+    const Case cases[] = {{7, 20, 36}, {31, 20, 36}, {30, 0, 36}, {30, 20, 35}, {30, 20, 292}};
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.name) + "/" + std::to_string(c.ver) + "/" + std::to_string(c.uid);
+        folder_.Ui().Clear();
+        std::int32_t handle = InitTransBuffer(1000);
+        StartTransStream(handle);
+        WriteTransItem("BRMV1.00.005", IO_STRING);
+        WriteHeadTexts(c.name, c.ver, c.uid);
+        WriteTransItem(978, IO_LONG);
+        WriteTransItem(12345, IO_LONG);
+        CatalogueInfo record = Untouched();
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), "") << what;
+        EXPECT_EQ(record, Untouched()) << what;
+        EXPECT_EQ(Messages(), std::vector<std::string>{kTransDamagedMessage}) << what;
+    }
 }
 
 TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundResults) {

@@ -343,10 +343,23 @@ std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue) {
         ShowMessage("Error: Wrong version " + tag);
         return std::nullopt;
     }
-    if (*version >= kCatalogueInHeadVersion && !ReadDesignHeadCatalogue(catalogue)) {
-        throw DamagedStream("τα δεδομένα τελειώνουν στη μέση του καταλόγου της κεφαλίδας");
+    std::string fault;
+    if (*version >= kCatalogueInHeadVersion && !ReadDesignHeadCatalogue(catalogue, &fault)) {
+        throw DamagedStream(fault);
     }
     return version;
+}
+
+// The stream is the buffer's data: a reading that ends before the data does took some count or
+// text from the wrong bytes.
+void CheckReadToTheEnd() {
+    const TransValueStreamState& stream = TransValueStream();
+    const std::int32_t length = TransBufferLength(stream.TransBufferHandle);
+    if (stream.TransBufferPos < length) {
+        throw DamagedStream("η ανάγνωση του σχεδίου τελείωσε στο byte " +
+                            std::to_string(stream.TransBufferPos) + " από τα " +
+                            std::to_string(length) + " των δεδομένων του");
+    }
 }
 
 void ShowDamaged(const DamagedStream& fault) {
@@ -459,6 +472,7 @@ bool LoadDesignFromBuffer() {
             ReadSectionRows(design);
         }
         ReadTail(design);
+        CheckReadToTheEnd();
     } catch (const DamagedStream& fault) {
         ShowDamaged(fault);
         return false;

@@ -40,7 +40,8 @@ bool WriteDesign();
 
 // Reads the tag and the head from byte 0 of TransBufferHandle into BufferCatalogue and answers
 // the version. Versions 0 to 4 take the default catalogue of older data. An unknown tag ("Error:
-// Wrong version " + tag) or a head cut short gives nothing, BufferCatalogue as it was.
+// Wrong version " + tag) or a damaged head (cut short, or texts not of their widths) gives
+// nothing, BufferCatalogue as it was.
 std::optional<std::int16_t> ReadDesignHeader();
 
 // Reads a whole stream from byte 0 of TransBufferHandle and puts the design it holds in place
@@ -50,10 +51,13 @@ std::optional<std::int16_t> ReadDesignHeader();
 // 1299, the key "007" of the seventh part as "7", an opening outside 0..100 as the nearest of
 // the two.
 //
-// A stream that cannot be read whole (an unknown tag, a count or a record or a text that runs
-// past the data, a text of more than 1023 characters, a key that is no whole number or not the
-// part's position 1..n) is refused with one message naming what is wrong: nothing of the design
-// changes, and the answer is false. Bytes after the stream are not looked at.
+// The buffer holds the stream and nothing after it, as the host keeps a stored object's data
+// (the length stored for it) and as SaveDesignToBuffer leaves it. A stream that cannot be read
+// whole (an unknown tag, a head whose texts are not 30, 20 and 36 characters, a count or a
+// record or a text that runs past the data, a text of more than 1023 characters, a key that is
+// no whole number or not the part's position 1..n, a reading that ends before the data does) is
+// refused with one message naming what is wrong: nothing of the design changes, and the answer
+// is false.
 bool LoadDesignFromBuffer();
 
 } // namespace wardrobe

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
+#include "common/CatalogueInfo.h"
 #include "common/HostObjRecord.h"
 #include "host/FakeHost.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
 #include "tests/analysis/foundation/CatalogueTestFolder.h"
 #include "tests/analysis/foundation/StreamBytes.h"
 #include "tests/support/FakeHostSession.h"
@@ -38,13 +40,17 @@ INSERT INTO TIM_INFO VALUES (4, 'D0000000-0000-4000-8000-00000000000D', 'Παλ�
 INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ) VALUES (1, 1, 10), (2, 1, 11), (1, 3, 30), (1, 4, 40);
 )sql";
 
-// The head of a stored wardrobe: its tag and, from version 5 on, its catalogue.
+// The head of a stored wardrobe: its tag and, from version 5 on, its catalogue, whose texts
+// fill their widths as the wardrobe writes them.
 inline std::vector<std::uint8_t> WardrobeHead(const std::string& tag, const std::string& name = "",
                                               const std::string& uid = "") {
     StreamBytes s;
     s.Text(tag);
     if (tag == "BRMV1.00.005") {
-        s.Text(name).Text("1").Text(uid).Long(978);
+        s.Text(morvi::FitWidth(name, morvi::CatalogueInfo::kNameWidth))
+            .Text(morvi::FitWidth("1", morvi::CatalogueInfo::kVerWidth))
+            .Text(morvi::FitWidth(uid, morvi::CatalogueInfo::kUidWidth))
+            .Long(978);
     }
     return s.Long(7).bytes; // the wardrobe's own data follows
 }

@@ -457,6 +457,97 @@ TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
     EXPECT_FALSE(ReadDesignHeader());
 }
 
+// One byte of a stored stream changed where it makes a reader go astray without running out of
+// data: a head text of another length, or a count that still fits what follows, so the reading
+// ends before the stream does.
+TEST_F(DesignStreamTest, ADamagedStoredStreamIsRefusedInsteadOfReadShort) {
+    BuildMiniWardrobe();
+    const Bytes good = Saved();
+    const auto size = static_cast<std::int32_t>(good.size());
+    // The head's text lengths sit at 14, 46 and 68; the stream ends with the area count, one
+    // area (16 bytes), the section-row count, one row (22) and 42 bytes of parameters, flag and
+    // product set.
+    const std::size_t areaCount = good.size() - 42 - 22 - 4 - 16 - 4;
+    const std::size_t rowCount = good.size() - 42 - 22 - 4;
+    ASSERT_EQ((std::vector<int>{good[14], good[15], good[46], good[68], good[69]}),
+              (std::vector<int>{30, 0, 20, 36, 0}));
+    ASSERT_EQ(good[areaCount], 1);
+    ASSERT_EQ(good[rowCount], 1);
+    const std::string damaged = "Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: ";
+    auto endedAt = [&](std::int64_t at) {
+        return damaged + "η ανάγνωση του σχεδίου τελείωσε στο byte " + std::to_string(at) +
+               " από τα " + std::to_string(size) + " των δεδομένων του";
+    };
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the catalogue name read as 225 characters", 14, 225,
+         damaged + "το κείμενο του ονόματος του καταλόγου της κεφαλίδας έχει 225 χαρακτήρες "
+                   "αντί για 30"},
+        {"the catalogue name read as 286 characters", 15, 1,
+         damaged + "το κείμενο του ονόματος του καταλόγου της κεφαλίδας έχει 286 χαρακτήρες "
+                   "αντί για 30"},
+        {"the catalogue version read empty", 46, 0,
+         damaged + "το κείμενο της έκδοσης του καταλόγου της κεφαλίδας έχει 0 χαρακτήρες "
+                   "αντί για 20"},
+        {"the unique id read as 37 characters", 68, 37,
+         damaged + "το κείμενο του μοναδικού κωδικού του καταλόγου της κεφαλίδας έχει 37 "
+                   "χαρακτήρες αντί για 36"},
+        {"the unique id read as 292 characters", 69, 1,
+         damaged + "το κείμενο του μοναδικού κωδικού του καταλόγου της κεφαλίδας έχει 292 "
+                   "χαρακτήρες αντί για 36"},
+        // No area: the section rows are counted from the area's X (0), the parameters read
+        // from the area, and 38 bytes are left.
+        {"no area", areaCount, 0, endedAt(size - 38)},
+        {"no section row", rowCount, 0, endedAt(size - 22)},
+    };
+    for (const Case& c : cases) {
+        InitDesignerData();
+        BuildMiniWardrobe();
+        const DesignSnapshot before;
+        folder_.Ui().Clear();
+        Bytes bytes = good;
+        bytes[c.at] = c.value;
+        EXPECT_FALSE(Load(bytes)) << c.what;
+        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+    }
+}
+
+// Every byte of a stored stream changed three ways (one up, one down, its top bit turned): each
+// stream is refused with one message or read to its very end, never taken after a reading that
+// stopped short of it.
+TEST_F(DesignStreamTest, EveryByteDamagedGivesARefusalOrAWholeReading) {
+    BuildMiniWardrobe();
+    const Bytes good = Saved();
+    std::vector<std::string> readShort;
+    int refused = 0;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t change :
+             {std::uint8_t{1}, std::uint8_t{0xFF}, std::uint8_t{0x80}}) {
+            Bytes bytes = good;
+            bytes[at] = static_cast<std::uint8_t>(bytes[at] + change);
+            folder_.Ui().Clear();
+            const std::int32_t handle = Buffer(bytes);
+            if (!LoadDesignFromBuffer()) {
+                ++refused;
+                EXPECT_EQ(folder_.Ui().Texts().size(), 1u) << "byte " << at;
+            } else if (TransValueStream().TransBufferPos !=
+                       static_cast<std::int32_t>(good.size())) {
+                readShort.push_back(std::to_string(at) + " + " + std::to_string(change) +
+                                    ": read " + std::to_string(TransValueStream().TransBufferPos));
+            }
+            FreeTransBuffer(handle);
+        }
+    }
+    EXPECT_TRUE(readShort.empty()) << ::testing::PrintToString(readShort);
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(DesignStreamTest, AWrongTagLeavesTheBufferCatalogueAsItWas) {
     BufferCatalogue().SetName("kept");
     const CatalogueInfo kept = BufferCatalogue();

@@ -46,6 +46,11 @@ INSERT INTO TIMOBJ (ID_TIMOBJ, TIM_ID, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, TOBJ_
 INSERT INTO XOBJ_DERAZAVA25_LINK (TYPEID, USEID, TIMOBJ_ID) VALUES (25, 1, 501), (25, 3, 503);
 )sql";
 
+// Byte 14 of a stream holds the length of the catalogue's name, always 30.
+constexpr std::size_t kNameLengthByte = 14;
+const std::string kHeadDamaged = "Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: το κείμενο του ονόματος "
+                                 "του καταλόγου της κεφαλίδας έχει 225 χαρακτήρες αντί για 30";
+
 class LifeCycleTest : public ::testing::Test {
 protected:
     LifeCycleTest() {
@@ -99,6 +104,31 @@ protected:
             morvi::ListHostObjects(record, HostObjRecord::kKindWardrobe);
         EXPECT_EQ(listed.size(), 1U);
         return listed.empty() ? HostObjRecord() : listed.front();
+    }
+
+    // A wardrobe created through the tool and stored anew with its catalogue name's length
+    // damaged (225 for 30), as a listing hands it out; `stored` gets the host's data of it. The
+    // host's log and nodes start empty.
+    HostObjRecord DamagedWardrobe(std::vector<std::uint8_t>& stored) {
+        CreateWardrobe();
+        morvi::ResetNodes(); // the host's tree of the wardrobe is the host's
+        host::FakeHostObject object = Host().Objects().at(0);
+        object.data.at(kNameLengthByte) = 225;
+        Host().RemoveObject(object.id);
+        Host().AddObject(object.record, object.data);
+        stored = object.data;
+        HostObjRecord listed = ListedWardrobe();
+        Host().ClearLog();
+        return listed;
+    }
+
+    // What a refused stream leaves: the stored object with the bytes it had, no host command,
+    // and the reader's message saying why.
+    void ExpectRefused(const std::vector<std::uint8_t>& stored) {
+        ASSERT_EQ(Host().Objects().size(), 1U);
+        EXPECT_EQ(Host().Objects()[0].data, stored);
+        EXPECT_TRUE(Host().CommandNumbers().empty());
+        EXPECT_EQ(Messages(), std::vector<std::string>{kHeadDamaged});
     }
 
     // The message boxes shown, without the dialogs.
@@ -306,6 +336,41 @@ TEST_F(LifeCycleTest, AStreamThatCannotBeReadStopsAfterItsMessage) {
     EXPECT_EQ(morvi::NodeCount(), 0);
     EXPECT_EQ(Messages().size(), 3U); // one message of the reader each time
     EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs"), 0);
+}
+
+// A stored wardrobe whose stream was damaged stays as it was on every road, with the reason.
+TEST_F(LifeCycleTest, ADamagedStreamIsNotReloaded) {
+    std::vector<std::uint8_t> stored;
+    HostObjRecord listed = DamagedWardrobe(stored);
+    const HostObjRecord before = listed;
+    EXPECT_EQ(plugin_.KADXObjLoad(reinterpret_cast<std::intptr_t>(listed.Data())), 0);
+    EXPECT_EQ(listed, before); // nothing written back
+    EXPECT_EQ(morvi::NodeCount(), 0);
+    ExpectRefused(stored);
+}
+
+TEST_F(LifeCycleTest, ADamagedStreamIsNotOpenedInTheEditorNorStoredOver) {
+    std::vector<std::uint8_t> stored;
+    HostObjRecord listed = DamagedWardrobe(stored);
+    AnswerEditor("OK");
+    EXPECT_EQ(plugin_.KADXObjEdit(reinterpret_cast<std::intptr_t>(listed.Data())), 1);
+    EXPECT_EQ(folder_.Ui().Pending(), 1U); // the editor never opened
+    ExpectRefused(stored);
+}
+
+TEST_F(LifeCycleTest, ADamagedStreamIsNotExported) {
+    std::vector<std::uint8_t> stored;
+    HostObjRecord listed = DamagedWardrobe(stored);
+    {
+        Database print; // a row of an earlier export, which a refused one leaves
+        ASSERT_TRUE(print.Open(PrintFile().string()));
+        ASSERT_GE(print.Execute("INSERT INTO TimObjs (NoofItems) VALUES (99)"), 0);
+    }
+    EXPECT_EQ(plugin_.KADXObjExport2Vord(reinterpret_cast<std::intptr_t>(listed.Data()), -1),
+              kExportFailed);
+    EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs WHERE NoofItems = 99"), 1);
+    EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs"), 1);
+    ExpectRefused(stored);
 }
 
 TEST_F(LifeCycleTest, ExportWritesTheWardrobesPartsIntoTimObjs) {
