@@ -1,6 +1,7 @@
 #include "analysis/engine/AnalAddItemFromRec.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ using morvi::Recordset;
 using morvi::RoundHalfEven;
 using morvi::SingleText;
 using morvi::ToLong;
+using morvi::ToSingle;
 using morvi::Ui;
 
 namespace {
@@ -88,7 +90,8 @@ std::string RowPrnFl(const Recordset& rows, std::string_view marks) {
 }
 
 // What the formulas of an item give before the item is made, so that an item of quantity 0 is
-// never made: its quantity and, for a sub-structure item, its sizes.
+// never made and an item whose sizes a Single cannot hold stops the run unmade: its quantity and,
+// for a sub-structure item and a structure link, its sizes.
 struct Weighed {
     std::int32_t quantity = 0;
     float l = 0;
@@ -123,9 +126,39 @@ std::int32_t Quantity(const Making& making, std::int32_t functionId) {
     return 0;
 }
 
-float Size(const Making& making, std::int16_t field, std::int32_t functionId) {
-    return static_cast<float>(
-        ItemFunNumber(AnalEvalItemFun(field, functionId, making.blank, making.formulaParent)));
+// The sizes as a message names them, in the order of their field kinds (length first).
+constexpr std::array<const char*, 4> kSizeNames = {"το μήκος", "το πλάτος", "το ύψος",
+                                                   "η τέταρτη διάσταση"};
+
+// A size formula's value as the Single an item holds it. A value beyond what a Single holds is
+// a fault of the catalogue: the run stops, naming the size, its value and the item, and the
+// answer is false (the item is not made).
+bool Size(const Making& making, std::int16_t field, std::int32_t functionId, float& size) {
+    const double value =
+        ItemFunNumber(AnalEvalItemFun(field, functionId, making.blank, making.formulaParent));
+    if (const std::optional<float> single = ToSingle(value)) {
+        size = *single;
+        return true;
+    }
+    StopRunAtOrigin(making.parent.Creator, making.origin,
+                    std::string(kSizeNames[static_cast<std::size_t>(field - kFunLength)]) + " " +
+                        DoubleText(value) + " ξεπερνά τα όρια αριθμού απλής ακρίβειας (±" +
+                        SingleText(std::numeric_limits<float>::max()) + ")");
+    return false;
+}
+
+// The four sizes of an item from the formulas of its row's columns (length, width, height,
+// fourth size, evaluated in that order). False when one does not fit a Single: the run is
+// stopped and the sizes after it are not evaluated.
+bool Sizes(const Making& making, const Recordset& rows, const std::array<const char*, 4>& columns,
+           Weighed& weighed) {
+    float* const sizes[] = {&weighed.l, &weighed.w, &weighed.h, &weighed.st};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto field = static_cast<std::int16_t>(kFunLength + static_cast<std::int16_t>(i));
+        if (!Size(making, field, RowLong(rows, columns[i]), *sizes[i]))
+            return false;
+    }
+    return true;
 }
 
 // The column formulas of a material line, as texts.
@@ -142,7 +175,7 @@ std::array<std::string, 5> ColumnTexts(const Recordset& rows, const AnalyshClass
 
 // Evaluates what decides whether an item of that kind is kept, in the order its filling
 // evaluated it. False when its quantity is 0 (a material line's column formulas have then been
-// evaluated all the same, as before its dropping).
+// evaluated all the same, as before its dropping) or a quantity or size stopped the run.
 bool Weigh(std::uint8_t kind, const Making& making, const Recordset& rows, Weighed& weighed) {
     switch (kind) {
     case kItemMaterialLine:
@@ -151,14 +184,17 @@ bool Weigh(std::uint8_t kind, const Making& making, const Recordset& rows, Weigh
             ColumnTexts(rows, making.blank, making.formulaParent);
         break;
     case kItemSubStructureItem:
-        weighed.l = Size(making, kFunLength, RowLong(rows, "SVORD_FUN_L"));
-        weighed.w = Size(making, kFunWidth, RowLong(rows, "SVORD_FUN_W"));
-        weighed.h = Size(making, kFunHeight, RowLong(rows, "SVORD_FUN_H"));
-        weighed.st = Size(making, kFunFourthSize, RowLong(rows, "SVORD_FUN_ST"));
+        if (!Sizes(making, rows, {"SVORD_FUN_L", "SVORD_FUN_W", "SVORD_FUN_H", "SVORD_FUN_ST"},
+                   weighed))
+            return false;
         weighed.quantity = Quantity(making, RowLong(rows, "SVORD_NO_OF_ITEMS"));
         break;
-    case kItemStructureLink:
+    case kItemStructureLink: // its sizes only when its quantity is not 0
         weighed.quantity = Quantity(making, RowLong(rows, "TIMVORD_NO_OF_ITEMS"));
+        if (weighed.quantity != 0 &&
+            !Sizes(making, rows,
+                   {"TIMVORD_FUN_L", "TIMVORD_FUN_W", "TIMVORD_FUN_H", "TIMVORD_FUN_ST"}, weighed))
+            return false;
         break;
     case kItemSubStructure:
     case kItemCatalogueObject:
@@ -281,20 +317,17 @@ void FillSubStructure(AnalyshClass& item, const AnalyshClass& parent, const Reco
     item.prnfl = PrintFlags(AnalMakeDefaultPrnFl(), "100");
 }
 
-// Kind 2, a structure link (TIMVORD row), of a quantity other than 0 (no size formula is
-// evaluated for a quantity of 0).
+// Kind 2, a structure link (TIMVORD row), of a quantity other than 0, with the sizes its
+// formulas gave (none is evaluated for a quantity of 0).
 void FillStructureLink(AnalyshClass& item, const AnalyshClass& parent, const Weighed& weighed,
                        const Recordset& rows) {
     item.RECID = RowLong(rows, "ID_TIMVORD");
     CopyClasses(item, parent);
     item.fun_noofitems = weighed.quantity;
-    const auto size = [&rows](std::int16_t field, const char* column) {
-        return static_cast<float>(ItemFunNumber(AnalEvalItemFun(field, RowLong(rows, column))));
-    };
-    item.l = size(kFunLength, "TIMVORD_FUN_L");
-    item.w = size(kFunWidth, "TIMVORD_FUN_W");
-    item.h = size(kFunHeight, "TIMVORD_FUN_H");
-    item.st = size(kFunFourthSize, "TIMVORD_FUN_ST");
+    item.l = weighed.l;
+    item.w = weighed.w;
+    item.h = weighed.h;
+    item.st = weighed.st;
     CopySpecAndPlace(item, parent);
     item.IDRedir = RowLong(rows, "ID_TIMVORD_REDIR");
     item.TypeRedir = RowByte(rows, "TIMVORD_TYPE");

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/foundation/AnalysisState.h"
@@ -10,6 +11,7 @@
 #include "common/CatalogueLookups.h"
 #include "common/TransValueStream.h"
 #include "platform/bridge/TransferBuffer.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
@@ -37,6 +39,7 @@ using morvi::ReadTransInteger;
 using morvi::ReadTransLong;
 using morvi::ReadTransSingle;
 using morvi::ReadTransString;
+using morvi::SingleText;
 using morvi::StartTransStream;
 using morvi::TransBoolean;
 using morvi::TransValueStream;
@@ -206,23 +209,23 @@ bool ReadLines(AnalyshCollection& lines) {
     return true;
 }
 
-} // namespace
+constexpr const char* kNoRoomMessage =
+    "Σφάλμα: Η ανάλυση δεν χώρεσε στην περιοχή μεταφοράς της και δεν αποθηκεύτηκε.";
 
-bool CreateAnalysisBuffer() {
-    std::int32_t handle = InitTransBuffer(kAnalysisBufferSize);
-    StartTransStream(handle);
-    if (handle != 0 && WriteAnalysisBuffer()) {
-        return true;
-    }
-    FreeTransBuffer(handle);
-    StartTransStream(0);
-    ShowError("Σφάλμα: Η ανάλυση δεν χώρεσε στην περιοχή μεταφοράς της και δεν αποθηκεύτηκε.");
-    return false;
-}
-
-bool WriteAnalysisBuffer() {
+// Writes the head and every line into the current buffer from position 0. Answers why the
+// analysis was not written whole ("" when it was): a number that its stored kind cannot hold
+// is named; a buffer that refused the bytes is the area's want of room.
+std::string WriteAnalysis() {
     auto& stream = TransValueStream();
     StartTransStream(stream.TransBufferHandle);
+    const float profitPercent = Settings().ProfitPercent;
+    const std::optional<std::int16_t> profit = StoredProfitPercent(profitPercent);
+    if (!profit) {
+        stream.WriteFailed = true;
+        return "Σφάλμα: Η ανάλυση δεν αποθηκεύτηκε: το ποσοστό κέρδους " +
+               SingleText(profitPercent) +
+               " δεν χωρά στον ακέραιο της αποθηκευμένης ανάλυσης (από -32768 έως 32767).";
+    }
     const CatalogueInfo& catalogue = CurrentCatalogue();
     const AnalyshCollection& lines = Analysis().AnalyshWorkList;
     try {
@@ -231,7 +234,7 @@ bool WriteAnalysisBuffer() {
         WriteTransItem(FitWidth(catalogue.TIM_VER, CatalogueInfo::kVerWidth), IO_STRING);
         WriteTransItem(FitWidth(catalogue.TIM_UID, CatalogueInfo::kUidWidth), IO_STRING);
         WriteTransItem(catalogue.TIM_CURRENCY, IO_LONG);
-        WriteTransItem(Settings().ProfitPercent, IO_INTEGER); // rounded, halves to even
+        WriteTransItem(*profit, IO_INTEGER);
         WriteTransItem(lines.Count(), IO_LONG);
         LineWriter writer;
         std::int32_t position = 0;
@@ -241,10 +244,30 @@ bool WriteAnalysisBuffer() {
             WriteText(line->key);
             LineFields(writer, *line);
         }
-    } catch (const std::exception&) {
-        stream.WriteFailed = true; // a value beyond its kind's range
+    } catch (const std::exception& unfit) { // a value beyond its kind's range
+        stream.WriteFailed = true;
+        return std::string("Σφάλμα: Η ανάλυση δεν αποθηκεύτηκε: ") + unfit.what() + ".";
     }
-    return !stream.WriteFailed;
+    return stream.WriteFailed ? kNoRoomMessage : "";
+}
+
+} // namespace
+
+bool CreateAnalysisBuffer() {
+    std::int32_t handle = InitTransBuffer(kAnalysisBufferSize);
+    StartTransStream(handle);
+    const std::string unwritten = handle != 0 ? WriteAnalysis() : kNoRoomMessage;
+    if (unwritten.empty()) {
+        return true;
+    }
+    FreeTransBuffer(handle);
+    StartTransStream(0);
+    ShowError(unwritten);
+    return false;
+}
+
+bool WriteAnalysisBuffer() {
+    return WriteAnalysis().empty();
 }
 
 bool ReadAnalysisBufferHeader(CatalogueInfo& record) {

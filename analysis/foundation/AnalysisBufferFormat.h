@@ -22,11 +22,13 @@ inline constexpr std::int32_t kAnalysisBufferSize = 5000000;
 // Makes a new buffer the current one and writes the current analysis into it. True: the
 // buffer holds the whole analysis and TransBufferPos is its length; the caller hands it to the
 // host and frees it. False: the message has been shown, the buffer is freed and TransBufferHandle
-// is 0; nothing may be stored.
+// is 0; nothing may be stored. The message names its reason: a number the stored analysis cannot
+// hold (a profit percentage outside its Integer), else that the analysis did not fit its area.
 bool CreateAnalysisBuffer();
 
 // Writes the head (from CurrentCatalogue and ProfitPercent) and every line of the work list into
-// the current buffer from position 0. False when a value could not be written.
+// the current buffer from position 0. False when a value could not be written (nothing is
+// written for a profit percentage that the head's Integer cannot hold).
 bool WriteAnalysisBuffer();
 
 // Reads the head of the current buffer (TransBufferHandle, set by the caller) from position 0

@@ -3,20 +3,22 @@
 #include "analysis/foundation/FoundationState.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/foundation/FormulaLanguage.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/UiService.h"
 
 namespace analysis {
 
 using morvi::Database;
+using morvi::DoubleText;
 using morvi::kRegTextCapacity;
 using morvi::kSystemKey;
 using morvi::LeftChars;
+using morvi::MsgButtons;
 using morvi::ReadNumber;
 using morvi::RegCloseKey;
 using morvi::RegCreateKey;
@@ -27,7 +29,10 @@ using morvi::RegOpenKey;
 using morvi::RegReadString;
 using morvi::RegSetString;
 using morvi::SingleText;
+using morvi::ToInteger16;
+using morvi::ToSingle;
 using morvi::Trim;
+using morvi::Ui;
 
 SettingsGlobals& Settings() {
     return Foundation().settings;
@@ -100,11 +105,24 @@ std::string ProfitPercentText(float profit) {
     return SingleText(profit);
 }
 
+std::optional<std::int16_t> StoredProfitPercent(float profit) {
+    return ToInteger16(profit);
+}
+
 float ProfitPercentAfterDialog(float before, std::string_view tag, std::string_view text) {
     if (tag == "CANCEL")
         return before;
-    const auto profit = static_cast<float>(ReadNumber(text));
-    return std::isfinite(profit) ? profit : before;
+    const double typed = ReadNumber(text);
+    const std::optional<float> profit = ToSingle(typed);
+    if (profit && StoredProfitPercent(*profit))
+        return *profit;
+    // The percentage as the Single it would be (32767,4999 is 32767,5), else as typed.
+    Ui().MsgBox("Το ποσοστό κέρδους " + (profit ? ProfitPercentText(*profit) : DoubleText(typed)) +
+                    " δεν γίνεται δεκτό: η αποθηκευμένη ανάλυση κρατά ποσοστό από -32768 έως "
+                    "32767, στρογγυλεμένο σε ακέραιο.\rΤο ποσοστό κέρδους μένει " +
+                    ProfitPercentText(before) + ".",
+                MsgButtons::Ok, "");
+    return before;
 }
 
 } // namespace analysis

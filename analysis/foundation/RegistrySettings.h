@@ -3,6 +3,8 @@
 // HKEY_CLASSES_ROOT\Software\Quellmar\Morvi7\ (read and written through the shared registry
 // helpers), the profit percentage, and the plain work behind the settings dialog DefSettings
 // (the structure parameters stored once for all orders and the answers kept for all orders).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +62,14 @@ void ClearKeptAnswers(std::string_view timUid);
 
 // The profit percentage as the settings dialog shows it: the system's number text ("12,5").
 std::string ProfitPercentText(float profit);
+// The profit percentage as a stored analysis holds it: the whole number of the percentage,
+// halves to the even one, in the Integer of the analysis' head. None when it falls outside
+// -32768..32767 (32767.5 becomes 32768 and is refused; -32768.5 becomes -32768 and is taken).
+std::optional<std::int16_t> StoredProfitPercent(float profit);
 // The profit percentage after the settings dialog closed: unchanged when it was cancelled,
-// else the leading number of its text with "," read as "." ("12,5" gives 12.5).
+// else the leading number of its text with "," read as "." ("12,5" gives 12.5). A percentage
+// that a stored analysis cannot hold (StoredProfitPercent) is refused: a message names it and
+// its bounds, and the percentage stays as it was.
 float ProfitPercentAfterDialog(float before, std::string_view tag, std::string_view text);
 
 } // namespace analysis

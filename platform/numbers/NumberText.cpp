@@ -308,4 +308,10 @@ std::optional<std::uint8_t> ToByte(double value) {
     return ToInteger<std::uint8_t>(value);
 }
 
+std::optional<float> ToSingle(double value) {
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
 } // namespace morvi

@@ -68,5 +68,8 @@ double FloorHalf(double value);
 std::optional<std::int16_t> ToInteger16(double value);
 std::optional<std::int32_t> ToLong(double value);
 std::optional<std::uint8_t> ToByte(double value);
+// A number as a single-precision value, to the nearest single. A value beyond the largest single
+// (3.402823E+38 either way), an infinity or NaN gives no result: callers report it.
+std::optional<float> ToSingle(double value);
 
 } // namespace morvi

@@ -1,6 +1,8 @@
 // The analysis run over the single-object line, and runs over damaged catalogue data.
 #include "analysis/engine/AnalRunLoop.h"
 
+#include <cmath>
+
 #include "analysis/engine/AddOriginalObject2Test.h"
 #include "tests/analysis/engine/EngineTestCatalogue.h"
 
@@ -149,12 +151,17 @@ INSERT INTO VORD (ID_VORD, TIM_ID, ID_YLIKO, PER_VORD, NO_OF_ITEMS) VALUES
 INSERT INTO SVORD (ID_SVORD, TIM_ID, SVORD_TYPE, PER_SVORD) VALUES (1, 5, 1, 'ΣΕΤ');
 INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) VALUES
     (30, 5, '3000000000'), (31, 5, '1500000000');
+-- Sizes of 1E+41, -1E+41 and 3.4E+38: a formula knows no exponent and no leading sign.
+INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) VALUES
+    (40, 5, '100000000000000000000000000000000000000000'),
+    (41, 5, '0-100000000000000000000000000000000000000000'),
+    (42, 5, '340000000000000000000000000000000000000');
 )sql";
     const std::string object60 = "στο αντικείμενο ΚΟΥΖΙΝΑ, ΒΑΣΗΣ, ΜΟΝΟ, ΠΟΡΤΑ, ΣΤΑΝΤΑΡ, ΜΕΛΑΜΙΝΗ "
                                  "(60x50x70) (1,8).\rΑλυσίδα: ";
     const std::string links = "INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ, "
                               "TIMVORD_NO_OF_ITEMS, TIMVORD_TYPE, ID_TIMVORD_REDIR) VALUES ";
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a structure leading back to its object",
          links + "(1, 5, 10, 1, 0, 1), (2, 5, 10, 1, 2, 10);",
          kAnalStop,
@@ -186,6 +193,37 @@ INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) VALUES
         {"a missing formula", links + "(1, 5, 10, 555, 0, 1);", 0, {"aborted !!!!"}},
         {"a dangling link", links + "(1, 5, 10, 1, 0, 99), (2, 5, 10, 1, 1, 99);", 0, {}},
     };
+    // A size beyond what a Single holds stops the run the same way, naming the size and its
+    // value, on a structure link and on a sub-structure item alike, whichever size it is.
+    const auto link = [](const std::string& size, int formula) {
+        return "INSERT INTO TIMVORD (ID_TIMVORD, TIM_ID, ID_TIMOBJ, TIMVORD_NO_OF_ITEMS, "
+               "TIMVORD_TYPE, ID_TIMVORD_REDIR, TIMVORD_FUN_" +
+               size + ") VALUES (1, 5, 10, 1, 0, 1, " + std::to_string(formula) + ");";
+    };
+    const auto subStructureItem = [&links](const std::string& size, int formula) {
+        return links +
+               "(1, 5, 10, 1, 1, 1);"
+               "INSERT INTO SVORD_ITEM (ID_SVORD_ITEM, TIM_ID, ID_SVORD, "
+               "SVORD_NO_OF_ITEMS, SVORD_REDIR_TYPE, ID_SVORD_REDIR, SVORD_FUN_" +
+               size + ") VALUES (1, 5, 1, 1, 0, 1, " + std::to_string(formula) + ");";
+    };
+    const std::pair<std::string, std::string> sizes[] = {
+        {"L", "το μήκος"}, {"W", "το πλάτος"}, {"H", "το ύψος"}, {"ST", "η τέταρτη διάσταση"}};
+    for (const auto& [size, name] : sizes) {
+        cases.push_back({"a link of " + size + " 1E+41",
+                         link(size, 40),
+                         kAnalStop,
+                         {"Η ανάλυση διακόπηκε: " + name +
+                          " 1E+41 ξεπερνά τα όρια αριθμού απλής ακρίβειας (±3,402823E+38) " +
+                          object60 + "TIMOBJ 10 > TIMVORD 1"}});
+        cases.push_back({"a sub-structure item of " + size + " -1E+41",
+                         subStructureItem(size, 41),
+                         kAnalStop,
+                         {name + " -1E+41 ξεπερνά τα όρια",
+                          object60 + "TIMOBJ 10 > TIMVORD 1 > SVORD 1 > SVORD_ITEM 1"}});
+        cases.push_back(
+            {"a link of " + size + " 3.4E+38, which a Single holds", link(size, 42), 0, {}});
+    }
     for (const Case& c : cases) {
         CloseCatalogueDb();
         std::filesystem::remove(folder.CatalogueFile());
@@ -203,6 +241,10 @@ INSERT INTO FUNCTION (ID_FUNCTION, TIM_ID, FUNCTION_DATA) VALUES
             EXPECT_EQ(shown, c.shown) << c.name;
         }
         EXPECT_LT(List().Count(), 1000) << c.name;
+        for (const auto& item : List()) // nothing infinite is kept
+            EXPECT_TRUE(std::isfinite(item->l) && std::isfinite(item->w) &&
+                        std::isfinite(item->h) && std::isfinite(item->st))
+                << c.name << ": item " << item->RECID;
         ExpectWhole();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -460,6 +461,42 @@ TEST_F(AnalysisBufferFormatTest, AnalysisThatCannotBeWrittenIsNotHandedOut) {
     ASSERT_EQ(ui.Record().size(), 1U);
     EXPECT_NE(ui.Record()[0].text.find("δεν αποθηκεύτηκε"), std::string::npos);
     EXPECT_EQ(ui.Record()[0].buttons, MsgButtons::Ok);
+}
+
+// The head holds the percentage rounded to a whole number, halves to even, as an Integer: at its
+// edges a percentage is stored, or the store fails naming the percentage, never the room.
+TEST_F(AnalysisBufferFormatTest, ProfitPercentBeyondTheHeadsIntegerIsNamed) {
+    Analysis().AnalyshWorkList.Add();
+    const struct {
+        float profit;
+        std::optional<std::int16_t> stored;
+        const char* shown;
+    } cases[] = {
+        {32767.49F, 32767, "32767,49"},    {32767.5F, std::nullopt, "32767,5"},
+        {-32768.5F, -32768, "-32768,5"},   {-32768.51F, std::nullopt, "-32768,51"},
+        {40000.0F, std::nullopt, "40000"},
+    };
+    for (const auto& c : cases) {
+        ui.Clear();
+        Settings().ProfitPercent = c.profit;
+        if (c.stored) {
+            ASSERT_TRUE(CreateAnalysisBuffer()) << c.profit;
+            std::int16_t stored = 0;
+            std::memcpy(&stored, &Written()[115], 2);
+            EXPECT_EQ(stored, *c.stored) << c.profit;
+            FreeTransBuffer(TransValueStream().TransBufferHandle);
+            EXPECT_TRUE(Messages().empty()) << c.profit;
+            continue;
+        }
+        EXPECT_FALSE(CreateAnalysisBuffer()) << c.profit;
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{
+                      "Σφάλμα: Η ανάλυση δεν αποθηκεύτηκε: το ποσοστό κέρδους " +
+                      std::string(c.shown) +
+                      " δεν χωρά στον ακέραιο της αποθηκευμένης ανάλυσης (από -32768 "
+                      "έως 32767)."})
+            << c.profit;
+    }
 }
 
 TEST_F(AnalysisBufferFormatTest, WriteIntoNoBufferReportsFailure) {

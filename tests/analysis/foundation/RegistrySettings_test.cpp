@@ -50,13 +50,47 @@ TEST(RegistrySettings, ProfitPercentReadsBackWithItsFraction) {
         {3.0F, "", " 7 ", 7.0F},        //
         {3.0F, "", "15%", 15.0F},       // the leading number
         {3.0F, "", "abc", 0.0F},        // no number: 0, as typed
-        {3.0F, "", "1e60", 3.0F},       // beyond single precision: kept
         {3.0F, "CANCEL", "12,5", 3.0F}, // "Άκυρο" keeps the profit as it was
         {3.0F, "CANCEL", "", 3.0F},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfitPercentAfterDialog(c.before, c.tag, c.text), c.after)
             << c.tag << " " << c.text;
+}
+
+// A percentage is taken only when a stored analysis can hold it: the Single it becomes, rounded
+// to the whole number with halves to even, within -32768..32767. Any other is refused with a
+// message and the percentage stays as it was.
+TEST(RegistrySettings, ProfitPercentThatTheStoredAnalysisCannotHoldIsRefused) {
+    SettingsTestRegistry registry; // no sDecimal: the separator is ","
+    TestUi ui;
+    const struct {
+        const char* text;
+        bool taken;
+        float after;
+    } cases[] = {
+        {"32767", true, 32767.0F},     {"32767,49", true, 32767.49F}, // 32767 once rounded
+        {"32767,5", false, 3.0F},                                     // 32768 once rounded
+        {"32767,4999", false, 3.0F},                                  // as a Single 32767.5
+        {"32768", false, 3.0F},        {"-32768", true, -32768.0F},
+        {"-32768,5", true, -32768.5F}, // -32768: halves go to the even neighbour
+        {"-32768,51", false, 3.0F},    {"-32769", false, 3.0F},
+        {"40000", false, 3.0F},        {"1e60", false, 3.0F}, // beyond single precision too
+    };
+    for (const auto& c : cases) {
+        ui.Clear();
+        EXPECT_EQ(ProfitPercentAfterDialog(3.0F, "", c.text), c.after) << c.text;
+        EXPECT_EQ(ui.Texts().size(), c.taken ? 0U : 1U) << c.text;
+    }
+    ui.Clear();
+    EXPECT_EQ(ProfitPercentAfterDialog(12.5F, "", "40000"), 12.5F);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{
+                              "Το ποσοστό κέρδους 40000 δεν γίνεται δεκτό: η αποθηκευμένη ανάλυση "
+                              "κρατά ποσοστό από -32768 έως 32767, στρογγυλεμένο σε ακέραιο.\rΤο "
+                              "ποσοστό κέρδους μένει 12,5."});
+    ui.Clear();
+    EXPECT_EQ(ProfitPercentAfterDialog(12.5F, "CANCEL", "40000"), 12.5F); // not taken: no word
+    EXPECT_TRUE(ui.Texts().empty());
 }
 
 // A catalogue with two parameters asked once for all orders and one asked otherwise.

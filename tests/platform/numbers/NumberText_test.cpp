@@ -29,6 +29,7 @@ using morvi::SpelledNumber;
 using morvi::ToByte;
 using morvi::ToInteger16;
 using morvi::ToLong;
+using morvi::ToSingle;
 
 namespace {
 
@@ -265,6 +266,17 @@ TEST(NumberRounding, IntegerConversionsRoundHalfToEvenAndRefuseOverflow) {
         EXPECT_EQ(ToLong(c.value), c.longValue) << c.value;
         EXPECT_EQ(ToByte(c.value), c.byte) << c.value;
     }
+}
+
+TEST(NumberRounding, SingleConversionRefusesWhatASingleCannotHold) {
+    const double largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(ToSingle(1.8), 1.8F);
+    EXPECT_EQ(ToSingle(largest), std::numeric_limits<float>::max());
+    EXPECT_EQ(ToSingle(-largest), -std::numeric_limits<float>::max());
+    EXPECT_EQ(ToSingle(1e-50), 0.0F); // below the smallest single: 0, nothing refused
+    for (const double beyond : {std::nextafter(largest, 1e300), 1e41, -1e41,
+                                std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_EQ(ToSingle(beyond), std::nullopt) << beyond;
 }
 
 TEST_F(NumberTextTest, SinglesAtTheirDecimalValue) {

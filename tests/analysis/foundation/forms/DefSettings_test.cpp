@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "analysis/foundation/RegistrySettings.h"
+#include "platform/ui/qt/QtUi.h"
 #include "platform/ui/qt/SpreadGrid.h"
 #include "tests/analysis/foundation/SettingsTestRegistry.h"
 #include "tests/support/ModalDriver.h"
@@ -128,6 +130,29 @@ TEST_F(DefSettingsForm, CancelStoresNothingAndKeepsTheProfit) {
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.Tag(), QString(button == std::string("Command1_1") ? "CANCEL" : ""));
     }
+}
+
+TEST_F(DefSettingsForm, ProfitTheStoredAnalysisCannotHoldIsRefusedAndTheOldOneKept) {
+    morvi::QtUi boxes; // the real message box
+    morvi::SetUi(&boxes);
+    Settings().ProfitPercent = 12.5F;
+    ModalDriver driver;
+    driver.NextNamed("DefSettings", [](QWidget* w) {
+        w->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("40000"));
+        w->findChild<SpreadGrid*>("Spread1")->SetText(3, 2, QStringLiteral("3"));
+        ModalDriver::Click(w, "Command1_0");
+    });
+    driver.Next<QMessageBox>([](QMessageBox* box) {
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Το ποσοστό κέρδους 40000 δεν γίνεται "
+                                                          "δεκτό")))
+            << box->text().toStdString();
+        ModalDriver::Click(box, "MsgOk");
+    });
+    RunDefSettings(nullptr, parameters_, kUid);
+    morvi::SetUi(nullptr);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FLOAT_EQ(Settings().ProfitPercent, 12.5F);
+    EXPECT_EQ(Stored("ΤΎΠΟΣΠΌΡΤΑΣ"), "3"); // the parameters are stored all the same
 }
 
 TEST_F(DefSettingsForm, ClearingKeptAnswersLeavesTheDialogOpen) {
