@@ -86,19 +86,21 @@ std::optional<std::size_t> Position(const std::string& word) {
     return position;
 }
 
-// Queues the answer of a line whose first word is "answer"; answers why the line is no answer,
-// or "" when it was queued. The words of a dialog's answer go to the dialog as they are written.
-std::string QueueAnswer(const std::string& line, const std::vector<std::string>& words) {
+// Queues the answer of a line whose first word is "answer", with the line's number (from 1);
+// answers why the line is no answer, or "" when it was queued. The words of a dialog's answer go
+// to the dialog as they are written.
+std::string QueueAnswer(const std::string& line, const std::vector<std::string>& words,
+                        std::size_t number) {
     const std::string kind = words.size() >= 2 ? words[1] : std::string();
     if (kind == "msg" && words.size() == 3) {
         const auto result = morvi::MsgResultFromName(words[2]);
         if (!result)
             return "no such button: " + words[2];
-        Session().AnswerMsg(*result);
+        Session().AnswerMsg(*result, number);
         return "";
     }
     if (kind == "input") {
-        Session().AnswerInput(RestOf(line, 2));
+        Session().AnswerInput(RestOf(line, 2), number);
         return "";
     }
     if (kind == "dialog" && words.size() >= 3) {
@@ -115,7 +117,7 @@ std::string QueueAnswer(const std::string& line, const std::vector<std::string>&
             else
                 answer.values[control] = value;
         }
-        Session().AnswerDialog(answer);
+        Session().AnswerDialog(answer, number);
         return "";
     }
     return "μια απάντηση γράφεται \"answer msg <κουμπί>\", \"answer input <κείμενο>\" ή "
@@ -278,10 +280,16 @@ bool RunStep(StandInHost& host, const std::string& line, const std::vector<std::
             error = "no plug-in " + RestOf(line, 1);
             return false;
         }
-        if (step == "tool")
+        if (step == "tool") {
             out << "  answer " << host.RunTool(*plugIn) << "\n";
-        else if (const auto total = host.Calculate(*plugIn))
-            out << "  total " << morvi::SingleTextDot(*total) << "\n";
+            return true;
+        }
+        const std::optional<float> total = host.Calculate(*plugIn);
+        if (!total) {
+            error = "the plug-in " + plugIn->Name() + " has no calculation";
+            return false;
+        }
+        out << "  total " << morvi::SingleTextDot(*total) << "\n";
         return true;
     }
     // the steps on one object
@@ -307,18 +315,32 @@ bool RunStep(StandInHost& host, const std::string& line, const std::vector<std::
 }
 
 // Prints the boxes shown since the record held `shown` of them; false when one of them was
-// not answered as the script says.
+// not answered as the script says (its failure names the line of the answer it took or found in
+// its way).
 bool PrintBoxes(std::size_t shown, std::ostream& out) {
     bool answered = true;
     const auto& record = Session().Record();
     for (std::size_t i = shown; i < record.size(); ++i) {
         out << "  " << BoxLine(record[i]) << "\n";
         if (!record[i].failure.empty()) {
-            out << "  FAILED: " << record[i].failure << "\n";
+            out << "  FAILED: ";
+            if (record[i].answerLine > 0)
+                out << "line " << record[i].answerLine << ": ";
+            out << record[i].failure << "\n";
             answered = false;
         }
     }
     return answered;
+}
+
+// Says why the objects could not be kept, when the host could not keep them since it was last
+// asked; false then.
+bool ReportKept(StandInHost& host, std::ostream& out) {
+    const std::string unkept = host.TakeSaveError();
+    if (unkept.empty())
+        return true;
+    out << "  FAILED: the objects could not be kept: " << unkept << "\n";
+    return false;
 }
 
 // Whether a line, white space trimmed, is read at all: empty lines and notes are not.
@@ -345,7 +367,7 @@ HostScript::Line HostScript::Read(const std::string& line, std::ostream& out) {
     if (read.words.empty() || (words.quoteOpen && !input)) // an input's text is taken as written
         error = "εισαγωγικά που δεν κλείνουν";
     else if (read.answer)
-        error = QueueAnswer(line, read.words);
+        error = QueueAnswer(line, read.words, next_ + 1);
     else
         error = StepError(read.words);
     if (!error.empty()) {
@@ -374,6 +396,11 @@ void HostScript::ReportOpening(std::size_t shown, std::ostream& out) {
         ++failed_;
 }
 
+void HostScript::ReportOpeningKept(StandInHost& host, std::ostream& out) {
+    if (!ReportKept(host, out))
+        ++failed_;
+}
+
 int HostScript::Run(StandInHost& host, std::ostream& out) {
     Session().SetScripted(true);
     for (; next_ < lines_.size(); ++next_) {
@@ -399,9 +426,8 @@ int HostScript::Run(StandInHost& host, std::ostream& out) {
         }
         if (!ran)
             out << "  FAILED: " << error << "\n";
-        if (!host.SaveError().empty())
-            out << "  the objects could not be kept: " << host.SaveError() << "\n";
-        if (!ran || !answered)
+        const bool kept = ReportKept(host, out);
+        if (!ran || !answered || !kept)
             ++failed_;
     }
     if (Session().Pending() > 0) {

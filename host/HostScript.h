@@ -6,12 +6,19 @@
 // with its text or name; nothing waits for a window. Each step prints the host commands the
 // plug-ins sent during it.
 //
+// A step fails, and with it the run, when it cannot be done (no such object or plug-in, a
+// calculation on a plug-in that has none), when a box or dialog shown during it was not
+// answered as written (no answer, an answer for another box, a button the box does not have,
+// or an answer the dialog refused: a tag, control or value it does not have), naming the line
+// of the answer where there was one, and when the host could not keep the solution's objects
+// after it, with the reason.
+//
 // The session is scripted before the host opens: the boxes shown while it opens (a plug-in's
 // start, such as the wardrobe's message when its registry pattern names no catalogue or
 // several, and the reload of the solution's wardrobes) take the answers written before the
 // first step, in order, and those left go to the first step. The opening's boxes other than a
 // reload's are printed as a step's are, and one that no answer was written for fails the
-// session too.
+// session too, as do objects the reloads leave that the host could not keep.
 //
 // Lines, each exactly one of those below; white space (blanks, tabs, the CR of a file with
 // CRLF line ends) around a line and between its words is no part of it, and empty lines and
@@ -52,6 +59,8 @@ public:
     // After the plug-ins started: prints the boxes shown since the record held `shown` of
     // them; one that was not answered as written fails the session.
     void ReportOpening(std::size_t shown, std::ostream& out);
+    // After the opening's reloads: objects the host could not keep fail the session.
+    void ReportOpeningKept(StandInHost& host, std::ostream& out);
     // Runs the lines left; answers 0 when every step passed and the opening did, 1 otherwise
     // (a script line that cannot be read fails too).
     int Run(StandInHost& host, std::ostream& out);

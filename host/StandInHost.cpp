@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace host {
 
@@ -90,6 +91,10 @@ void StandInHost::Keep() {
     saveError_.clear();
     SaveSolutionObjects(settings_.solutionDb, settings_.solutionNo, FakeHost::Instance(),
                         saveError_);
+}
+
+std::string StandInHost::TakeSaveError() {
+    return std::exchange(saveError_, std::string());
 }
 
 void StandInHost::TakeNodes() {

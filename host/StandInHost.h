@@ -78,8 +78,10 @@ public:
 
     // The objects' lines: kind, title and price.
     std::vector<std::string> ObjectLines() const;
-    // Why the objects could not be kept after the last menu; empty when they were.
-    const std::string& SaveError() const { return saveError_; }
+    // Why the objects could not be kept by the last menu (or the last reload of the opening)
+    // that kept them, and forgets it: asked again, or after a menu that kept them, it answers
+    // empty.
+    std::string TakeSaveError();
 
 private:
     void Keep();

@@ -4,6 +4,7 @@
 #include "host/StandInHost.h"
 #include "host/forms/SolutionView.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/ui/UiService.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
@@ -46,6 +47,7 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
             statusBar()->showMessage(
                 QStringLiteral("KADExecuteTool: %1").arg(host_.RunTool(*library)));
             ShowObjects();
+            SayIfUnkept();
         });
         calc->addAction(name, this, [this, library] {
             const auto total = host_.Calculate(*library);
@@ -60,6 +62,7 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
     object->addAction(QStringLiteral("Διαγραφή"), this, [this] { OnObject("delete"); });
     FakeHost::Instance().UseMainWidget(this);
     ShowObjects();
+    SayIfUnkept();
 }
 
 std::size_t HostWindow::SelectedPosition() const {
@@ -80,6 +83,14 @@ void HostWindow::OnObject(const char* what) {
     statusBar()->showMessage(QString::fromStdString(
         step + ": " + (result ? std::to_string(*result) : std::string("no object"))));
     ShowObjects();
+    SayIfUnkept();
+}
+
+void HostWindow::SayIfUnkept() {
+    const std::string unkept = host_.TakeSaveError();
+    if (!unkept.empty())
+        morvi::Ui().MsgBox("Τα αντικείμενα της λύσης δεν αποθηκεύτηκαν: " + unkept,
+                           morvi::MsgButtons::Ok, "", morvi::MsgIcon::Critical);
 }
 
 void HostWindow::ShowObjects() {

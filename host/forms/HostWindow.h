@@ -3,8 +3,9 @@
 // title, the price in the system's number format; every column as wide as its widest text and
 // the list wide enough to show them all), beside them the node trees the host holds in 3D
 // (View3D; a click there selects the object), and the menus that run a plug-in's tool, edit,
-// reload or delete the selected object, and run a plug-in's calculation. It is the host's main
-// window that the plug-ins disable and focus.
+// reload or delete the selected object, and run a plug-in's calculation. Objects the host could
+// not keep after one of these (or after the opening's reloads) are reported in a box with the
+// reason. It is the host's main window that the plug-ins disable and focus.
 #include <QMainWindow>
 
 class QTableWidget;
@@ -26,6 +27,8 @@ public:
     void ShowObjects();
 
 private:
+    // After a menu that keeps the objects: says in a box why they could not be kept, if so.
+    void SayIfUnkept();
     void FitObjectList();
     void ShowNodes();
     void OnObject(const char* what);

@@ -126,8 +126,10 @@ int main(int argc, char** argv) {
                   << "\" δεν επαναφορτώθηκε" << (failed.shown.empty() ? "" : ": " + failed.shown)
                   << "\n";
     }
-    if (headless)
+    if (headless) {
+        script->ReportOpeningKept(standIn, std::cout);
         return script->Run(standIn, std::cout);
+    }
     // The host's own questions (the 3D view's message when OpenGL is missing) as real boxes.
     morvi::QtUi ui;
     morvi::SetUi(&ui);

@@ -1,5 +1,6 @@
 #include "platform/session/ScriptedSession.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace morvi {
@@ -18,18 +19,32 @@ const char* KindName(ScriptedBoxKind kind) {
     return "box";
 }
 
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The names, each in quotes, separated by ", "; an empty name is written "or none" at the end.
+std::string Quoted(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (!name.empty())
+            text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    return Among(names, "") ? text + " or none" : text;
+}
+
 } // namespace
 
-void ScriptedSession::AnswerMsg(MsgResult answer) {
-    queue_.push_back(Answer{ScriptedBoxKind::Message, answer, {}, {}});
+void ScriptedSession::AnswerMsg(MsgResult answer, std::size_t line) {
+    queue_.push_back(Answer{ScriptedBoxKind::Message, answer, {}, {}, line});
 }
 
-void ScriptedSession::AnswerInput(const std::string& text) {
-    queue_.push_back(Answer{ScriptedBoxKind::Input, MsgResult::Ok, text, {}});
+void ScriptedSession::AnswerInput(const std::string& text, std::size_t line) {
+    queue_.push_back(Answer{ScriptedBoxKind::Input, MsgResult::Ok, text, {}, line});
 }
 
-void ScriptedSession::AnswerDialog(const ScriptedDialogAnswer& answer) {
-    queue_.push_back(Answer{ScriptedBoxKind::Dialog, MsgResult::Ok, {}, answer});
+void ScriptedSession::AnswerDialog(const ScriptedDialogAnswer& answer, std::size_t line) {
+    queue_.push_back(Answer{ScriptedBoxKind::Dialog, MsgResult::Ok, {}, answer, line});
 }
 
 std::optional<ScriptedSession::Answer> ScriptedSession::Take(ScriptedBoxKind kind,
@@ -40,6 +55,7 @@ std::optional<ScriptedSession::Answer> ScriptedSession::Take(ScriptedBoxKind kin
         return std::nullopt;
     }
     const Answer& next = queue_.front();
+    box.answerLine = next.line;
     bool sameDialog = kind != ScriptedBoxKind::Dialog || next.dialog.dialog == box.text;
     if (next.kind != kind || !sameDialog) {
         std::string expected = KindName(next.kind);
@@ -146,6 +162,27 @@ std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
     if (found == answer.values.end())
         return std::nullopt;
     return found->second;
+}
+
+bool RefuseUnknownTagAndControls(const ScriptedDialogAnswer& answer,
+                                 const std::vector<std::string>& tags,
+                                 const std::vector<std::string>& controls) {
+    bool known = true;
+    if (!Among(tags, answer.tag)) {
+        Session().RefuseDialogAnswer(
+            answer.dialog, "no tag \"" + answer.tag + "\": the dialog's tags are " + Quoted(tags));
+        known = false;
+    }
+    for (const auto& entry : answer.values) {
+        const std::string& control = entry.first;
+        if (Among(controls, control))
+            continue;
+        Session().RefuseDialogAnswer(answer.dialog, "no control \"" + control +
+                                                        "\": the dialog's controls are " +
+                                                        Quoted(controls));
+        known = false;
+    }
+    return known;
 }
 
 } // namespace morvi

@@ -8,6 +8,10 @@
 // box shown after the queue ran out, gets the default answer (MsgResult::Ok for an OK box,
 // Cancel where there is a Cancel button, No for Yes/No, "" for an input box, nothing for a
 // dialog) and a failure text in its record; a mismatched answer stays in the queue.
+//
+// Whoever queues an answer may say where it was written (the line of a script, from 1): the
+// box that takes it, or finds it in its way, carries that line in its record, so that a failure
+// can name the line to mend.
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -38,13 +42,17 @@ struct ScriptedBox {
     std::string failure;     // empty when the box was answered from the queue
     std::string defaultText; // the default text an input box offered
     std::map<std::string, std::string> shown; // a dialog's controls as it showed them
+    // The line the answer it took was written on, or of the answer it found queued in its
+    // place; 0 when none was queued or its line was not given.
+    std::size_t answerLine = 0;
 };
 
 class MORVI_SESSION_API ScriptedSession {
 public:
-    void AnswerMsg(MsgResult answer);
-    void AnswerInput(const std::string& text);
-    void AnswerDialog(const ScriptedDialogAnswer& answer);
+    // Queues an answer; `line` is where it was written (0: not given).
+    void AnswerMsg(MsgResult answer, std::size_t line = 0);
+    void AnswerInput(const std::string& text, std::size_t line = 0);
+    void AnswerDialog(const ScriptedDialogAnswer& answer, std::size_t line = 0);
 
     // A message box: the queued answer, or the default one with a failure in the record.
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
@@ -86,6 +94,7 @@ private:
         MsgResult msg;
         std::string text;
         ScriptedDialogAnswer dialog;
+        std::size_t line = 0;
     };
     // The next answer when it is of the kind asked; else records the failure in box.
     std::optional<Answer> Take(ScriptedBoxKind kind, ScriptedBox& box);
@@ -101,5 +110,12 @@ MORVI_SESSION_API ScriptedSession& Session();
 // The value the answer gives a control; nothing when it gives none.
 MORVI_SESSION_API std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
                                                          const std::string& control);
+
+// Refuses, in the record of the dialog's last showing (ScriptedSession::RefuseDialogAnswer), a
+// tag the dialog never gives (one not among `tags`) and every value the answer gives a control
+// the dialog does not have (one not among `controls`); true when the answer holds neither.
+MORVI_SESSION_API bool RefuseUnknownTagAndControls(const ScriptedDialogAnswer& answer,
+                                                   const std::vector<std::string>& tags,
+                                                   const std::vector<std::string>& controls);
 
 } // namespace morvi

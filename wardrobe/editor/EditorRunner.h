@@ -1,7 +1,9 @@
 #pragma once
 // The one way into the editor: RunMainEditor opens it on the designer's current design and
-// answers how the user left it, "OK", "BACK" or "CANCEL". The plug-in's root installs the runner
-// (the Qt window's, forms/QtEditorRunner); without one the scripted runner answers.
+// answers how the user left it, "OK", "BACK" or "CANCEL" (a script's answer may give a tag the
+// editor never gives: it comes back as written, ScriptedEditorRunner.h). The plug-in's root
+// installs the runner (the Qt window's, forms/QtEditorRunner); without one the scripted runner
+// answers.
 #include <string>
 
 namespace wardrobe {

@@ -1,5 +1,6 @@
 #include "wardrobe/editor/ScriptedEditorRunner.h"
 
+#include <optional>
 #include <sstream>
 
 #include "platform/session/ScriptedSession.h"
@@ -12,6 +13,8 @@ namespace wardrobe {
 
 namespace {
 
+constexpr const char* kEditor = "BrimoMainFrm";
+
 int ListIndexOf(double type) {
     for (int i = 0; i < kInsertableItemCount; ++i) {
         if (InsertableItems()[static_cast<std::size_t>(i)].objType == type)
@@ -21,7 +24,7 @@ int ListIndexOf(double type) {
 }
 
 void RefuseItem(const std::string& item, const std::string& why) {
-    morvi::Session().RefuseDialogAnswer("BrimoMainFrm", "Insert \"" + item + "\": " + why);
+    morvi::Session().RefuseDialogAnswer(kEditor, "Insert \"" + item + "\": " + why);
 }
 
 // Inserts each item of the script ("type x z", separated by ";") at its point and confirms
@@ -55,26 +58,54 @@ void InsertItems(BrimoEditor& editor, const std::string& script) {
     }
 }
 
+// Presses the show-doors button ("1") or releases it ("0"); any other value is refused and
+// leaves the button as it was.
+void ShowDoors(BrimoEditor& editor, const std::string& value) {
+    if (value != "1" && value != "0") {
+        morvi::Session().RefuseDialogAnswer(kEditor, "ShowDoorsFL \"" + value +
+                                                         "\": the button is pressed (1) or not "
+                                                         "(0)");
+        return;
+    }
+    editor.ToolbarClick(ToolbarKeys::ShowDoorsFL, value == "1");
+}
+
+// The exit button of a tag: 0 "OK", 1 "BACK", 2 "CANCEL"; no tag is the window closed by its
+// frame, which the editor's runner answers as "CANCEL". Nothing for a tag the editor never
+// gives.
+std::optional<int> ButtonOf(const std::string& tag) {
+    if (tag == "OK")
+        return 0;
+    if (tag == "BACK")
+        return 1;
+    if (tag == "CANCEL" || tag.empty())
+        return 2;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string ScriptedEditorRunner::RunEditor() {
-    auto answer = morvi::Ui().DialogAnswer("BrimoMainFrm", {});
+    auto answer = morvi::Ui().DialogAnswer(kEditor, {});
     HeadlessEditorView view;
     BrimoEditor editor(view);
     editor.Load();
     editor.Resize();
     std::string tag = "CANCEL";
     if (answer) {
-        if (auto insert = answer->values.find("Insert"); insert != answer->values.end())
-            InsertItems(editor, insert->second);
-        if (auto doors = answer->values.find("ShowDoorsFL"); doors != answer->values.end())
-            editor.ToolbarClick(ToolbarKeys::ShowDoorsFL, doors->second == "1");
+        morvi::RefuseUnknownTagAndControls(*answer, {"OK", "BACK", "CANCEL", ""},
+                                           {"Insert", ToolbarKeys::ShowDoorsFL});
+        if (const auto insert = morvi::AnswerValue(*answer, "Insert"))
+            InsertItems(editor, *insert);
+        if (const auto doors = morvi::AnswerValue(*answer, ToolbarKeys::ShowDoorsFL))
+            ShowDoors(editor, *doors);
         tag = answer->tag;
     }
-    const int button = tag == "OK" ? 0 : tag == "BACK" ? 1 : 2;
-    editor.CommandClick(button);
+    const std::optional<int> button = ButtonOf(tag);
+    if (button)
+        editor.CommandClick(*button);
     editor.Unload();
-    return editor.Tag();
+    return button ? editor.Tag() : tag;
 }
 
 } // namespace wardrobe

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/ui/UiService.h"
+#include "wardrobe/generator/CarcassTypeChoice.h"
 #include "wardrobe/generator/DoorDialogModel.h"
 #include "wardrobe/model/DoorTypeTable.h"
 #include "wardrobe/model/ObjNodes.h"
@@ -170,24 +171,46 @@ void TypeSizes(DoorDialogModel& dialog, const ScriptedDialogAnswer& answer) {
         dialog.SizeBoxLostFocus();
 }
 
+// The carcass-type picker's answer: a type 1 to 4 is taken; "CANCEL", or none (the picker closed
+// by its frame), changes nothing; any other is refused.
+void PickCarcassType(DoorDialogModel& dialog, const std::string& tag) {
+    if (!CarcassTypeOfTag(tag) && tag != "CANCEL" && !tag.empty()) {
+        RefuseAnswer("Carcass \"" + tag + "\": the picker answers 1 to 4 or CANCEL");
+        return;
+    }
+    dialog.ApplyCarcassTypeTag(tag);
+}
+
+// The carcass colour at its 0-based position in Combo1's list; a text that is no position of the
+// list is refused and chooses nothing.
+void ChooseCarcassColour(DoorDialogModel& dialog, const std::string& text) {
+    const std::optional<int> choice = WholeNumber(text);
+    if (!choice || *choice < 0 ||
+        static_cast<std::size_t>(*choice) >= dialog.CarcassColours().size()) {
+        RefuseAnswer("Combo1 \"" + text + "\": the list has the positions 0 to " +
+                     std::to_string(static_cast<int>(dialog.CarcassColours().size()) - 1));
+        return;
+    }
+    dialog.ChooseCarcassColour(*choice);
+}
+
 } // namespace
 
 std::string ScriptedWardrobeDialogs::DoorTypeDialog() {
     DoorDialogModel dialog;
     dialog.Load();
     const auto answer = morvi::Ui().DialogAnswer(kDoorDialog, {});
-    if (!answer || answer->tag != "OK")
+    if (!answer)
+        return "CANCEL";
+    morvi::RefuseUnknownTagAndControls(*answer, {"OK", "CANCEL", ""},
+                                       {"Length", "Height", "Carcass", "Combo1", "Rows"});
+    if (answer->tag != "OK")
         return "CANCEL";
     TypeSizes(dialog, *answer);
     if (const auto carcass = AnswerValue(*answer, "Carcass"))
-        dialog.ApplyCarcassTypeTag(*carcass);
-    // The carcass colour: its 0-based position in Combo1's list; a text that is no position
-    // chooses nothing.
-    if (const auto colour = AnswerValue(*answer, "Combo1")) {
-        int choice = -1;
-        std::from_chars(colour->data(), colour->data() + colour->size(), choice);
-        dialog.ChooseCarcassColour(choice);
-    }
+        PickCarcassType(dialog, *carcass);
+    if (const auto colour = AnswerValue(*answer, "Combo1"))
+        ChooseCarcassColour(dialog, *colour);
     if (const auto rows = AnswerValue(*answer, "Rows"))
         AddRows(dialog, *rows);
     if (dialog.Next() == DoorDialogModel::NextResult::Refused) {

@@ -21,6 +21,7 @@
 #include "platform/bridge/Node3D.h"
 #include "platform/scene/Scene.h"
 #include "platform/session/ScriptedSession.h"
+#include "tests/host/RefusingSolution.h"
 #include "tests/support/SceneImages.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDir.h"
@@ -158,6 +159,24 @@ TEST_F(HostWindowTest, WardrobesStandFromLeftToRightInSolutionOrderAndStayAfterA
     EXPECT_NE(window.View3D->Shown().back().root, before);
     EXPECT_FALSE(morvi::NodeExists(before));
     EXPECT_EQ(ShownAt(*window.View3D, second), last);
+}
+
+// A menu after which the host could not keep the objects says so in a box, with the reason.
+TEST_F(HostWindowTest, ObjectsThatCouldNotBeKeptAreReportedInABox) {
+    RefuseKeepingObjects(host_.Settings().solutionDb);
+    host::HostWindow window(host_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CreateWardrobe(window);
+    ASSERT_FALSE(ui_.Texts().empty());
+    const std::string box = ui_.Texts().back();
+    EXPECT_EQ(
+        box.rfind(
+            "Τα αντικείμενα της λύσης δεν αποθηκεύτηκαν: " + host_.Settings().solutionDb + ": ", 0),
+        0U)
+        << box;
+    EXPECT_NE(box.find(kRefusedRow), std::string::npos) << box;
+    EXPECT_EQ(ui_.Record().back().icon, morvi::MsgIcon::Critical);
 }
 
 // Every text of the list and its headings fits its column, and every column is in view.

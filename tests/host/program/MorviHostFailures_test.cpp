@@ -1,0 +1,170 @@
+// What fails morvi-host's headless run: objects the host could not keep after a step, an answer
+// a wardrobe dialog cannot take (a tag, control or value it does not have), named by its line,
+// and a calculation on a plug-in that has none. The answers the dialogs do have still pass.
+#include "tests/host/program/MorviHostTest.h"
+
+#include "host/FakeHost.h"
+#include "host/SolutionObjects.h"
+#include "tests/host/RefusingSolution.h"
+
+namespace {
+
+const char* const kDoorDialog =
+    "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Height=280\n";
+const char* const kEditor = "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n";
+const char* const kTool = "tool ZOR - Brimo 25mm\n";
+
+class MorviHostFailures : public MorviHostTest {
+protected:
+    ~MorviHostFailures() override { host::FakeHost::Instance().Reset(); }
+
+    // How many objects the solution keeps for the next run.
+    std::size_t Kept() {
+        host::FakeHost& kept = host::FakeHost::Instance();
+        kept.Reset();
+        std::string error;
+        EXPECT_TRUE(host::LoadSolutionObjects(Solution().string(), 1, kept, error)) << error;
+        return kept.Objects().size();
+    }
+};
+
+TEST_F(MorviHostFailures, AStepAfterWhichTheObjectsCouldNotBeKeptFailsTheRun) {
+    RefuseKeepingObjects(Solution());
+    const HostRun run = RunScript(std::string(kDoorDialog) + kEditor + kTool + "objects\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("> tool ZOR - Brimo 25mm\n"), std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("  FAILED: the objects could not be kept: " + Solution().string() + ": "),
+        std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(kRefusedRow), std::string::npos) << run.output;
+    // The step that keeps nothing is not blamed.
+    EXPECT_EQ(Count(run.output, "could not be kept"), 1U) << run.output;
+    EXPECT_NE(run.output.find("1 step(s) failed\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Kept(), 0U);
+}
+
+// A stored wardrobe whose record names another catalogue: the reload as the solution opens
+// writes the plug-in's catalogue back, and those objects cannot be kept either.
+TEST_F(MorviHostFailures, ObjectsTheOpeningCouldNotKeepFailTheRunBeforeTheFirstStep) {
+    ASSERT_EQ(RunScript(std::string(kDoorDialog) + kEditor + kTool).status, 0);
+    host::FakeHost& kept = host::FakeHost::Instance();
+    ASSERT_EQ(Kept(), 1U);
+    const host::FakeHostObject stored = kept.Objects().front();
+    kept.Reset();
+    morvi::HostObjRecord record = stored.record;
+    record.SetCatalogueId(9);
+    kept.AddObject(record, stored.data);
+    std::string error;
+    ASSERT_TRUE(host::SaveSolutionObjects(Solution().string(), 1, kept, error)) << error;
+    RefuseKeepingObjects(Solution());
+
+    const HostRun run = RunScript("objects\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("Wardrobes reloaded: 1\n"
+                              "  FAILED: the objects could not be kept: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("> objects\n  1. wardrobe "), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "could not be kept"), 1U) << run.output;
+}
+
+// Each bad answer fails the run, the FAILED line naming the line of the answer; the rest of the
+// script runs as the dialogs' loop takes it.
+TEST_F(MorviHostFailures, AnAnswerADialogCannotTakeFailsTheRunNamingItsLine) {
+    struct Case {
+        std::string script;
+        std::string failed; // the FAILED line, whole
+    };
+    const std::string door = kDoorDialog;
+    const std::string doorRefused = "  FAILED: line 1: the answer to Brimo_ChooseDoorType was "
+                                    "refused: ";
+    const std::string editorRefused = "  FAILED: line 2: the answer to BrimoMainFrm was refused: ";
+    const Case cases[] = {
+        // A tag the editor never gives goes where any other tag goes: back to the door-openings
+        // dialog, whose answer (line 3) is then taken, and the editor again.
+        {door + "answer dialog BrimoMainFrm tag=ok ShowDoorsFL=1\n" + door + kEditor + kTool,
+         editorRefused + "no tag \"ok\": the dialog's tags are \"OK\", \"BACK\", \"CANCEL\" or "
+                         "none\n"},
+        {door + "answer dialog BrimoMainFrm tag=OK Foo=1\n" + kTool,
+         editorRefused + "no control \"Foo\": the dialog's controls are \"Insert\", "
+                         "\"ShowDoorsFL\"\n"},
+        {door + "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=7\n" + kTool,
+         editorRefused + "ShowDoorsFL \"7\": the button is pressed (1) or not (0)\n"},
+        {"answer dialog Brimo_ChooseDoorType tag=ok Rows=\"1 60\"\n" + std::string(kTool),
+         doorRefused + "no tag \"ok\": the dialog's tags are \"OK\", \"CANCEL\" or none\n"},
+        {"answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Foo=1\n" + std::string(kEditor) +
+             kTool,
+         doorRefused + "no control \"Foo\": the dialog's controls are \"Length\", \"Height\", "
+                       "\"Carcass\", \"Combo1\", \"Rows\"\n"},
+        {"answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Carcass=5\n" +
+             std::string(kEditor) + kTool,
+         doorRefused + "Carcass \"5\": the picker answers 1 to 4 or CANCEL\n"},
+        {"answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Combo1=99\n" +
+             std::string(kEditor) + kTool,
+         doorRefused + "Combo1 \"99\": the list has the positions 0 to "},
+        {"calc TALVO25\n", "  FAILED: the plug-in TALVO25 has no calculation\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const HostRun run = RunScript(c.script);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.failed), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("all steps passed"), std::string::npos) << run.output;
+    }
+}
+
+// The editor's tag "ok" is refused and sends the create back to the door-openings dialog, which
+// needs an answer of its own: the wardrobe is made by the answers after it (the dialog keeps the
+// first row and adds one more).
+TEST_F(MorviHostFailures, AnEditorTagItNeverGivesReturnsToTheDoorDialog) {
+    const HostRun run = RunScript(std::string(kDoorDialog) + "answer dialog BrimoMainFrm tag=ok\n" +
+                                  kDoorDialog + kEditor + kTool + "objects\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("  dialog Brimo_ChooseDoorType -> OK\n"
+                              "  dialog BrimoMainFrm -> ok\n"
+                              "  FAILED: line 2: the answer to BrimoMainFrm was refused: no tag "
+                              "\"ok\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  dialog Brimo_ChooseDoorType -> OK\n"
+                              "  dialog BrimoMainFrm -> OK\n"
+                              "  answer 0\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("1. wardrobe \"BRIMO 25mm 2753 x 1225\""), std::string::npos)
+        << run.output;
+
+    // Without that answer the door-openings dialog is cancelled, and so is the wardrobe.
+    const HostRun alone =
+        RunScript(std::string(kDoorDialog) + "answer dialog BrimoMainFrm tag=ok\n" + kTool);
+    EXPECT_EQ(alone.status, 1) << alone.output;
+    EXPECT_NE(alone.output.find("  FAILED: no answer queued for the dialog "
+                                "\"Brimo_ChooseDoorType\"\n  answer 1\n"),
+              std::string::npos)
+        << alone.output;
+}
+
+// Every tag, control and value the two dialogs have passes: the door-openings dialog's sizes,
+// carcass type and colour, its Cancel and its frame; the editor's insertions, its show-doors
+// button both ways, Back, Cancel and its frame.
+TEST_F(MorviHostFailures, TheAnswersTheDialogsHaveStillPass) {
+    const HostRun run = RunScript(
+        "answer dialog Brimo_ChooseDoorType tag=OK Length=300 Height=280 Carcass=2 Combo1=0 "
+        "Rows=\"1 60\"\n"
+        "answer dialog BrimoMainFrm tag=BACK ShowDoorsFL=0\n"
+        "answer dialog Brimo_ChooseDoorType tag=OK Carcass=CANCEL Rows=\"8 30\"\n"
+        "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1 Insert=\"102 0 1000\"\n" +
+        std::string(kTool) + "answer dialog Brimo_ChooseDoorType tag=CANCEL\n" + kTool +
+        "answer dialog Brimo_ChooseDoorType\n" + kTool + kDoorDialog +
+        "answer dialog BrimoMainFrm tag=CANCEL\n" + kTool + kDoorDialog +
+        "answer dialog BrimoMainFrm\n" + kTool + "objects\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("all steps passed\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "  answer 0\n"), 1U) << run.output;
+    EXPECT_EQ(Count(run.output, "  answer 1\n"), 4U) << run.output;
+    EXPECT_NE(run.output.find("1. wardrobe \"BRIMO 25mm 2753 x 925\""), std::string::npos)
+        << run.output;
+}
+
+} // namespace
