@@ -59,6 +59,12 @@ std::string ClassCodeText(double value) {
     return std::to_string(static_cast<long long>(RoundHalfEven(value)));
 }
 
+// A dimension column as the Single it is read into: a catalogue holding 33.333333333 lists,
+// groups and matches it as 33.33333.
+std::string SingleColumn(int level) {
+    return "CSng(" + std::string(LevelColumn(level)) + ")";
+}
+
 } // namespace
 
 std::string_view LevelKeyCode(int level) {
@@ -114,13 +120,11 @@ TreeWhereClause BuildTreeWhereClause(int level, std::string_view key, int timId,
     for (int i = kTreeCA; i <= level && i <= kTreeDL; ++i) {
         const double value = KeyValue(key, i).value_or(0);
         where.text += " AND ";
-        where.text += LevelColumn(i);
-        where.text += "=";
         if (IsClassLevel(i)) {
-            where.text += ClassCodeText(value);
+            where.text += std::string(LevelColumn(i)) + "=" + ClassCodeText(value);
         } else {
-            where.text += value < 0 ? "" : " ";
-            where.text += DimensionValueText(value);
+            where.text += SingleColumn(i) + "=CSng(" + (value < 0 ? "" : " ") +
+                          DimensionValueText(value) + ")";
         }
     }
     where.text += " AND TOBJ_CODE LIKE ?";
@@ -156,7 +160,10 @@ TreeChildren LoadTreeChildren(Database& db, std::string_view key, int timId,
         return result;
     const int child = level + 1;
     const TreeWhereClause where = BuildTreeWhereClause(level, key, timId, codeFilter);
-    LastSql() = "SELECT DISTINCT " + std::string(LevelColumn(child)) + " FROM TIMOBJ" + where.text;
+    const std::string column = IsClassLevel(child)
+                                   ? std::string(LevelColumn(child))
+                                   : SingleColumn(child) + " AS " + std::string(LevelColumn(child));
+    LastSql() = "SELECT DISTINCT " + column + " FROM TIMOBJ" + where.text;
     std::optional<Recordset> rows = db.OpenRecordset(LastSql(), where.params);
     if (!rows) {
         result.failed = true;

@@ -61,10 +61,12 @@ std::string ChildKey(std::string_view parentKey, int childLevel, const morvi::Db
 
 // The WHERE text (with its bound parameters) for the TIMOBJ rows below a node of that level and
 // key: " WHERE TIM_ID=<id> AND TOBJ_ST=1", then the clause of each level 1 to `level` with the
-// key's value (class codes in plain digits, dimensions as " AND TOBJ_STAU= 18"), then the code
-// filter: TOBJ_CODE must match the filter text followed by "*", in the pattern syntax of the
-// database. The filter goes in as a bound parameter: its wildcards keep their meaning, quotes
-// and every other character match themselves, and a Null code never matches.
+// key's value (class codes in plain digits, " AND TOBJ_CA=3"; dimensions compared as Singles on
+// both sides, " AND CSng(TOBJ_STAU)=CSng( 18)", so that 33.333333333 in the catalogue is found
+// under 33.33333), then the code filter: TOBJ_CODE must match the filter text followed by "*",
+// in the pattern syntax of the database. The filter goes in as a bound parameter: its wildcards
+// keep their meaning, quotes and every other character match themselves, and a Null code never
+// matches.
 struct TreeWhereClause {
     std::string text;
     morvi::DbParams params;
@@ -91,7 +93,9 @@ struct TreeChildren {
     bool failed = false;
 };
 // Runs "SELECT DISTINCT <column of the next level> FROM TIMOBJ" with the node's WHERE text on
-// the database (the statement's text goes to LastSql first). A leaf gets nothing.
+// the database (the statement's text goes to LastSql first); a dimension column is listed as
+// the Single it is read into ("SELECT DISTINCT CSng(TOBJ_L) AS TOBJ_L ..."), so 33.333333333
+// and 33.33333 are one child, "Μήκος 33,33333". A leaf gets nothing.
 TreeChildren LoadTreeChildren(morvi::Database& db, std::string_view key, int timId,
                               std::string_view codeFilter);
 

@@ -2,7 +2,9 @@
 // The catalogue queries of the analysis engine. Each is prepared once on the catalogue database
 // when it is first run (again after the database was reopened) and released when the run ends;
 // every value goes in as a bound parameter, sizes through their single-precision decimal text
-// (DbValue(float)), and every query is restricted to the TIM_ID of the current catalogue.
+// (DbValue(float)) and compared with the catalogue's as Singles on both sides (CSng of the
+// database layer, so that a catalogue holding 33.333333333 matches the Single 33.33333), and
+// every query is restricted to the TIM_ID of the current catalogue.
 //
 // No run writes the catalogue, and a run asks the same few questions again and again: each
 // query keeps its answers (PreparedQuery::KeepAnswers) from its first run until the run ends, so

@@ -13,6 +13,13 @@
 // JetLike.h (% _ [set], "\" escape, case ignored). Note: an index on a NOCASE column holding
 // non-ASCII text must have been built through this layer (or rebuilt with "REINDEX NOCASE"):
 // the sqlite3 program orders such an index by SQLite's own ASCII-only rule.
+//
+// Every connection also knows CSng(x): a number as the Single it is read into, at that
+// Single's decimal value (SingleDecimalOf of platform/numbers): CSng(33.333333333) is 33.33333
+// and CSng(1.7999999523162842) is 1.8; Null, a text or a blob stays as it is. A column the
+// system reads as a Single is compared, listed and grouped through it, on both sides, so that
+// a file holding more digits than a Single keeps matching:
+//   "... WHERE CSng(TOBJ_L)=CSng(?)", {length}      "SELECT DISTINCT CSng(TOBJ_L) AS TOBJ_L ..."
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/db/JetLike.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
 
 namespace morvi {
@@ -47,14 +48,27 @@ void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_int(context, match ? 1 : 0);
 }
 
-bool RegisterTextRules(sqlite3* db) {
+// CSng(x): a number as the Single it is read into, at that Single's decimal value
+// (SingleDecimalOf); Null, a text or a blob as it is.
+void SingleFunction(sqlite3_context* context, int /*argc*/, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    sqlite3_result_double(context, SingleDecimalOf(sqlite3_value_double(argv[0])));
+}
+
+bool RegisterSqlRules(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     return sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, CompareNoCaseCollation,
                                        nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "like", 2, flags, nullptr, LikeFunction, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "like", 3, flags, nullptr, LikeFunction, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "CSng", 1, flags, nullptr, SingleFunction, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string OpenFailure(const std::string& path, const std::string& why) {
@@ -111,7 +125,7 @@ bool DbConnection::Open(const std::string& path, bool readOnly, bool create, std
         sqlite3_close_v2(db);
         return false;
     }
-    if (!RegisterTextRules(db)) {
+    if (!RegisterSqlRules(db)) {
         error = OpenFailure(path, sqlite3_errmsg(db));
         sqlite3_close_v2(db);
         return false;

@@ -16,7 +16,8 @@ public:
     DbConnection& operator=(const DbConnection&) = delete;
 
     // Opens an existing database file (create: a new one, refused when the file exists) and
-    // registers the text rules of JetLike.h. On failure error tells why and nothing stays open.
+    // registers the text rules of JetLike.h and the function CSng (Database.h). On failure
+    // error tells why and nothing stays open.
     bool Open(const std::string& path, bool readOnly, bool create, std::string& error);
     void Close();
 

@@ -223,6 +223,12 @@ double SingleDecimal(float value) {
     return decimal;
 }
 
+double SingleDecimalOf(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return value;
+    return SingleDecimal(static_cast<float>(value));
+}
+
 std::string FixedDecimalsText(double value, int minDecimals, int maxDecimals) {
     if (!std::isfinite(value))
         value = 0;

@@ -46,6 +46,10 @@ std::optional<double> SpelledNumber(std::string_view text);
 // A single-precision value at its decimal value: the double of its shortest text, so 0.3F
 // gives 0.3 and 1.8F gives 1.8 (never 1.7999999523).
 double SingleDecimal(float value);
+// A number read into a Single, at that Single's decimal value (SingleDecimal), as a Single
+// field holds it whatever precision it was written with: 33.333333333 gives 33.33333 and
+// 1.7999999523162842 gives 1.8. A number beyond the range of a Single stays as it is.
+double SingleDecimalOf(double value);
 
 // A number with a fixed range of decimals and the system's decimal separator, as the patterns
 // "###0" (0, 0), "###0.0#" (1, 2) and "###0.00" (2, 2) show it: rounded to maxDecimals, halves

@@ -152,7 +152,8 @@ TEST_F(ObjectCardDbTest, RowsOfALeafFollowItsKeyAndTheFilter) {
     EXPECT_EQ(rows->Field("ID_TIMOBJ").AsLong(), 101); // the first row is current
     EXPECT_EQ(LastSql(), "SELECT * FROM TIMOBJ WHERE TIM_ID=5 AND TOBJ_ST=1 AND TOBJ_CA=1 AND "
                          "TOBJ_SC=1 AND TOBJ_GR=1 AND TOBJ_SG=1 AND TOBJ_AS=0 AND TOBJ_SA=0 AND "
-                         "TOBJ_STAU= 18 AND TOBJ_H= 72 AND TOBJ_W= 60 AND TOBJ_L= 56.5 AND "
+                         "CSng(TOBJ_STAU)=CSng( 18) AND CSng(TOBJ_H)=CSng( 72) AND "
+                         "CSng(TOBJ_W)=CSng( 60) AND CSng(TOBJ_L)=CSng( 56.5) AND "
                          "TOBJ_CODE LIKE ?");
     rows = LoadObjCardRows(CatalogueDb(), leaf, 5, "AB-102");
     ASSERT_TRUE(rows);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "analysis/dialogs/ObjectCard.h"
 #include "analysis/foundation/CatalogueDb.h"
 #include "tests/analysis/dialogs/VordChooseObjectFixture.h"
 
@@ -23,6 +24,7 @@ using analysis::kTreeSA;
 using analysis::kTreeSC;
 using analysis::kTreeSG;
 using analysis::LastSql;
+using analysis::LoadObjCardRows;
 using analysis::LoadTreeChildren;
 using analysis::MakeTreeNodeDescr;
 using analysis::TreeChild;
@@ -87,19 +89,20 @@ TEST(RegisterTreeKey, WhereTextOfEachLevel) {
         {0, "r", head + filter},
         {1, "rCA3", head + " AND TOBJ_CA=3" + filter},
         {2, "rCA3SC12", head + " AND TOBJ_CA=3 AND TOBJ_SC=12" + filter},
+        // dimensions are compared as Singles on both sides
         {7, "rCA3SC12GR1SG0AS2SA5DS18",
          head + " AND TOBJ_CA=3 AND TOBJ_SC=12 AND TOBJ_GR=1 AND TOBJ_SG=0 AND TOBJ_AS=2" +
-             " AND TOBJ_SA=5 AND TOBJ_STAU= 18" + filter},
+             " AND TOBJ_SA=5 AND CSng(TOBJ_STAU)=CSng( 18)" + filter},
         {10, leaf,
          head + " AND TOBJ_CA=3 AND TOBJ_SC=12 AND TOBJ_GR=1 AND TOBJ_SG=0 AND TOBJ_AS=2" +
-             " AND TOBJ_SA=5 AND TOBJ_STAU= 18 AND TOBJ_H= 72 AND TOBJ_W= 60 AND TOBJ_L= 56.5" +
-             filter},
+             " AND TOBJ_SA=5 AND CSng(TOBJ_STAU)=CSng( 18) AND CSng(TOBJ_H)=CSng( 72)" +
+             " AND CSng(TOBJ_W)=CSng( 60) AND CSng(TOBJ_L)=CSng( 56.5)" + filter},
         // a negative dimension has no blank; a level the key lacks counts as 0
         {8, "rCA1SC1GR1SG1AS1SA1DS-2DH1.8",
          head +
              " AND TOBJ_CA=1 AND TOBJ_SC=1 AND TOBJ_GR=1"
              " AND TOBJ_SG=1 AND TOBJ_AS=1 AND TOBJ_SA=1"
-             " AND TOBJ_STAU=-2 AND TOBJ_H= 1.8" +
+             " AND CSng(TOBJ_STAU)=CSng(-2) AND CSng(TOBJ_H)=CSng( 1.8)" +
              filter},
     };
     for (const auto& c : cases) {
@@ -235,6 +238,69 @@ TEST_F(RegisterTreeDbTest, TheCodeFilterRestrictsEveryLevel) {
     // XY- objects have fixed values 16 and 19 only
     EXPECT_EQ(Captions(Load("rCA1SC1GR1SG1AS0SA0", "XY")),
               (std::vector<std::string>{"Σταθερό 16", "Σταθερό 19"}));
+}
+
+// A register whose file holds sizes with more digits than a Single: 33.333333333 and a fixed
+// value 18.000000001 as written by hand, 1.7999999523162842 as converted from another database.
+const char* const kWideSizes = R"sql(
+INSERT INTO TIM_INFO VALUES (5, 'D5D5D5D5-0000-4000-8000-000000000005', 'Μετατροπή', '1.0', 978, 0);
+INSERT INTO TIMOBJ (ID_TIMOBJ, TIM_ID, TOBJ_CODE, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOBJ_SG, TOBJ_AS,
+                    TOBJ_SA, TOBJ_L, TOBJ_W, TOBJ_H, TOBJ_STAU, TOBJ_ST) VALUES
+    (1, 5, 'Κ-1', 1, 1, 1, 1, 1, 1, 33.333333333, 60, 1.7999999523162842, 18, 1),
+    (2, 5, 'Κ-2', 1, 1, 1, 1, 1, 1, 33.33333, 60, 1.8, 18, 1),
+    (3, 5, 'Κ-3', 1, 1, 1, 1, 1, 1, 40, 60, 1.8, 18.000000001, 1);
+)sql";
+
+class RegisterTreeWideSizes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.MakeCatalogue(kWideSizes));
+        analysis::InitParamTables();
+        morvi::CurrentCatalogue().TIM_ID = 5;
+        ASSERT_TRUE(analysis::OpenCatalogueDb());
+    }
+    static std::vector<std::pair<std::string, std::string>> Children(const std::string& key) {
+        const TreeChildren loaded = LoadTreeChildren(CatalogueDb(), key, 5, "");
+        EXPECT_FALSE(loaded.failed) << LastSql();
+        std::vector<std::pair<std::string, std::string>> children;
+        for (const TreeChild& child : loaded.children)
+            children.emplace_back(child.key.substr(key.size()), child.caption);
+        std::sort(children.begin(), children.end());
+        return children;
+    }
+    static std::vector<std::string> CardRows(const std::string& key, const std::string& filter) {
+        std::optional<morvi::Recordset> rows = LoadObjCardRows(CatalogueDb(), key, 5, filter);
+        EXPECT_TRUE(rows) << LastSql();
+        std::vector<std::string> ids;
+        for (; rows && !rows->Eof(); rows->MoveNext())
+            ids.push_back(rows->Field("ID_TIMOBJ").AsText());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    CatalogueTestFolder folder_;
+};
+
+TEST_F(RegisterTreeWideSizes, SizesAreListedAndFoundAsTheSingleTheyAre) {
+    using Listed = std::vector<std::pair<std::string, std::string>>;
+    const std::string before = folder_.CatalogueBytes();
+    const std::string classes = "rCA1SC1GR1SG1AS1SA1";
+    EXPECT_EQ(Children(classes), (Listed{{"DS18", "Σταθερό 18"}}));
+    EXPECT_EQ(Children(classes + "DS18"), (Listed{{"DH1.8", "Υψος 1,8"}}));
+    EXPECT_EQ(Children(classes + "DS18DH1.8"), (Listed{{"DW60", "Πλάτος 60"}}));
+    const std::string widths = classes + "DS18DH1.8DW60";
+    EXPECT_EQ(Children(widths), (Listed{{"DL33.33333", "Μήκος 33,33333"}, {"DL40", "Μήκος 40"}}));
+    EXPECT_EQ(LastSql(), "SELECT DISTINCT CSng(TOBJ_L) AS TOBJ_L FROM TIMOBJ WHERE TIM_ID=5 AND "
+                         "TOBJ_ST=1 AND TOBJ_CA=1 AND TOBJ_SC=1 AND TOBJ_GR=1 AND TOBJ_SG=1 AND "
+                         "TOBJ_AS=1 AND TOBJ_SA=1 AND CSng(TOBJ_STAU)=CSng( 18) AND "
+                         "CSng(TOBJ_H)=CSng( 1.8) AND CSng(TOBJ_W)=CSng( 60) AND "
+                         "TOBJ_CODE LIKE ?");
+
+    // The leaf's card lists both objects of that length; the code filter narrows them.
+    EXPECT_EQ(CardRows(widths + "DL33.33333", ""), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(CardRows(widths + "DL33.33333", "Κ-1"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(CardRows(widths + "DL40", ""), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(folder_.CatalogueBytes(), before);
 }
 
 TEST(RegisterTreeKeyFailure, AFailedQueryGivesNoChildren) {

@@ -161,9 +161,9 @@ TEST_F(VordChooseObjectTest, OpeningANodeWalksDownItsSingleValues) {
     EXPECT_EQ(ChildCaptions(node),
               (std::vector<std::string>{"Σταθερό 16", "Σταθερό 18", "Σταθερό 19"}));
     EXPECT_EQ(Text(Form().Label1), "ΚΟΥΖΙΝΑ, ΒΑΣΗΣ, ΜΟΝΟ, ΜΕ ΠΟΡΤΑ,  ,  ");
-    EXPECT_EQ(LastSql(), "SELECT DISTINCT TOBJ_STAU FROM TIMOBJ WHERE TIM_ID=5 AND TOBJ_ST=1 AND "
-                         "TOBJ_CA=1 AND TOBJ_SC=1 AND TOBJ_GR=1 AND TOBJ_SG=1 AND TOBJ_AS=0 AND "
-                         "TOBJ_SA=0 AND TOBJ_CODE LIKE ?");
+    EXPECT_EQ(LastSql(), "SELECT DISTINCT CSng(TOBJ_STAU) AS TOBJ_STAU FROM TIMOBJ WHERE TIM_ID=5 "
+                         "AND TOBJ_ST=1 AND TOBJ_CA=1 AND TOBJ_SC=1 AND TOBJ_GR=1 AND TOBJ_SG=1 "
+                         "AND TOBJ_AS=0 AND TOBJ_SA=0 AND TOBJ_CODE LIKE ?");
     EXPECT_FALSE(Form().Frame1->isVisible());
 
     // One height only: the walk goes on to the widths.
@@ -228,8 +228,9 @@ TEST_F(VordChooseObjectTest, CollapseDropsTheDescendantsAndTheNextOpeningQueries
     Open(kWidths + "DW60");
     EXPECT_EQ(ChildCaptions(Node(kWidths + "DW60")),
               (std::vector<std::string>{"Μήκος 56,5", "Μήκος 60"}));
-    EXPECT_NE(LastSql().find("SELECT DISTINCT TOBJ_L FROM TIMOBJ"), std::string::npos);
-    EXPECT_NE(LastSql().find("AND TOBJ_W= 60 AND"), std::string::npos);
+    EXPECT_NE(LastSql().find("SELECT DISTINCT CSng(TOBJ_L) AS TOBJ_L FROM TIMOBJ"),
+              std::string::npos);
+    EXPECT_NE(LastSql().find("AND CSng(TOBJ_W)=CSng( 60) AND"), std::string::npos);
 }
 
 TEST_F(VordChooseObjectTest, TheCardOfALeaf) {

@@ -37,7 +37,11 @@ INSERT INTO TIMOBJ (ID_TIMOBJ, TIM_ID, TOBJ_CODE, TOBJ_CA, TOBJ_SC, TOBJ_GR, TOB
     (602, 5, 'Β', 1, 1, 1, 6, 1, 1, 20, 20, 20, 1),
     (801, 5, 'Δ1', 1, 1, 1, 8, 1, 1, 60, 56, 72, 1.8),
     (802, 5, 'Δ2', 1, 1, 1, 8, 1, 1, 60, 56, 72, 1.8),
-    (803, 5, 'Δ3', 1, 1, 1, 8, 1, 1, 60, 56, 72, 1.8);
+    (803, 5, 'Δ3', 1, 1, 1, 8, 1, 1, 60, 56, 72, 1.8),
+    (901, 5, 'Τ33', 1, 1, 1, 9, 1, 1, 33.333333333, 56, 72, 1.8),
+    (902, 5, 'Τ40', 1, 1, 1, 9, 1, 1, 40, 56, 72, 1.8),
+    (1001, 5, 'Σ18', 1, 1, 1, 10, 1, 1, 60, 56, 72, 1.7999999523162842),
+    (1002, 5, 'Σ18Υ', 1, 1, 1, 10, 1, 1, 60, 56, 80, 1.7999999523162842);
 )sql";
 
 class Matching : public EngineTest {
@@ -104,6 +108,25 @@ TEST_F(Matching, SizesAreLeftOutOneAtATime) {
     EXPECT_EQ(Taken(), 101);
     EXPECT_EQ(At(List().Count() - 1).status, analysis::kChoiceTaken);
     EXPECT_TRUE(vordDialogs.Failures().empty());
+}
+
+// A catalogue whose file holds more digits than a Single (33.333333333; 1.7999999523162842 from
+// a converted database) matches as the Single it is read into; the file is left as it was.
+TEST_F(Matching, CatalogueSizesMatchAsTheSingleTheyAre) {
+    const std::string before = folder.CatalogueBytes();
+    const struct {
+        std::int16_t sg;
+        float length;
+        std::int32_t taken;
+    } cases[] = {
+        {9, 33.33333F, 901}, {9, 33.333333333F, 901}, {10, 60, 1001}, // fixed value 1.8
+    };
+    for (const auto& c : cases) {
+        Match(c.sg, c.length);
+        EXPECT_EQ(Taken(), c.taken) << c.sg << " " << c.length;
+    }
+    EXPECT_TRUE(Shown().empty()); // nothing asked
+    EXPECT_EQ(folder.CatalogueBytes(), before);
 }
 
 TEST_F(Matching, KindCode51IsMatchedWithLength100Only) {

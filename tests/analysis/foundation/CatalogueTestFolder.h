@@ -3,6 +3,8 @@
 // made from the catalogue schema and a fixture script. Everything the catalogue module holds is
 // reset when the test ends.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "analysis/foundation/CatalogueDb.h"
@@ -24,6 +26,12 @@ public:
         morvi::Database db;
         return db.Create(CatalogueFile().string()) &&
                db.RunScriptFile(SchemaFile("catalogue.sql")) && db.RunScript(fixtureSql);
+    }
+
+    // The bytes of files/QuellDB2.mdb, to show that reading the catalogue left it as it was.
+    std::string CatalogueBytes() const {
+        std::ifstream in(CatalogueFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static std::filesystem::path SourceFolder() { return ::SourceFolder(); }

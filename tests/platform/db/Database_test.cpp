@@ -464,6 +464,54 @@ TEST_F(DatabaseTest, SingleSizesMatchExactly) {
     EXPECT_EQ(Count(db, "SELECT * FROM TIMOBJ WHERE TOBJ_L = 0.7"), 1);
 }
 
+// A column read as a Single is compared and grouped through CSng, on both sides: a file that
+// holds more digits than a Single (33.333333333, or 1.7999999523162842 from a converted
+// database) still matches the Single it is read into.
+TEST_F(DatabaseTest, CSngIsTheSingleAColumnIsReadInto) {
+    Database db = OpenDb();
+    const struct {
+        DbValue stored; // as the file holds it
+        double single;  // CSng of it
+        float size;     // a Single of that size, bound
+    } cases[] = {
+        {33.333333333, 33.33333, 33.33333F},
+        {33.333333333, 33.33333, 33.333333333F}, // a Single typed with more digits
+        {1.7999999523162842, 1.8, 1.8F},
+        {56.5, 56.5, 56.5F}, // already exact
+        {0.1 + 0.2, 0.3, 0.3F},
+        {-33.333333333, -33.33333, -33.33333F},
+        {-2.5, -2.5, -2.5F},
+        {0.0, 0.0, 0.0F},
+        {-999999, -999999, -999999.0F}, // the no-value
+        {18, 18, 18.0F},
+        {1234567.8, 1234568, 1234567.8F}, // seven significant digits
+    };
+    for (const auto& c : cases) {
+        const std::string at = c.stored.AsText() + " / " + std::to_string(c.size);
+        ASSERT_EQ(db.Execute("UPDATE TIMOBJ SET TOBJ_L = ? WHERE ID_TIMOBJ = 1", {c.stored}), 1);
+        auto rs = db.OpenRecordset("SELECT CSng(TOBJ_L), TOBJ_L FROM TIMOBJ WHERE ID_TIMOBJ = 1");
+        ASSERT_TRUE(rs) << db.LastError();
+        EXPECT_EQ(rs->Field(0), DbValue(c.single)) << at;
+        EXPECT_EQ(rs->Field(1).AsDouble(), c.stored.AsDouble()) << at; // the file keeps its value
+        EXPECT_EQ(Column(db, "SELECT ID_TIMOBJ FROM TIMOBJ WHERE CSng(TOBJ_L) = CSng(?)", {c.size}),
+                  std::vector<std::string>{"1"})
+            << at;
+    }
+    // Null, a text and a number beyond a Single stay as they are.
+    auto rs = db.OpenRecordset("SELECT CSng(NULL), CSng('1,8'), CSng(1E+39), CSng(TOBJ_CODE) "
+                               "FROM TIMOBJ WHERE ID_TIMOBJ = 5");
+    ASSERT_TRUE(rs) << db.LastError();
+    EXPECT_EQ(rs->Field(0), DbValue());
+    EXPECT_EQ(rs->Field(1), DbValue("1,8"));
+    EXPECT_EQ(rs->Field(2), DbValue(1E+39));
+    EXPECT_EQ(rs->Field(3), DbValue());
+    // 33.333333333 and 33.33333 are one value of a Single column.
+    ASSERT_EQ(db.Execute("UPDATE TIMOBJ SET TOBJ_L = ? WHERE ID_TIMOBJ IN (1, 2)", {33.33333}), 2);
+    ASSERT_EQ(db.Execute("UPDATE TIMOBJ SET TOBJ_L = ? WHERE ID_TIMOBJ = 3", {33.333333333}), 1);
+    EXPECT_EQ(Column(db, "SELECT DISTINCT CSng(TOBJ_L) FROM TIMOBJ WHERE ID_TIMOBJ <= 3"),
+              std::vector<std::string>{"33.33333"});
+}
+
 TEST_F(DatabaseTest, WorkspaceCloseClosesItsDatabases) {
     Workspace ws("TimokwrkMain", "admin", "ignored");
     EXPECT_EQ(ws.Name(), "TimokwrkMain");
