@@ -72,7 +72,9 @@ std::vector<ReportColumn> Columns(VordReportKind kind) {
     const ReportColumn model{"Μοντέλο/Τύπος", 5, ReportAlign::Left};
     const ReportColumn description{"Περιγραφή", 7, ReportAlign::Left};
     const ReportColumn dimensions{"Διαστάσεις", 6, ReportAlign::Left};
-    const ReportColumn quantity{"Ποσότητα", 3, ReportAlign::Right};
+    // Room for the widest quantity the print table holds (ten digits, in bold), beside the gap
+    // that keeps it apart from the dimensions.
+    const ReportColumn quantity{"Ποσότητα", 4, ReportAlign::Right};
     const ReportColumn price{"Τιμή", 3, ReportAlign::Right};
     switch (kind) {
     case VordReportKind::Report01:

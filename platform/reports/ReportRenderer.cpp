@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -27,6 +28,7 @@ constexpr double kTitlePointSize = 13;
 constexpr double kLetterheadHeightMm = 18;
 constexpr double kPictureHeightMm = 70;
 constexpr double kIndentMm = 4;
+constexpr double kColumnGapMm = 3; // between the texts of neighbouring columns
 constexpr double kPageNumberHeightMm = 8;
 constexpr double kMarginMm = 12;
 
@@ -51,6 +53,14 @@ QImage LoadPicture(const std::string& path) {
     if (path.empty())
         return {};
     return QImage(Q(path));
+}
+
+// A line may break after a hyphen between two characters ("1000-1001-1002"), so that a long list
+// of numbers wraps between its numbers instead of inside one: a zero-width space follows it. A
+// minus sign before a number stays with it.
+QString Breakable(QString text) {
+    static const QRegularExpression hyphen(QStringLiteral("(?<=\\S)-(?=\\S)"));
+    return text.replace(hyphen, QStringLiteral("-\u200B"));
 }
 
 QTextCharFormat TextFormat(double pointSize, bool bold) {
@@ -154,6 +164,7 @@ constexpr int kRowsPerTable = 48;
 struct ColumnTable {
     const ReportDocument& report;
     double indentStep;
+    double columnGap;
     QTextCharFormat plain = TextFormat(kBodyPointSize, false);
     QTextCharFormat bold = TextFormat(kBodyPointSize, true);
 
@@ -187,10 +198,14 @@ struct ColumnTable {
                                    ReportAlign::Right
                                ? Qt::AlignRight
                                : Qt::AlignLeft);
-        if (column == report.indentColumn)
-            block.setLeftMargin(indent * indentStep);
+        // Half the gap on each side that has a neighbour, so that a right-aligned number never
+        // runs into the text of the column after it.
+        const double half = columnGap / 2;
+        block.setLeftMargin((column > 0 ? half : 0) +
+                            (column == report.indentColumn ? indent * indentStep : 0));
+        block.setRightMargin(column + 1 < ColumnCount() ? half : 0);
         cursor.setBlockFormat(block);
-        cursor.insertText(Q(text), strong ? bold : plain);
+        cursor.insertText(Breakable(Q(text)), strong ? bold : plain);
     }
 
     void SetRow(QTextTable* table, int row, const ReportRow& line) const {
@@ -215,7 +230,8 @@ struct ColumnTable {
 class ReportBands {
 public:
     ReportBands(const ReportDocument& report, QPagedPaintDevice& device)
-        : report_(report), device_(device), tables_{report, MmToDevice(kIndentMm, device)},
+        : report_(report), device_(device), tables_{report, MmToDevice(kIndentMm, device),
+                                                    MmToDevice(kColumnGapMm, device)},
           width_(PageArea(device).width()) {
         AddHead();
         AddGroups();

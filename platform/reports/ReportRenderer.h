@@ -2,8 +2,9 @@
 // Lays a ReportDocument out with Qt's text documents onto pages: A4 portrait, the letterhead at
 // the top of every page or once, a page number at the foot of each page. Pages break between
 // table rows (a row taller than a page is the only one cut), and a table that goes on to a new
-// page shows its column titles again. Texts are inserted as plain text. The same drawing goes to
-// a PDF file, a printer or a print preview.
+// page shows its column titles again. Neighbouring columns keep a gap between their texts, and a
+// cell's text wraps after a hyphen before it wraps inside a word. Texts are inserted as plain
+// text. The same drawing goes to a PDF file, a printer or a print preview.
 #include <string>
 
 #include "platform/reports/ReportDocument.h"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -51,8 +52,19 @@ OutputFolderChooser::OutputFolderChooser(QWidget* owner)
     SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
 
     connect(Dir1, &QTreeView::clicked, this,
-            [this](const QModelIndex& folder) { Label2->setText(folders_->filePath(folder)); });
-    connect(Text1, &QLineEdit::textEdited, Label2, &QLabel::setText);
+            [this](const QModelIndex& folder) { Choose(folders_->filePath(folder)); });
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& folder) {
+        opened_.clear();
+        Label2->setText(folder);
+    });
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!opened_.isEmpty() && folders_->filePath(current) != opened_)
+                    opened_.clear(); // the user went elsewhere
+            });
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, &OutputFolderChooser::FollowOpened);
+    connect(folders_, &QFileSystemModel::layoutChanged, this, &OutputFolderChooser::FollowOpened);
+    connect(folders_, &QFileSystemModel::rowsInserted, this, &OutputFolderChooser::FollowOpened);
     connect(Command1, &QPushButton::clicked, this, [this] {
         tag_ = QStringLiteral("OK");
         accept();
@@ -62,14 +74,50 @@ OutputFolderChooser::OutputFolderChooser(QWidget* owner)
 
 void OutputFolderChooser::SetFolder(const QString& folder) {
     Label2->setText(folder);
+    Text1->setText(folder);
+    opened_.clear();
     if (folder.isEmpty())
         return;
     const QModelIndex index =
         folders_->index(QString::fromStdString(ToLocalPath(folder.toStdString()).string()));
-    if (index.isValid()) {
-        Dir1->setCurrentIndex(index);
-        Dir1->scrollTo(index);
-    }
+    if (!index.isValid())
+        return;
+    opened_ = folders_->filePath(index);
+    ShowOpened();
+}
+
+void OutputFolderChooser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FollowOpened(); // the tree has its size now
+}
+
+// A folder picked in the tree: it is the one chosen, and the text box shows it.
+void OutputFolderChooser::Choose(const QString& folder) {
+    opened_.clear();
+    Label2->setText(folder);
+    Text1->setText(folder);
+}
+
+// Folders read or sorted move the rows: the opened folder is brought back into view once the
+// change is done, as long as the user has not gone elsewhere.
+void OutputFolderChooser::FollowOpened() {
+    if (opened_.isEmpty() || showPending_)
+        return;
+    showPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        showPending_ = false;
+        ShowOpened();
+    });
+}
+
+void OutputFolderChooser::ShowOpened() {
+    if (opened_.isEmpty())
+        return;
+    const QModelIndex index = folders_->index(opened_);
+    if (!index.isValid())
+        return;
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 } // namespace analysis

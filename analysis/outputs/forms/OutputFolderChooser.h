@@ -2,7 +2,9 @@
 // The folder chooser of the saw programs and the CutRite file: the caller puts the starting
 // folder into Label2, shows the form modally and reads Tag: "CANCEL" when the user cancelled,
 // "OK" when the user confirmed, Label2 then holding the folder chosen. The user picks a folder
-// in the tree Dir1 or types one into Text1.
+// in the tree Dir1 or types one into Text1. The tree reads the disk in the background: until the
+// user picks another folder, the folder it opened on stays selected and in view as the folders
+// around it come in.
 #include <QDialog>
 #include <QString>
 
@@ -19,7 +21,8 @@ class OutputFolderChooser : public QDialog {
 public:
     explicit OutputFolderChooser(QWidget* owner = nullptr);
 
-    // Shows the folder (a Windows-style or local path) in Label2 and selects it in the tree.
+    // Shows the folder (a Windows-style or local path) in Label2 and Text1 and selects it in the
+    // tree.
     void SetFolder(const QString& folder);
     const QString& Tag() const { return tag_; }
 
@@ -29,8 +32,17 @@ public:
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Άκυρο"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Choose(const QString& folder);
+    void FollowOpened();
+    void ShowOpened();
+
     QFileSystemModel* folders_;
+    QString opened_;           // the local path of the folder opened on; "" once the user moved
+    bool showPending_ = false; // a ShowOpened is queued
     QString tag_ = QStringLiteral("CANCEL");
 };
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -26,13 +27,24 @@ const ButtonSpec kYes{MsgResult::Yes, "Ναι", QMessageBox::YesRole};
 const ButtonSpec kNo{MsgResult::No, "Όχι", QMessageBox::NoRole};
 const ButtonSpec kRetry{MsgResult::Retry, "Επανάληψη", QMessageBox::AcceptRole};
 
-// The input box's field as wide as the text it proposes (a path, say), within the screen.
+// What a title bar takes to show a title whole: the title, in bold as title bars show it, beside
+// the window's icon and its three buttons, each about as wide as the bar is high, and the gaps.
+int TitleBarWidth(const QWidget& window, const QString& title) {
+    QFont font = window.font();
+    font.setBold(true);
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(font).horizontalAdvance(title) + 6 * bar;
+}
+
+// The input box wide enough for its title and the text it proposes (a path, say), within the
+// screen: its field takes the text, and no less than the title.
 void WidenToShow(QInputDialog& dialog, const QString& text) {
     auto* edit = dialog.findChild<QLineEdit*>();
     if (edit == nullptr)
         return;
     const QFontMetrics metrics = edit->fontMetrics();
     int wanted = metrics.horizontalAdvance(text) + 4 * metrics.averageCharWidth();
+    wanted = std::max(wanted, TitleBarWidth(dialog, dialog.windowTitle()));
     if (const QScreen* screen = dialog.screen())
         wanted = std::min(wanted, screen->availableGeometry().width() * 4 / 5);
     edit->setMinimumWidth(std::max(edit->minimumWidth(), wanted));

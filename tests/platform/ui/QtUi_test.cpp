@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,23 +148,35 @@ TEST(QtUi, InputBoxGivesTheTypedTextOrEmptyWhenCancelled) {
     EXPECT_TRUE(driver.Done());
 }
 
-TEST(QtUi, InputBoxIsWideEnoughToShowTheTextItProposes) {
+// The box shows its title whole beside the title bar's icon and three buttons (each about as wide
+// as the bar is high), and its field the text it proposes: a short name, where the title decides,
+// and a long path.
+TEST(QtUi, InputBoxIsWideEnoughToShowItsTitleAndTheTextItProposes) {
     QtUi ui;
-    const QString path = "/home/morvi/Έπιπλα Μορβή/παραγγελίες 2026/βιβλιοθήκη/export.txt";
-    int shown = 0;
-    int needed = 0;
-    ModalDriver driver;
-    driver.Next<QInputDialog>([&](QInputDialog* dialog) {
-        QLineEdit* edit = dialog->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        shown = edit->width();
-        needed = edit->fontMetrics().horizontalAdvance(path);
-        ModalDriver::Click(dialog, "OK");
-    });
-    EXPECT_EQ(ui.InputBox("Αρχείο εξαγωγής", "Εξαγωγή αρχείου", path.toStdString()),
-              path.toStdString());
-    EXPECT_TRUE(driver.Done());
-    EXPECT_GT(shown, needed);
+    for (const QString& path :
+         {QString("export.txt"),
+          QString("/home/morvi/Έπιπλα Μορβή/παραγγελίες 2026/βιβλιοθήκη/export.txt")}) {
+        SCOPED_TRACE(path.toStdString());
+        int shown = 0, needed = 0, wide = 0, titleNeeds = 0;
+        ModalDriver driver;
+        driver.Next<QInputDialog>([&](QInputDialog* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            shown = edit->width();
+            needed = edit->fontMetrics().horizontalAdvance(path);
+            wide = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            titleNeeds = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) +
+                         4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            ModalDriver::Click(dialog, "OK");
+        });
+        EXPECT_EQ(ui.InputBox("Αρχείο εξαγωγής", "Εξαγωγή αρχείου", path.toStdString()),
+                  path.toStdString());
+        EXPECT_TRUE(driver.Done());
+        EXPECT_GT(shown, needed);
+        EXPECT_GE(wide, titleNeeds);
+    }
 }
 
 TEST(QtUi, NoServiceIsChosenBecauseThereIsAnApplication) {

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "platform/ui/qt/QtWindows.h"
 #include "platform/ui/qt/SpreadGrid.h"
 #include "platform/ui/qt/TwipsRect.h"
@@ -91,6 +93,10 @@ Qt::CursorShape CursorOf(ViewPointer pointer) {
     }
 }
 
+// The properties panel's width as designed, and the gap between it and the view.
+constexpr int kPropertiesTwips = 2775;
+constexpr int kViewGapTwips = 45;
+
 QColor ButtonFace() {
     return QApplication::palette().color(QPalette::Button);
 }
@@ -117,23 +123,24 @@ BrimoMainFrm::BrimoMainFrm(QWidget* parent) : QDialog(parent) {
 
     Frame1_ = new QGroupBox(QStringLiteral("Ιδιότητες"), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(TwipsRect(0, 2460, 2775, 3555));
+    Frame1_->setGeometry(TwipsRect(0, 2460, kPropertiesTwips, 3555));
     PropSpread_ = new morvi::SpreadGrid(Frame1_);
     PropSpread_->setObjectName(QStringLiteral("PropSpread"));
     PropSpread_->setGeometry(TwipsRect(60, 240, 2655, 3255));
     PropSpread_->SetMaxCols(3);
+    PropSpread_->SetColWidth(3, 2); // a grey stub beside some values; it holds nothing
     PropSpread_->SetMaxRows(0);
 
     Label2_ = new QLabel(QStringLiteral("0"), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(TwipsRect(0, 6060, 2775, 255));
+    Label2_->setGeometry(TwipsRect(0, 6060, kPropertiesTwips, 255));
 
     Pic1_ = new ScenePicture(this);
     Pic1_->setObjectName(QStringLiteral("Pic1"));
-    Pic1_->setGeometry(TwipsRect(2820, 2550, 6495, 4155));
+    Pic1_->setGeometry(TwipsRect(kPropertiesTwips + kViewGapTwips, 2550, 6495, 4155));
     Pic1p_ = new QWidget(this);
     Pic1p_->setObjectName(QStringLiteral("Pic1p"));
-    Pic1p_->setGeometry(TwipsRect(2820, 2520, 3855, 2895));
+    Pic1p_->setGeometry(TwipsRect(kPropertiesTwips + kViewGapTwips, 2520, 3855, 2895));
     Pic1p_->hide();
     Pic1p_->setEnabled(false);
     viewHandle_ = morvi::RegisterWindow(Pic1_);
@@ -253,12 +260,26 @@ void BrimoMainFrm::LayOut() {
     Command10_[2]->move(innerW - buttonW - PixelsOfTwips(120), top);
     Command10_[0]->move(Command10_[2]->x() - buttonW - PixelsOfTwips(120), top);
     Command10_[1]->move(Command10_[0]->x() - buttonW - PixelsOfTwips(120), top);
-    Pic1_->resize(innerW - Pic1_->x() - 2, top - Pic1_->y() - PixelsOfTwips(120));
-    Pic1p_->resize(Pic1_->size());
+    const int panelW = PropertiesWidth();
+    Frame1_->resize(panelW, Frame1_->height());
+    PropSpread_->resize(panelW - 2 * PropSpread_->x(), PropSpread_->height());
+    Label2_->resize(panelW, Label2_->height());
+    const int viewX = panelW + PixelsOfTwips(kViewGapTwips);
+    Pic1_->setGeometry(viewX, Pic1_->y(), innerW - viewX - 2,
+                       top - Pic1_->y() - PixelsOfTwips(120));
+    Pic1p_->setGeometry(viewX, Pic1p_->y(), Pic1_->width(), Pic1_->height());
     Frame2_->resize(innerW, Frame2_->height());
     ListView1_->resize(innerW - 2 * ListView1_->x(), ListView1_->height());
     Spread1_->resize(ListView1_->width(), Spread1_->height());
     Toolbar1_->resize(innerW, Toolbar1_->height());
+}
+
+// The properties panel as wide as it takes to show its columns whole, never narrower than
+// designed nor wider than half the window, so that the view keeps its room.
+int BrimoMainFrm::PropertiesWidth() const {
+    const int designed = PixelsOfTwips(kPropertiesTwips);
+    const int needed = PropSpread_->WidthShowingAllColumns() + 2 * PropSpread_->x();
+    return std::clamp(needed, designed, std::max(designed, width() / 2));
 }
 
 void BrimoMainFrm::resizeEvent(QResizeEvent* event) {
@@ -312,8 +333,13 @@ void BrimoMainFrm::Refresh() {
     Pic1_->setCursor(CursorOf(c.Pointer));
     if (partsListShown_ != c.PartsListVersion)
         ShowPartsList();
-    if (propertiesShown_ != c.PropertiesVersion)
+    if (propertiesShown_ != c.PropertiesVersion) {
         ShowProperties();
+        if (Frame1_->width() != PropertiesWidth()) { // wider values: the view gives way
+            LayOut();
+            editor_.Resize();
+        }
+    }
     Pic1_->update();
 }
 

@@ -60,6 +60,7 @@ private:
     void MakeToolbar();
     void MakeItemList();
     void LayOut();
+    int PropertiesWidth() const;
     void ShowPartsList();
     void ShowProperties();
 

@@ -1,6 +1,7 @@
 // With a window, the output windows are the real forms, answered here as a person would.
 #include "analysis/outputs/forms/QtOutputDialogs.h"
 
+#include <QFileSystemModel>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ TEST(QtOutputDialogs, OutputFolderChooserGivesTheFolderConfirmed) {
         auto* form = qobject_cast<OutputFolderChooser*>(widget);
         opened = form->Label2->text();
         EXPECT_EQ(form->Dir1->currentIndex().data().toString(), "saw");
+        form->Text1->selectAll(); // typed over the folder it shows
         QTest::keyClicks(form->Text1, QString::fromStdString(dir.Path().string()));
         ModalDriver::Click(form, "Command1");
     });
@@ -84,6 +86,36 @@ TEST(QtOutputDialogs, OutputFolderChooserGivesTheFolderConfirmed) {
     driver.NextNamed("OutputFolderChooser",
                      [](QWidget* form) { ModalDriver::Click(form, "Command1"); });
     EXPECT_EQ(dialogs.OutputFolderChooser(""), ""); // confirmed as it opened
+    EXPECT_TRUE(driver.Done());
+}
+
+// The chooser opens on its folder where the user sees it: once the tree has read the folders
+// around it (here many, so that it would lie out of view), it is the tree's current folder,
+// shown in the tree's window, and its path stands in the text box.
+TEST(QtOutputDialogs, OutputFolderChooserShowsAndSelectsTheFolderItOpensOn) {
+    TempDir dir;
+    for (int i = 0; i < 150; ++i)
+        std::filesystem::create_directories(dir / ("folder " + std::to_string(100 + i)));
+    const std::filesystem::path target = dir / "zz saw" / "programs";
+    std::filesystem::create_directories(target);
+    QtOutputDialogs dialogs;
+    ModalDriver driver;
+    driver.NextNamed("OutputFolderChooser", [&](QWidget* widget) {
+        auto* form = qobject_cast<OutputFolderChooser*>(widget);
+        const auto* folders = qobject_cast<const QFileSystemModel*>(form->Dir1->model());
+        ASSERT_NE(folders, nullptr);
+        const QModelIndex shown = folders->index(QString::fromStdString(target.string()));
+        // The tree has loaded the folders beside it and the one it opened on.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return folders->rowCount(shown.parent().parent()) == 151; }, 5000));
+        QTest::qWait(300); // the model sorts what it read a moment later
+        EXPECT_EQ(form->Dir1->currentIndex(), shown);
+        EXPECT_TRUE(form->Dir1->selectionModel()->isSelected(shown));
+        EXPECT_TRUE(form->Dir1->viewport()->rect().intersects(form->Dir1->visualRect(shown)));
+        EXPECT_EQ(form->Text1->text().toStdString(), target.string());
+        ModalDriver::Click(form, "Command1");
+    });
+    EXPECT_EQ(dialogs.OutputFolderChooser(target.string()), target.string());
     EXPECT_TRUE(driver.Done());
 }
 

@@ -7,8 +7,11 @@
 #include <QImage>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <regex>
 
 using analysis::BuildVordReport;
 using analysis::LoadPrintTable;
@@ -58,6 +61,36 @@ std::vector<std::string> PdfPages(const std::filesystem::path& pdf) {
 int PdfPictures(const std::filesystem::path& pdf) {
     const std::string list = Run("pdfimages -list " + Quoted(pdf));
     return static_cast<int>(std::count(list.begin(), list.end(), '\n')) - 2;
+}
+
+// A word of a PDF page with its box, in points, as pdftotext -bbox reads it.
+struct PdfWord {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0;
+};
+
+std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
+    const std::string html = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf) + " -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)")re"
+                          R"re( yMax="[0-9.]+">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back(
+            {m[4].str(), std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())});
+    }
+    return words;
+}
+
+// The first word of that text, on the line that starts at yMin when one is given.
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text,
+                        std::optional<double> yMin = std::nullopt) {
+    for (const PdfWord& word : words) {
+        if (word.text == text && (!yMin || std::abs(word.yMin - *yMin) < 2))
+            return &word;
+    }
+    return nullptr;
 }
 
 void WritePicture(const std::filesystem::path& file, QColor colour) {
@@ -181,6 +214,40 @@ TEST_F(VordReportsPdfTest, TheThirdListShowsThePriceOfTheMaterialRows) {
     EXPECT_TRUE(Holds(page, "4,387"));
     EXPECT_FALSE(Holds(page, "4.387"));
     EXPECT_FALSE(Holds(Render(VordReportKind::Report02, false).at(0), "4,387"));
+}
+
+// The second and third lists put the quantity (right-aligned) just before the dimensions: the two
+// stand visibly apart, more than two word spaces, for a one-digit quantity, for one with decimals
+// and for the widest whole quantity the print table holds, in plain and in bold rows.
+TEST_F(VordReportsPdfTest, TheQuantityStandsApartFromTheDimensions) {
+    AddRow({4, 1}, {{"model", "Μ"}, {"descr", "ΝΤΟΥΛΑΠΑ"}, {"posot", "2147483647"}, {"d1", "60"}},
+           1);
+    AddRow({4, 1, 2}, {{"model", "Μ"},
+                       {"descr", "ΠΛΑΤΗ"},
+                       {"posot", "     8"},
+                       {"d1h", "Εμβ."},
+                       {"d1", "0,403"},
+                       {"d1f", "m²"}});
+    AddRow(
+        {4, 1, 3},
+        {{"model", "Μ"}, {"descr", "ΡΑΦΙ"}, {"posot", "99999,99"}, {"d1h", "Μήκ."}, {"d1", "45"}});
+    const struct {
+        const char* quantity;
+        const char* dimension; // the first word of the row's dimensions
+    } rows[] = {{"2147483647", "60"}, {"8", "Εμβ."}, {"99999,99", "Μήκ."}};
+    constexpr double kGapPoints = 2 * 72 / 25.4; // two millimetres
+    for (const VordReportKind kind : {VordReportKind::Report02, VordReportKind::Report03}) {
+        Render(kind, false);
+        const std::vector<PdfWord> words = PdfWords(Pdf());
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.quantity);
+            const PdfWord* quantity = FindWord(words, row.quantity);
+            ASSERT_NE(quantity, nullptr);
+            const PdfWord* dimension = FindWord(words, row.dimension, quantity->yMin);
+            ASSERT_NE(dimension, nullptr);
+            EXPECT_GE(dimension->xMin - quantity->xMax, kGapPoints);
+        }
+    }
 }
 
 // The pages of a long list, each row read back from the PDF: every value of a row stands once

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -240,6 +241,54 @@ TEST_F(BrimoMainFrmTest, ThePartsListAndThePropertiesShowTheDesignAfterEveryActi
     ASSERT_EQ(properties->MaxRows(), 4);
     EXPECT_EQ(properties->GetText(2, 1), "ΡΑΦΙ");
     EXPECT_TRUE(listsShelf());
+}
+
+// With the editor maximised, the properties of a picked part stand whole in the panel: each value
+// cell wide enough for its text and inside the grid's window, for the longest part names and a
+// door's finishes.
+TEST_F(BrimoMainFrmTest, ThePropertiesPanelShowsItsValuesWhole) {
+    BrimoMainFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(form.screen()->availableSize()); // what maximising gives without a window manager
+    QTest::qWait(10);
+    QWidget* view = Control<QWidget>(form, "Pic1");
+    auto* properties = Control<morvi::SpreadGrid>(form, "PropSpread");
+    const auto first = [](std::int16_t type) {
+        for (std::int32_t p = 1; p <= DesignObjects().Count(); ++p) {
+            if (DesignObjects().Item(p).ObjType == type)
+                return p;
+        }
+        return std::int32_t{0};
+    };
+    const struct {
+        std::int16_t type;
+        double depth; // where the pick meets the part, from the front
+        bool doors;   // the doors shown
+    } picks[] = {{ObjTypeCodes::Door, 700, true}, {1, 597, false}, {2, 597, false}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.type);
+        if (form.ToolbarButton("ShowDoorsFL")->isChecked() != pick.doors)
+            Click(form.ToolbarButton("ShowDoorsFL"));
+        const std::int32_t position = first(pick.type);
+        ASSERT_NE(position, 0);
+        const BRMOBJ& part = DesignObjects().Item(position);
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          scenetest::ShownAt(form.Editor().Camera(), view->width(), view->height(),
+                                             part.Position.X + part.RealDim.l / 2, pick.depth, 1200)
+                              .toPoint());
+        ASSERT_EQ(EditorState().CurObj, position);
+        QTest::qWait(10);
+        const QRect window = properties->viewport()->rect();
+        const QFontMetrics metrics = properties->fontMetrics();
+        for (int row = 1; row <= properties->MaxRows(); ++row) {
+            SCOPED_TRACE(properties->GetText(1, row).toStdString());
+            const QString value = properties->GetText(2, row);
+            const QRect cell = properties->visualItemRect(properties->item(row - 1, 1));
+            EXPECT_TRUE(window.contains(cell)) << cell.right() << " > " << window.right();
+            EXPECT_GE(cell.width(), metrics.horizontalAdvance(value) + 4) << value.toStdString();
+        }
+    }
 }
 
 // Presses the button of the editor's window once it is the modal window (the progress window
