@@ -92,6 +92,10 @@ std::optional<std::int32_t> PlugInLibrary::XObjDel(void* record) const {
     return CallObject(Symbol("KADXObjDel"), record);
 }
 
+bool PlugInLibrary::HasCalculation() const {
+    return Symbol("KADDoCalc") != nullptr;
+}
+
 std::optional<float> PlugInLibrary::DoCalc() const {
     auto* calc = reinterpret_cast<CalcFn>(Symbol("KADDoCalc"));
     if (calc == nullptr)

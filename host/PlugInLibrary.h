@@ -32,6 +32,8 @@ public:
     std::optional<std::int32_t> XObjEdit(void* record) const;
     std::optional<std::int32_t> XObjLoad(void* record) const;
     std::optional<std::int32_t> XObjDel(void* record) const;
+    // Whether the library has a calculation (KADDoCalc) at all.
+    bool HasCalculation() const;
     std::optional<float> DoCalc() const;
 
 private:

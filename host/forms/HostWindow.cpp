@@ -49,6 +49,8 @@ HostWindow::HostWindow(StandInHost& host, QWidget* parent)
             ShowObjects();
             SayIfUnkept();
         });
+        if (!library->HasCalculation())
+            continue;
         calc->addAction(name, this, [this, library] {
             const auto total = host_.Calculate(*library);
             statusBar()->showMessage(

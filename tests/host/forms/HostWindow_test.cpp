@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -241,6 +242,22 @@ TEST_F(HostWindowTest, TheObjectsListNamesTheKindsAndShowsEveryPriceWhole) {
     window.ShowObjects();
     QTest::qWait(50);
     ExpectEveryTextWhole(*list);
+}
+
+// The calculation menu offers only the plug-ins that have a calculation: the analysis, not the
+// wardrobes.
+TEST_F(HostWindowTest, TheCalculationMenuListsOnlyPlugInsWithACalculation) {
+    host::HostWindow window(host_);
+    QMenu* calc = nullptr;
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("Υπολογισμός"))
+            calc = menu;
+    }
+    ASSERT_NE(calc, nullptr);
+    std::vector<std::string> names;
+    for (const QAction* action : calc->actions())
+        names.push_back(action->text().toStdString());
+    EXPECT_EQ(names, std::vector<std::string>{"Ανάλυση Υλικών"});
 }
 
 // Run in a process of its own (below) with OpenGL switched off for the display.
