@@ -72,6 +72,9 @@ std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi) {
 }
 
 void WriteNumber(double value, std::int16_t ioType) {
+    if (!std::isfinite(value)) { // no stored kind holds an infinity or a non-number
+        throw std::out_of_range("η τιμή " + DoubleText(value) + " δεν είναι πεπερασμένος αριθμός");
+    }
     switch (ioType) {
     case IO_INTEGER:
         AppendLittleEndian(static_cast<std::uint16_t>(ToWhole(value, -32768, 32767)), 2);
@@ -83,7 +86,7 @@ void WriteNumber(double value, std::int16_t ioType) {
             4);
         break;
     case IO_SINGLE: {
-        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
             throw std::out_of_range("η τιμή " + DoubleText(value) +
                                     " είναι πολύ μεγάλη για αριθμό απλής ακρίβειας");
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,6 +154,13 @@ TEST_F(TransValueStreamTest, ValuesThatCannotBeWrittenLeaveTheStreamAsItWas) {
     EXPECT_THROW(WriteTransItem(256, IO_BYTE), std::out_of_range);
     EXPECT_THROW(WriteTransItem(-1, IO_BYTE), std::out_of_range);
     EXPECT_THROW(WriteTransItem(1e39, IO_SINGLE), std::out_of_range);
+    // No stored number is infinite or not a number.
+    for (const double odd :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(WriteTransItem(odd, IO_SINGLE), std::out_of_range) << odd;
+        EXPECT_THROW(WriteTransItem(odd, IO_DOUBLE), std::out_of_range) << odd;
+    }
     EXPECT_THROW(WriteTransItem("abc", IO_LONG), std::invalid_argument);
     EXPECT_THROW(WriteTransItem("12abc", IO_INTEGER), std::invalid_argument);
     EXPECT_THROW(WriteTransItem(12, IO_STRING), std::invalid_argument);
