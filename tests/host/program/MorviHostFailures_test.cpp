@@ -278,4 +278,37 @@ TEST_F(MorviHostFailures, TheAnswersTheDialogsHaveStillPass) {
         << run.output;
 }
 
+// Every tag, control and value the analysis dialogs have passes: the window's toolbar keys, print
+// lists and Print both ways; the settings' profit, Ακύρωση Προεπιλογών both ways, Οκ and Άκυρο
+// (Οκ stores the parameter asked once, which is then not asked); a parameter typed; the edge
+// tape's colour and frequency; the sub-structure's ticks and frequency; the output chooser's
+// reports with and without a page per model; and in solution 2 the catalogue chosen by its id.
+TEST_F(MorviHostFailures, TheAnswersTheAnalysisDialogsHaveStillPass) {
+    const HostRun run = RunScript(
+        "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=Settings,DoAnalyze "
+        "TreeView2=ec52 Print=1\n"
+        "answer dialog DefSettings Text1=15 Command2=1\n"
+        "answer msg No\n"
+        "answer dialog DParamDefineFrm Text1=2\n"
+        "answer dialog VordChooseNewProdPath tag=OK Tree1=MD0CT0CL2IDX1 Option1=3\n"
+        "answer dialog VordSVORDSelection Spread1=10 Option1=3\n"
+        "answer dialog VordSVORDSelection Spread1=111\n"
+        "answer dialog VordSVORDSelection Spread1=100\n"
+        "answer dialog VordPrnFrm Clicks=Command7,Command8 NewPageCheckB=1 NewPageCheckC=0\n"
+        "tool Ανάλυση Υλικών\n"
+        "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=Settings Print=0\n"
+        "answer dialog DefSettings tag=CANCEL Command2=0\n"
+        "tool Ανάλυση Υλικών\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("all steps passed\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "  dialog VordPrnFrm -> (no tag)\n"), 1U) << run.output;
+
+    const HostRun chosen = RunScript(WithLine(TwoCatalogues(), 4,
+                                              "answer dialog ChooseCat2Analyse tag=OK "
+                                              "List1=0B7E4D22-19C6-4A0F-8E3B-2D4F6A8C0E12"),
+                                     "--number 2");
+    EXPECT_EQ(chosen.status, 0) << chosen.output;
+    EXPECT_NE(chosen.output.find("all steps passed\n"), std::string::npos) << chosen.output;
+}
+
 } // namespace
