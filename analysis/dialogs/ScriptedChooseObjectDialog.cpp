@@ -27,14 +27,16 @@ std::optional<double> AnswerNumber(const ScriptedDialogAnswer& answer, const std
 
 constexpr const char* kRegisterObject = "ID_TIMOBJ";
 
-// Why the text cannot be the value of the control: "" when it can. The register object's id is
-// a number (one beyond a Long names no object); a remembered id is a whole number that a 16-bit
-// integer holds.
+// Why the text cannot be the value of the control, as the refusal says it; "" when it can. The
+// register object's id is a number (one beyond a Long names no object); a remembered id is a
+// whole number that a 16-bit integer holds.
 std::string WhyNoValue(const std::string& control, const std::string& text) {
     const std::optional<double> number = SpelledNumber(text);
-    if (control == kRegisterObject)
-        return number ? "" : "the answer is a number";
-    return number && ToInteger16(*number) ? "" : "the answer is a number from -32768 to 32767";
+    const bool id = control != kRegisterObject;
+    if (number && (!id || ToInteger16(*number)))
+        return "";
+    return control + " \"" + text + "\": the answer is a number" +
+           (id ? " from -32768 to 32767" : "");
 }
 
 void StoreId(const ScriptedDialogAnswer& answer, const std::string& control, std::int16_t& id) {
@@ -59,7 +61,7 @@ ChooseObjectAnswer ScriptedChooseObjectDialog::ChooseObject() {
         return result;
     for (const auto& [control, text] : answer->values) {
         if (const std::string why = WhyNoValue(control, text); !why.empty()) {
-            Refuse(dialog, control + " \"" + text + "\": " + why);
+            Refuse(dialog, why);
             return result;
         }
     }
