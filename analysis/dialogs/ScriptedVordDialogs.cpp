@@ -62,7 +62,7 @@ ScriptedVordDialogs::ChooseNewProdPath(const ProdPathQuestion& question) {
            {"Option1", std::to_string(opening)}}});
 
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {"OK", ""}, {"Tree1", "Option1"}))
         return std::nullopt;
     const std::string key = AnswerValue(*answer, "Tree1").value_or("");
     const bool listed = std::any_of(question.nodes.begin(), question.nodes.end(),
@@ -96,7 +96,7 @@ std::optional<ItemNotFoundAnswer> ScriptedVordDialogs::ItemNotFound(std::int32_t
            {"List1", RecordLines(lines)}}});
 
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknownControls(*answer, {"Text1"}))
         return std::nullopt;
     const std::string& tag = answer->tag;
     const std::string word = tag.substr(0, 7);
@@ -137,7 +137,7 @@ std::optional<SVordSelectionAnswer> ScriptedVordDialogs::SVordSelection(std::int
            {"Option1", std::to_string(frequency)}}});
 
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {""}, {"Spread1", "Option1"}))
         return std::nullopt;
     const std::string ticks = AnswerValue(*answer, "Spread1").value_or(preset);
     const bool ticksValid =

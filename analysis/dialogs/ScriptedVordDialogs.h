@@ -7,14 +7,14 @@
 // Answers (ScriptedDialogAnswer: tag and values by control name):
 //   VordChooseNewProdPath  values "Tree1" (the selected node's key, a colour key of the tree)
 //                          and "Option1" (frequency; default: the option on at opening);
-//                          the tag is "OK" whatever is queued, as the form has no other.
+//                          tag "OK", the form's only one (none counts as "OK").
 //   VordItemNotFound       tag "SELECID" n (a listed line), "SPECIAL" or "TIMOKID" id (a Long);
 //                          value "Text1" (the note; default "Σημείωση :", cut to 30 characters).
 //   VordSVORDSelection     values "Spread1" (one "1"/"0" per item row; default: the remembered
-//                          ticks) and "Option1" (frequency; default: the one given); tag empty.
-// An answer the form could not give (a key that is no colour leaf, a disabled option, a line
-// that is not listed, ticks of another length) is refused: it gets nothing, with a failure
-// text in Failures().
+//                          ticks) and "Option1" (frequency; default: the one given); no tag.
+// An answer the form could not give (a tag or a control the form does not have, a key that is
+// no colour leaf, a disabled option, a line that is not listed, ticks of another length) is
+// refused: it gets nothing, with a failure text in Failures() and in the session's record.
 #include "analysis/dialogs/VordDialogs.h"
 #include "platform/ui/ScriptedForms.h"
 

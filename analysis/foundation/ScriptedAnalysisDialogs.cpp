@@ -33,7 +33,7 @@ std::optional<std::string> ScriptedAnalysisDialogs::ParamDefine(const std::strin
     const std::string dialog = "DParamDefineFrm";
     Show({dialog, {{"Label2", name}, {"Text1", value}}});
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {""}, {"Text1"}))
         return std::nullopt;
     return AnswerValue(*answer, "Text1").value_or(value);
 }
@@ -54,7 +54,7 @@ ScriptedAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
     }
 
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {"OK", "CANCEL"}, {"List1"}))
         return std::nullopt;
     if (answer->tag == "CANCEL")
         return ReturnAnswer();
@@ -64,8 +64,8 @@ ScriptedAnalysisDialogs::ChooseCatalogue(const CatalogueChoiceList& list) {
     const bool inList1 =
         std::any_of(list1.begin(), list1.end(),
                     [&](const CatalogueListItem& item) { return item.Position == position; });
-    if (answer->tag != "OK" || !inList1) {
-        Refuse(dialog, "\"" + answer->tag + "\" with \"" + chosen + "\" is no catalogue of List1");
+    if (!inList1) {
+        Refuse(dialog, "List1 \"" + chosen + "\": no catalogue of List1 has that id");
         return std::nullopt;
     }
     return AnalyseCatalogueAnswer(list, position);
@@ -75,12 +75,8 @@ std::optional<std::string> ScriptedAnalysisDialogs::ShowOlderAnalysh() {
     const std::string dialog = "VordShowOlderAnalysh";
     Show({dialog, {}});
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {"DOLAST", "DOAGAIN"}, {}))
         return std::nullopt;
-    if (answer->tag != "DOLAST" && answer->tag != "DOAGAIN") {
-        Refuse(dialog, "\"" + answer->tag + "\" is no answer the form gives");
-        return std::nullopt;
-    }
     return answer->tag;
 }
 
@@ -99,19 +95,22 @@ ScriptedAnalysisDialogs::DefineSettings(const std::vector<VordParamSetting>& ask
     Show({dialog, {{"Text1", shownProfit}, {"Spread1", RecordLines(rows)}}});
 
     std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer)
+    if (!answer || !RefuseUnknown(*answer, {"", "CANCEL"}, {"Text1", "Spread1", "Command2"}))
+        return std::nullopt;
+    const std::optional<bool> clear = OnOff(*answer, "Command2");
+    if (!clear)
         return std::nullopt;
     const std::string& tag = answer->tag;
     const std::string grid = AnswerValue(*answer, "Spread1").value_or(RecordLines(openingValues));
     const std::vector<std::string> newValues = SplitLines(grid);
     const bool gridFits = opening.empty() ? grid.empty() : newValues.size() == opening.size();
-    const std::string clear = AnswerValue(*answer, "Command2").value_or("0");
-    if ((!tag.empty() && tag != "CANCEL") || !gridFits || (clear != "0" && clear != "1")) {
-        Refuse(dialog, "tag \"" + tag + "\", the new values or Command2 do not fit the form");
+    if (!gridFits) {
+        Refuse(dialog, "Spread1 gives " + std::to_string(newValues.size()) +
+                           " values: the grid has " + std::to_string(opening.size()) + " rows");
         return std::nullopt;
     }
 
-    if (clear == "1")
+    if (*clear)
         ClearKeptAnswers(timUid);
     std::vector<VordParamSetting> stored = opening;
     for (std::size_t row = 0; row < stored.size(); ++row)

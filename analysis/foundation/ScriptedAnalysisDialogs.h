@@ -4,18 +4,19 @@
 // its form's name; what each form showed is recorded here, in order (ScriptedForms.h).
 //
 // Answers (ScriptedDialogAnswer: tag and values by control name):
-//   DParamDefineFrm       value "Text1" (default: the value shown).
+//   DParamDefineFrm       value "Text1" (default: the value shown); no tag.
 //   ChooseCat2Analyse     tag "OK" with value "List1", the TIM_UID of a catalogue in List1
 //                         (default: List1's first item, selected at opening), or tag "CANCEL".
 //                         No answer is taken when List1 has one item or none: the form answers
 //                         by itself.
-//   VordShowOlderAnalysh  tag "DOLAST" or "DOAGAIN".
+//   VordShowOlderAnalysh  tag "DOLAST" or "DOAGAIN" (the choice of Option1 is the tag).
 //   DefSettings           tag "" ("Οκ") or "CANCEL" ("Άκυρο"); values "Text1" (the profit
 //                         percentage; default as shown), "Spread1" (the new values, one line per
 //                         grid row; default: the values at opening) and "Command2" ("1" when
 //                         "Ακύρωση Προεπιλογών" was clicked first; default "0").
-// An answer the form could not give (a catalogue not in List1, another tag, a grid of another
-// length) is refused: it gets nothing and changes nothing, with a failure text in Failures().
+// An answer the form could not give (a tag or a control the form does not have, a catalogue not
+// in List1, a grid of another length, a Command2 other than "1" or "0") is refused: it gets
+// nothing and changes nothing, with a failure text in Failures() and in the session's record.
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "platform/ui/ScriptedForms.h"
 

@@ -37,7 +37,7 @@ ScriptedOutputDialogs::StockValueChooser(const std::string& caption, const std::
     const std::string dialog = "StockValueChooser";
     Show({dialog, {{"Caption", caption}, {"Label1", prompt}, {"List1", RecordLines(values)}}});
     const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer || answer->tag == "CANCEL")
+    if (!answer || !RefuseUnknownControls(*answer, {}) || answer->tag == "CANCEL")
         return std::nullopt;
     const std::optional<int> chosen = WholeNumber(answer->tag);
     if (!chosen || *chosen < 1 || *chosen > static_cast<int>(values.size())) {
@@ -51,7 +51,7 @@ std::optional<std::string> ScriptedOutputDialogs::OutputFolderChooser(const std:
     const std::string dialog = "OutputFolderChooser";
     Show({dialog, {{"Label2", folder}}});
     const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
-    if (!answer || answer->tag == "CANCEL")
+    if (!answer || !RefuseUnknown(*answer, {"OK", "CANCEL"}, {"Label2"}) || answer->tag == "CANCEL")
         return std::nullopt;
     return AnswerValue(*answer, "Label2").value_or(folder);
 }
@@ -82,6 +82,9 @@ void ScriptedOutputDialogs::OutputChooser() {
     const std::optional<ScriptedDialogAnswer> answer = Take(dialog);
     if (!answer)
         return;
+    RefuseUnknown(*answer, {""}, {"Clicks", "NewPageCheckB", "NewPageCheckC", "Pdf"});
+    const bool newPageB = OnOff(*answer, "NewPageCheckB").value_or(false);
+    const bool newPageC = OnOff(*answer, "NewPageCheckC").value_or(false);
     if (const auto pdf = AnswerValue(*answer, "Pdf")) {
         std::error_code error;
         std::filesystem::create_directories(*pdf, error);
@@ -99,9 +102,8 @@ void ScriptedOutputDialogs::OutputChooser() {
             Refuse(dialog, "no button " + button + " is shown");
             continue;
         }
-        const std::string check = frame->number == 2 ? "NewPageCheckB" : "NewPageCheckC";
-        RunChooserButton(button,
-                         frame->newPageCheck && AnswerValue(*answer, check).value_or("0") == "1");
+        const bool newPage = frame->number == 2 ? newPageB : newPageC;
+        RunChooserButton(button, frame->newPageCheck && newPage);
     }
 }
 

@@ -5,19 +5,22 @@
 //
 // Answers (ScriptedDialogAnswer: tag and values by control name):
 //   StockValueChooser    tag: the item data of the entry chosen ("1" to the number of values),
-//                        or "CANCEL" for a window closed without a choice.
-//   OutputFolderChooser  tag "CANCEL", or any other tag with value "Label2", the folder
-//                        confirmed (default: the folder it opened on).
+//                        or "CANCEL" for a window closed without a choice; no value.
+//   OutputFolderChooser  tag "CANCEL", or "OK" with value "Label2", the folder confirmed
+//                        (default: the folder it opened on).
 //   VordReport01..04     no answer: the viewer is recorded (and written as a PDF file into the
 //                        PDF folder when one is set), then closed.
 //   VordPrnFrm           value "Clicks": the buttons pressed, in order, separated by ","
 //                        ("Command7,Command9"); values "NewPageCheckB" and "NewPageCheckC"
-//                        ("1" ticks the box first); value "Pdf": the folder (made when
-//                        missing) into which reports are written as PDF files from now on
+//                        ("1" ticks the box first, "0" leaves it); value "Pdf": the folder (made
+//                        when missing) into which reports are written as PDF files from now on
 //                        (none when it cannot be made). "Επιστροφή" follows the last click.
-// An answer the window could not give (an item data out of range, a button the edition does not
-// show) is refused: it gets nothing,
-// with a failure text in Failures().
+//                        No tag: "Επιστροφή" is the window's only way out.
+// An answer the window could not give (a tag or a control it does not have, an item data out of
+// range, a button the edition does not show, a check box other than "1" or "0") is refused,
+// with a failure text in Failures() and in the session's record: a chooser's answer gets
+// nothing; VordPrnFrm plays the rest of its answer, the refused part left out (a box left
+// unticked).
 #include "analysis/outputs/OutputDialogs.h"
 #include "platform/ui/ScriptedForms.h"
 

@@ -22,6 +22,7 @@ void ScriptedAnalysisWindow::Show(ShowOneObjAnalysh& window) {
     SetStatusTextHandler([&status](std::string_view text) { status = text; });
     const std::optional<ScriptedDialogAnswer> answer = Take(kWindowName);
     if (answer) {
+        RefuseUnknown(*answer, {"OK", "CANCEL", ""}, {"Toolbar1", "TreeView2", "Print"});
         const auto buttons = window.ToolbarButtons();
         for (const std::string& key : SplitItems(AnswerValue(*answer, "Toolbar1").value_or(""))) {
             const bool shown = std::any_of(buttons.begin(), buttons.end(), [&key](const auto& b) {
@@ -40,7 +41,7 @@ void ScriptedAnalysisWindow::Show(ShowOneObjAnalysh& window) {
             else
                 Refuse(kWindowName, "no print list " + key);
         }
-        if (AnswerValue(*answer, "Print").value_or("0") == "1") {
+        if (OnOff(*answer, "Print").value_or(false)) {
             if (window.DoPrintEnabled())
                 window.ToolbarClick(kDoPrint);
             else

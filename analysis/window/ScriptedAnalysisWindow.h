@@ -6,10 +6,14 @@
 //   value "TreeView2"  then the print lists clicked, in order, separated by "," ("ec52");
 //   value "Print"      "1": then DoPrint ("Εκτυπώσεις") is pressed, which opens the output
 //                      chooser over the print table the last list left (refused while DoPrint
-//                      is disabled);
+//                      is disabled); "0": it is not;
 //   tag                "OK" (Ok), "CANCEL" (Άκυρο), or empty (closed another way).
 // Without an answer the window is closed without a Tag. What the window showed once the clicks
-// were played is recorded.
+// were played is recorded. What the window does not have is refused (a failure text in
+// Failures() and in the session's record) and the rest of the answer is played: another tag
+// presses no button (the window is closed without a Tag), a value for another control or a
+// key or list the window does not show changes nothing, and a Print other than "1" or "0"
+// presses nothing.
 #include <map>
 #include <string>
 #include <vector>

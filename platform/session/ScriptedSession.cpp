@@ -33,6 +33,14 @@ std::string Quoted(const std::vector<std::string>& names) {
     return Among(names, "") ? text + " or none" : text;
 }
 
+// Refuses the answer to the dialog through `refuse`, or in the session's record when it is empty.
+void Refuse(const std::string& dialog, const std::string& why, const AnswerRefusal& refuse) {
+    if (refuse)
+        refuse(dialog, why);
+    else
+        Session().RefuseDialogAnswer(dialog, why);
+}
+
 } // namespace
 
 void ScriptedSession::AnswerMsg(MsgResult answer, std::size_t line) {
@@ -164,25 +172,39 @@ std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
     return found->second;
 }
 
-bool RefuseUnknownTagAndControls(const ScriptedDialogAnswer& answer,
-                                 const std::vector<std::string>& tags,
-                                 const std::vector<std::string>& controls) {
+bool RefuseUnknownControls(const ScriptedDialogAnswer& answer,
+                           const std::vector<std::string>& controls, const AnswerRefusal& refuse) {
     bool known = true;
-    if (!Among(tags, answer.tag)) {
-        Session().RefuseDialogAnswer(
-            answer.dialog, "no tag \"" + answer.tag + "\": the dialog's tags are " + Quoted(tags));
-        known = false;
-    }
     for (const auto& entry : answer.values) {
         const std::string& control = entry.first;
         if (Among(controls, control))
             continue;
-        Session().RefuseDialogAnswer(answer.dialog, "no control \"" + control +
-                                                        "\": the dialog's controls are " +
-                                                        Quoted(controls));
+        Refuse(answer.dialog,
+               "no control \"" + control + "\": " +
+                   (controls.empty() ? std::string("the dialog takes its tag alone")
+                                     : "the dialog's controls are " + Quoted(controls)),
+               refuse);
         known = false;
     }
     return known;
+}
+
+bool RefuseUnknownTagAndControls(const ScriptedDialogAnswer& answer,
+                                 const std::vector<std::string>& tags,
+                                 const std::vector<std::string>& controls,
+                                 const AnswerRefusal& refuse) {
+    bool known = true;
+    if (!Among(tags, answer.tag)) {
+        const bool none = std::all_of(tags.begin(), tags.end(),
+                                      [](const std::string& tag) { return tag.empty(); });
+        Refuse(answer.dialog,
+               "no tag \"" + answer.tag + "\": " +
+                   (none ? std::string("the dialog gives none")
+                         : "the dialog's tags are " + Quoted(tags)),
+               refuse);
+        known = false;
+    }
+    return RefuseUnknownControls(answer, controls, refuse) && known;
 }
 
 } // namespace morvi

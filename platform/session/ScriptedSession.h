@@ -14,6 +14,7 @@
 // can name the line to mend.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -111,11 +112,21 @@ MORVI_SESSION_API ScriptedSession& Session();
 MORVI_SESSION_API std::optional<std::string> AnswerValue(const ScriptedDialogAnswer& answer,
                                                          const std::string& control);
 
-// Refuses, in the record of the dialog's last showing (ScriptedSession::RefuseDialogAnswer), a
-// tag the dialog never gives (one not among `tags`) and every value the answer gives a control
-// the dialog does not have (one not among `controls`); true when the answer holds neither.
+// Records that the answer to the dialog named was refused, and why. Left empty: in the record of
+// the dialog's last showing in the session of the process (ScriptedSession::RefuseDialogAnswer).
+using AnswerRefusal = std::function<void(const std::string& dialog, const std::string& why)>;
+
+// Refuses, through `refuse`, a tag the dialog never gives (one not among `tags`; "" stands for
+// no tag) and every value the answer gives a control the dialog does not have (one not among
+// `controls`); true when the answer holds neither.
 MORVI_SESSION_API bool RefuseUnknownTagAndControls(const ScriptedDialogAnswer& answer,
                                                    const std::vector<std::string>& tags,
-                                                   const std::vector<std::string>& controls);
+                                                   const std::vector<std::string>& controls,
+                                                   const AnswerRefusal& refuse = {});
+// The same for the controls alone, for a dialog whose tags carry a number or an id (the dialog
+// checks those itself); no control at all when `controls` is empty.
+MORVI_SESSION_API bool RefuseUnknownControls(const ScriptedDialogAnswer& answer,
+                                             const std::vector<std::string>& controls,
+                                             const AnswerRefusal& refuse = {});
 
 } // namespace morvi

@@ -62,4 +62,30 @@ void ScriptedForms::Refuse(const std::string& dialog, const std::string& why) {
     Session().RefuseDialogAnswer(dialog, why);
 }
 
+AnswerRefusal ScriptedForms::Refusal() {
+    return [this](const std::string& dialog, const std::string& why) { Refuse(dialog, why); };
+}
+
+bool ScriptedForms::RefuseUnknown(const ScriptedDialogAnswer& answer,
+                                  const std::vector<std::string>& tags,
+                                  const std::vector<std::string>& controls) {
+    return RefuseUnknownTagAndControls(answer, tags, controls, Refusal());
+}
+
+bool ScriptedForms::RefuseUnknownControls(const ScriptedDialogAnswer& answer,
+                                          const std::vector<std::string>& controls) {
+    return morvi::RefuseUnknownControls(answer, controls, Refusal());
+}
+
+std::optional<bool> ScriptedForms::OnOff(const ScriptedDialogAnswer& answer,
+                                         const std::string& control, bool unset) {
+    const std::optional<std::string> value = AnswerValue(answer, control);
+    if (!value)
+        return unset;
+    if (*value == "1" || *value == "0")
+        return *value == "1";
+    Refuse(answer.dialog, control + " \"" + *value + "\": the answer is 1 (yes) or 0 (no)");
+    return std::nullopt;
+}
+
 } // namespace morvi

@@ -47,8 +47,23 @@ protected:
     std::optional<ScriptedDialogAnswer> Take(const std::string& dialog);
     // Records that the form could not have given the answer.
     void Refuse(const std::string& dialog, const std::string& why);
+    // Refuses (Refuse) a tag the form never gives and every value for a control it does not have
+    // (RefuseUnknownTagAndControls); true when the answer holds neither.
+    bool RefuseUnknown(const ScriptedDialogAnswer& answer, const std::vector<std::string>& tags,
+                       const std::vector<std::string>& controls);
+    // The same for the controls alone (RefuseUnknownControls), for a form whose tags carry a
+    // number or an id, which it checks itself.
+    bool RefuseUnknownControls(const ScriptedDialogAnswer& answer,
+                               const std::vector<std::string>& controls);
+    // Whether the answer ticks the check box, or presses the button, `control`: "1" yes, "0" no;
+    // `unset` when it gives the control no value. Any other value is refused (Refuse): nothing.
+    std::optional<bool> OnOff(const ScriptedDialogAnswer& answer, const std::string& control,
+                              bool unset = false);
 
 private:
+    // Refuse, as a refusal that RefuseUnknownTagAndControls takes.
+    AnswerRefusal Refusal();
+
     std::vector<ShownDialog> record_;
     std::vector<std::string> failures_;
 };

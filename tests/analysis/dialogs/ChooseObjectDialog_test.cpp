@@ -72,4 +72,43 @@ TEST_F(ScriptedChooseObjectTest, CancelAndNoAnswerGiveNothing) {
     EXPECT_EQ(dialog_.Record()[1].values.at("LastColourId"), "0");
 }
 
+// The browser is reached only from the recipe choice's form, never from a headless script: what
+// it cannot answer is refused here, the session's record naming the dialog, and stores nothing.
+TEST_F(ScriptedChooseObjectTest, AnAnswerTheBrowserCannotGiveIsRefusedAndStoresNothing) {
+    const std::string refused = "the answer to VordChooseObject was refused: ";
+    const struct {
+        const char* tag;
+        std::map<std::string, std::string> values;
+        std::string why;
+    } cases[] = {
+        {"OK", // Latin letters: the browser's "ΟΚ" is Greek
+         {{"ID_TIMOBJ", "103"}},
+         "no tag \"OK\": the dialog's tags are \"ΟΚ\", \"CANCEL\""},
+        {"ΟΚ",
+         {{"ID_TIMOBJ", "103"}, {"TextNoofItems", "2"}},
+         "no control \"TextNoofItems\": the dialog's controls are \"ID_TIMOBJ\", "
+         "\"LastModelId\", \"LastTypeId\", \"LastColourId\""},
+        {"ΟΚ", {{"ID_TIMOBJ", "103abc"}}, "ID_TIMOBJ \"103abc\": the answer is a number"},
+        {"CANCEL",
+         {{"LastModelId", "40000"}},
+         "LastModelId \"40000\": the answer is a number from -32768 to 32767"},
+        {"ΟΚ",
+         {{"ID_TIMOBJ", "103"}, {"LastColourId", "λευκό"}},
+         "LastColourId \"λευκό\": the answer is a number from -32768 to 32767"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        folder_.Ui().Clear();
+        dialog_.Clear();
+        folder_.Ui().AnswerDialog({"VordChooseObject", c.tag, c.values});
+        const ChooseObjectAnswer answer = ChooseObjectDialogs().ChooseObject();
+        EXPECT_EQ(answer.Tag, "CANCEL");
+        EXPECT_FALSE(answer.retres);
+        EXPECT_EQ(LastSpecIds().LastModelId, 0);
+        EXPECT_EQ(LastSpecIds().LastColourId, 0);
+        EXPECT_EQ(folder_.Ui().Failures(), std::vector<std::string>{refused + c.why});
+        EXPECT_EQ(dialog_.Failures(), std::vector<std::string>{"VordChooseObject: " + c.why});
+    }
+}
+
 } // namespace

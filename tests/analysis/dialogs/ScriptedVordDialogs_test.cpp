@@ -146,6 +146,8 @@ TEST_F(ScriptedQuestions, RecipeChoiceRecordsItsLinesAndAnswersTheTag) {
         {&none, 99, Answer("VordItemNotFound", "TIMOKID2147483647"),
          ItemNotFoundAnswer{"TIMOKID2147483647", "Σημείωση :"}},
         {&none, 99, Answer("VordItemNotFound", "CANCEL"), std::nullopt},
+        // the way is the tag's: the form's options are no control of the answer
+        {&none, 99, Answer("VordItemNotFound", "SPECIAL", {{"Option1", "1"}}), std::nullopt},
     };
     for (const auto& c : cases) {
         dialogs_.Clear();

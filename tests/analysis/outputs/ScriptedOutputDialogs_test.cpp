@@ -31,4 +31,34 @@ TEST(ScriptedOutputDialogs, AnswersFromTheQueueAndRefusesAnEntryTheListLacks) {
     EXPECT_EQ(dialogs.Record()[0].values.at("List1"), "a\nb");
 }
 
+// The two choosers are reached only in the editions that write the stock-keeping file and the
+// saw programs, never from this build's headless script: what they cannot answer is refused
+// here, the session's record naming the dialog, and gets nothing.
+TEST(ScriptedOutputDialogs, RefusesATagOrControlTheChoosersDoNotHave) {
+    const struct {
+        morvi::ScriptedDialogAnswer queued;
+        std::string why;
+    } cases[] = {
+        {{"StockValueChooser", "2", {{"List1", "b"}}},
+         "no control \"List1\": the dialog takes its tag alone"},
+        {{"OutputFolderChooser", "ok", {{"Label2", "C:\\Saw"}}},
+         "no tag \"ok\": the dialog's tags are \"OK\", \"CANCEL\""},
+        {{"OutputFolderChooser", "OK", {{"Text1", "C:\\Saw"}}},
+         "no control \"Text1\": the dialog's controls are \"Label2\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestUi ui;
+        ScriptedOutputDialogs dialogs;
+        ui.AnswerDialog(c.queued);
+        if (c.queued.dialog == "StockValueChooser")
+            EXPECT_EQ(dialogs.StockValueChooser("c", "p", {"a", "b"}), std::nullopt);
+        else
+            EXPECT_EQ(dialogs.OutputFolderChooser("C:\\Old"), std::nullopt);
+        EXPECT_EQ(ui.Failures(), std::vector<std::string>{"the answer to " + c.queued.dialog +
+                                                          " was refused: " + c.why});
+        EXPECT_EQ(dialogs.Failures(), std::vector<std::string>{c.queued.dialog + ": " + c.why});
+    }
+}
+
 } // namespace

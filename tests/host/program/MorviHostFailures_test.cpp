@@ -1,6 +1,7 @@
 // What fails morvi-host's headless run: objects the host could not keep after a step, an answer
-// a wardrobe dialog cannot take (a tag, control or value it does not have), named by its line,
-// and a calculation on a plug-in that has none. The answers the dialogs do have still pass.
+// a wardrobe or analysis dialog cannot take (a tag, control or value it does not have), named by
+// its line, and a calculation on a plug-in that has none. The answers the dialogs do have still
+// pass.
 #include "tests/host/program/MorviHostTest.h"
 
 #include "host/FakeHost.h"
@@ -13,6 +14,56 @@ const char* const kDoorDialog =
     "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 60\" Height=280\n";
 const char* const kEditor = "answer dialog BrimoMainFrm tag=OK ShowDoorsFL=1\n";
 const char* const kTool = "tool ZOR - Brimo 25mm\n";
+
+// The script with its line n (from 1) written anew.
+std::string WithLine(const std::string& script, std::size_t n, const std::string& line) {
+    std::istringstream lines(script);
+    std::string written;
+    std::size_t number = 0;
+    for (std::string each; std::getline(lines, each);)
+        written += (++number == n ? line : each) + "\n";
+    return written;
+}
+
+// The analysis of the demo kitchen (AnalysisScript) with the window left with Cancel: line 1 the
+// window, 3 and 4 the structure parameters, 5 the edge tape's colour, 6 to 8 the sub-structures.
+std::string Kitchen() {
+    return WithLine(
+        AnalysisScript(0), 1,
+        "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=DoAnalyze TreeView2=ec52");
+}
+
+// The settings opened from the window (line 2 their answer).
+std::string Settings() {
+    return "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=Settings\n"
+           "answer dialog DefSettings\n"
+           "tool Ανάλυση Υλικών\n";
+}
+
+// The kitchen's analysis, then the output chooser (line 9 its answer).
+std::string Outputs() {
+    return WithLine(WithLine(Kitchen(), 1,
+                             "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=DoAnalyze "
+                             "TreeView2=ec52 Print=1"),
+                    9, "answer dialog VordPrnFrm\ntool Ανάλυση Υλικών");
+}
+
+// The kitchen's analysis stored, then offered again (line 11 the answer to the offer).
+std::string Older() {
+    return AnalysisScript(0) +
+           "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=DoAnalyze\n"
+           "answer dialog VordShowOlderAnalysh tag=DOLAST\n"
+           "tool Ανάλυση Υλικών\n";
+}
+
+// In solution 2, a wardrobe of the newer catalogue beside the older catalogue's kitchen: two
+// catalogues to choose from (line 4).
+std::string TwoCatalogues() {
+    return std::string(kDoorDialog) + kEditor + kTool +
+           "answer dialog ChooseCat2Analyse tag=OK\n"
+           "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL\n"
+           "tool Ανάλυση Υλικών\n";
+}
 
 class MorviHostFailures : public MorviHostTest {
 protected:
@@ -114,6 +165,66 @@ TEST_F(MorviHostFailures, AnAnswerADialogCannotTakeFailsTheRunNamingItsLine) {
     }
 }
 
+// Each answer an analysis dialog cannot take fails the run, the FAILED line naming its line: a
+// tag, a control or a value (a check box or a button other than 1 or 0) the dialog does not
+// have, written in place of a good answer of the script.
+TEST_F(MorviHostFailures, AnAnswerAnAnalysisDialogCannotTakeFailsTheRunNamingItsLine) {
+    const struct {
+        std::string script;
+        std::size_t line;
+        std::string answer; // written on that line
+        std::string why;    // the refusal, as the FAILED line ends
+    } cases[] = {
+        {Kitchen(), 1,
+         "answer dialog Vord_ShowOneObjAnalysh tag=ok Toolbar1=DoAnalyze TreeView2=ec52",
+         "no tag \"ok\": the dialog's tags are \"OK\", \"CANCEL\" or none"},
+        {Kitchen(), 1,
+         "answer dialog Vord_ShowOneObjAnalysh tag=OK Toolbar1=DoAnalyze TreeView2=ec52 Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Toolbar1\", \"TreeView2\", \"Print\""},
+        {Kitchen(), 1,
+         "answer dialog Vord_ShowOneObjAnalysh tag=OK Toolbar1=DoAnalyze TreeView2=ec52 Print=2",
+         "Print \"2\": the answer is 1 (yes) or 0 (no)"},
+        {Kitchen(), 3, "answer dialog DParamDefineFrm tag=OK",
+         "no tag \"OK\": the dialog gives none"},
+        {Kitchen(), 3, "answer dialog DParamDefineFrm Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Text1\""},
+        {Kitchen(), 5, "answer dialog VordChooseNewProdPath tag=CANCEL Tree1=MD0CT0CL2IDX1",
+         "no tag \"CANCEL\": the dialog's tags are \"OK\" or none"},
+        {Kitchen(), 5, "answer dialog VordChooseNewProdPath tag=OK Tree1=MD0CT0CL2IDX1 Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Tree1\", \"Option1\""},
+        {Kitchen(), 6, "answer dialog VordSVORDSelection tag=OK Spread1=10",
+         "no tag \"OK\": the dialog gives none"},
+        {Kitchen(), 6, "answer dialog VordSVORDSelection Spread1=10 Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Spread1\", \"Option1\""},
+        {Settings(), 2, "answer dialog DefSettings Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Text1\", \"Spread1\", \"Command2\""},
+        {Outputs(), 9, "answer dialog VordPrnFrm tag=OK", "no tag \"OK\": the dialog gives none"},
+        {Outputs(), 9, "answer dialog VordPrnFrm Foo=1",
+         "no control \"Foo\": the dialog's controls are \"Clicks\", \"NewPageCheckB\", "
+         "\"NewPageCheckC\", \"Pdf\""},
+        {Outputs(), 9, "answer dialog VordPrnFrm Clicks=Command7 NewPageCheckB=2",
+         "NewPageCheckB \"2\": the answer is 1 (yes) or 0 (no)"},
+        {Older(), 11, "answer dialog VordShowOlderAnalysh tag=DOLAST Option1=1",
+         "no control \"Option1\": the dialog takes its tag alone"},
+        {TwoCatalogues(), 4, "answer dialog ChooseCat2Analyse tag=OK Foo=1",
+         "no control \"Foo\": the dialog's controls are \"List1\""},
+    };
+    for (const auto& c : cases) {
+        const std::string script = WithLine(c.script, c.line, c.answer);
+        SCOPED_TRACE(script);
+        LayOutHost(); // no analysis stored by an earlier case
+        const std::string dialog = c.answer.substr(14, c.answer.find(' ', 14) - 14);
+        const bool secondSolution = c.answer.find("ChooseCat2Analyse") != std::string::npos;
+        const HostRun run = RunScript(script, secondSolution ? "--number 2" : "");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("  FAILED: line " + std::to_string(c.line) + ": the answer to " +
+                                  dialog + " was refused: " + c.why + "\n"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("all steps passed"), std::string::npos) << run.output;
+    }
+}
+
 // The editor's tag "ok" is refused and sends the create back to the door-openings dialog, which
 // needs an answer of its own: the wardrobe is made by the answers after it (the dialog keeps the
 // first row and adds one more).
@@ -165,6 +276,39 @@ TEST_F(MorviHostFailures, TheAnswersTheDialogsHaveStillPass) {
     EXPECT_EQ(Count(run.output, "  answer 1\n"), 4U) << run.output;
     EXPECT_NE(run.output.find("1. wardrobe \"BRIMO 25mm 2753 x 925\""), std::string::npos)
         << run.output;
+}
+
+// Every tag, control and value the analysis dialogs have passes: the window's toolbar keys, print
+// lists and Print both ways; the settings' profit, Ακύρωση Προεπιλογών both ways, Οκ and Άκυρο
+// (Οκ stores the parameter asked once, which is then not asked); a parameter typed; the edge
+// tape's colour and frequency; the sub-structure's ticks and frequency; the output chooser's
+// reports with and without a page per model; and in solution 2 the catalogue chosen by its id.
+TEST_F(MorviHostFailures, TheAnswersTheAnalysisDialogsHaveStillPass) {
+    const HostRun run = RunScript(
+        "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=Settings,DoAnalyze "
+        "TreeView2=ec52 Print=1\n"
+        "answer dialog DefSettings Text1=15 Command2=1\n"
+        "answer msg No\n"
+        "answer dialog DParamDefineFrm Text1=2\n"
+        "answer dialog VordChooseNewProdPath tag=OK Tree1=MD0CT0CL2IDX1 Option1=3\n"
+        "answer dialog VordSVORDSelection Spread1=10 Option1=3\n"
+        "answer dialog VordSVORDSelection Spread1=111\n"
+        "answer dialog VordSVORDSelection Spread1=100\n"
+        "answer dialog VordPrnFrm Clicks=Command7,Command8 NewPageCheckB=1 NewPageCheckC=0\n"
+        "tool Ανάλυση Υλικών\n"
+        "answer dialog Vord_ShowOneObjAnalysh tag=CANCEL Toolbar1=Settings Print=0\n"
+        "answer dialog DefSettings tag=CANCEL Command2=0\n"
+        "tool Ανάλυση Υλικών\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("all steps passed\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "  dialog VordPrnFrm -> (no tag)\n"), 1U) << run.output;
+
+    const HostRun chosen = RunScript(WithLine(TwoCatalogues(), 4,
+                                              "answer dialog ChooseCat2Analyse tag=OK "
+                                              "List1=0B7E4D22-19C6-4A0F-8E3B-2D4F6A8C0E12"),
+                                     "--number 2");
+    EXPECT_EQ(chosen.status, 0) << chosen.output;
+    EXPECT_NE(chosen.output.find("all steps passed\n"), std::string::npos) << chosen.output;
 }
 
 } // namespace

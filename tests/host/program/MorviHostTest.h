@@ -59,7 +59,10 @@ inline std::string AnalysisScript(int wardrobeDoors) {
 
 class MorviHostTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { LayOutHost(); }
+
+    // Lays the demo host folder out anew: databases and registry as the demo ships them.
+    void LayOutHost() {
         const std::string command =
             Quoted((SourceFolder() / "scripts" / "make-demo-folder").string()) + " " +
             Quoted(Host().string()) + " >/dev/null";
