@@ -73,7 +73,8 @@ std::int64_t ToWhole(double value, std::int64_t lo, std::int64_t hi) {
 
 void WriteNumber(double value, std::int16_t ioType) {
     if (!std::isfinite(value)) { // no stored kind holds an infinity or a non-number
-        throw std::out_of_range("η τιμή " + DoubleText(value) + " δεν είναι πεπερασμένος αριθμός");
+        throw std::out_of_range("η τιμή " + NotFiniteName(value) +
+                                " δεν είναι πεπερασμένος αριθμός");
     }
     switch (ioType) {
     case IO_INTEGER:
@@ -118,7 +119,27 @@ double NumberOfText(std::string_view text) {
     return *value;
 }
 
+// A number read as it is when finite; else 0, and the stream is marked damaged.
+template <class Number> Number Finite(Number value) {
+    if (std::isfinite(value)) {
+        return value;
+    }
+    auto& s = TransValueStream();
+    if (s.UnfitValue.empty()) {
+        s.UnfitValue = NotFiniteName(value);
+    }
+    s.ReadFailed = true;
+    return 0;
+}
+
 } // namespace
+
+std::string NotFiniteName(double value) {
+    if (std::isnan(value)) {
+        return "NaN (μη αριθμός)";
+    }
+    return value > 0 ? "+άπειρο" : "-άπειρο";
+}
 
 TransValueStreamState& TransValueStream() {
     return Common().transValueStream;
@@ -178,11 +199,11 @@ std::int32_t ReadTransLong() {
 }
 
 float ReadTransSingle() {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(FetchLittleEndian(4)));
+    return Finite(std::bit_cast<float>(static_cast<std::uint32_t>(FetchLittleEndian(4))));
 }
 
 double ReadTransDouble() {
-    return std::bit_cast<double>(FetchLittleEndian(8));
+    return Finite(std::bit_cast<double>(FetchLittleEndian(8)));
 }
 
 std::string ReadTransString() {

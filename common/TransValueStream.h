@@ -6,8 +6,10 @@
 //
 // Reads never pass the data in the buffer: a read that finds too few bytes gives 0 (or "") and
 // sets ReadFailed, which stays set until the stream is started again, so that a reader of a whole
-// format can refuse a damaged or foreign buffer instead of taking half of it. A value that cannot
-// be written sets WriteFailed likewise.
+// format can refuse a damaged or foreign buffer instead of taking half of it. No writer stores an
+// infinity or a non-number, so a Single or Double read as one marks the stream damaged the same
+// way (0, ReadFailed) and names the value in UnfitValue. A value that cannot be written sets
+// WriteFailed likewise.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,12 +33,19 @@ inline constexpr std::int16_t kTransStringArea = 1024;
 inline constexpr const char* kTransDamagedMessage =
     "Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι κατεστραμμένα ή ελλιπή";
 
+// A value that is no finite number, named as messages name it: "NaN (μη αριθμός)" (whatever
+// its sign or payload), "+άπειρο" or "-άπειρο".
+std::string NotFiniteName(double value);
+
 // Module state: one set per plug-in.
 struct TransValueStreamState {
     std::int32_t TransBufferHandle = 0; // the current transfer buffer
     std::int32_t TransBufferPos = 0;    // where the next value is written or read
-    bool ReadFailed = false;            // a read found no data since the stream was started
+    bool ReadFailed = false;            // a read found no data, or an UnfitValue, since the start
     bool WriteFailed = false;           // a value was not written since the stream was started
+    // The first infinite or non-number value read since the stream was started, named as
+    // NotFiniteName names it ("" when there was none): why a stream with all its data failed.
+    std::string UnfitValue;
 };
 
 TransValueStreamState& TransValueStream();
@@ -48,7 +57,8 @@ void StartTransStream(std::int32_t handle);
 // Converts a number to the kind of the IO type and appends it. To Integer, Long and Byte a
 // number is rounded to the nearest whole number, a half to the even neighbour. A number outside
 // the kind's range throws std::out_of_range, and a number given for IO_STRING throws
-// std::invalid_argument (texts are written as texts); nothing is written then.
+// std::invalid_argument (texts are written as texts), and an infinity or a non-number throws
+// std::out_of_range naming it (NotFiniteName); nothing is written then.
 // An IO type outside 1 to 6: message "Error: Wrong IO_TYPE", nothing written.
 void WriteTransItem(double value, std::int16_t ioType);
 
@@ -72,6 +82,8 @@ std::string FitTransString(std::string_view utf8);
 // Readers: each reads its kind at the current position and advances it.
 std::int16_t ReadTransInteger();
 std::int32_t ReadTransLong();
+// A Single or Double whose bytes make an infinity or a non-number gives 0, sets ReadFailed and,
+// when it is the stream's first, UnfitValue; the position stands after its bytes.
 float ReadTransSingle();
 double ReadTransDouble();
 // The 16-bit length n, then n bytes as text; "" when n is below 1 (nothing more is read). A

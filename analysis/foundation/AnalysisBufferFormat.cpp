@@ -1,5 +1,6 @@
 #include "analysis/foundation/AnalysisBufferFormat.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ using morvi::kTransStringMax;
 using morvi::LoadPrev72DefaultCatalogue;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
+using morvi::NotFiniteName;
 using morvi::ReadTransByte;
 using morvi::ReadTransDouble;
 using morvi::ReadTransInteger;
@@ -188,8 +190,9 @@ HeadRead ReadHead(CatalogueInfo& record, std::string& signature) {
     return HeadRead::UnknownSignature;
 }
 
-// The lines after the head; false when the data ends before them.
-bool ReadLines(AnalyshCollection& lines) {
+// The lines after the head; false when the data ends before them or holds a value no writer
+// makes, which `unfit` then names ("" otherwise).
+bool ReadLines(AnalyshCollection& lines, std::string& unfit) {
     std::int32_t count = ReadTransLong();
     if (ReadFailed() || count < 0) {
         return false;
@@ -202,11 +205,21 @@ bool ReadLines(AnalyshCollection& lines) {
         auto line = lines.Add();
         line->ClientSerial = 1;
         LineFields(reader, *line);
+        if (!TransValueStream().UnfitValue.empty()) {
+            unfit = "μια τιμή της γραμμής " + std::to_string(i) + " από " + std::to_string(count) +
+                    " είναι " + TransValueStream().UnfitValue;
+        }
         if (ReadFailed()) {
             return false;
         }
     }
     return true;
+}
+
+// The message for damaged data, with what is wrong when that is known.
+std::string DamagedMessage(const std::string& reason) {
+    return reason.empty() ? std::string(kTransDamagedMessage)
+                          : std::string(kTransDamagedMessage) + ": " + reason;
 }
 
 constexpr const char* kNoRoomMessage =
@@ -282,16 +295,17 @@ bool ReadAnalysisBuffer() {
     HeadRead headRead = ReadHead(head, signature);
     std::int16_t profit = 0;
     AnalyshCollection lines;
+    std::string unfit;
     bool whole = headRead == HeadRead::Ok;
     if (whole) {
         profit = ReadTransInteger();
-        whole = ReadLines(lines); // fails too when the percentage was missing
+        whole = ReadLines(lines, unfit); // fails too when the percentage was missing
     }
     if (!whole) {
         if (headRead == HeadRead::UnknownSignature) {
             ShowError("Error: Wrong version " + signature);
         } else if (headRead != HeadRead::NoCatalogue) {
-            ShowError(kTransDamagedMessage);
+            ShowError(DamagedMessage(unfit));
         }
         return false;
     }
@@ -304,11 +318,16 @@ bool ReadAnalysisBuffer() {
 
 bool LoadAnalysisFromHostObj() {
     auto& state = Analysis();
+    const float total = state.CurrentObjRecord.ObjPrice();
+    if (!std::isfinite(total)) { // no analysis is stored with such a total
+        ShowError(DamagedMessage("το σύνολο της ανάλυσης είναι " + NotFiniteName(total)));
+        return false;
+    }
     StartTransStream(state.CurrentObjRecord.BufHandle());
     if (!ReadAnalysisBuffer()) {
         return false;
     }
-    state.AnalysisTotal = state.CurrentObjRecord.ObjPrice();
+    state.AnalysisTotal = total;
     return true;
 }
 

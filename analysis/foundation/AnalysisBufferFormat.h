@@ -40,12 +40,16 @@ bool ReadAnalysisBufferHeader(morvi::CatalogueInfo& record);
 
 // Reads the whole current buffer: BufferCatalogue gets the head, ProfitPercent the stored
 // percentage, the work list the stored lines (ClientSerial 1, key empty, x, y, z 0), and
-// CurrentClientSerial becomes 1. A buffer that cannot be read whole: message, false, and all of
-// these stay as they were.
+// CurrentClientSerial becomes 1. A buffer that cannot be read whole, or that holds an infinite
+// or not-a-number Single or Double (which no writer stores): message (kTransDamagedMessage,
+// followed by the line and the value when a value is the fault), false, and all of these stay
+// as they were.
 bool ReadAnalysisBuffer();
 
 // Reads the stored analysis of CurrentObjRecord (its BufHandle) into the work list and sets
-// AnalysisTotal to the record's ObjPrice. False (AnalysisTotal unchanged) when it cannot be read.
+// AnalysisTotal to the record's ObjPrice. False (AnalysisTotal unchanged) when it cannot be read,
+// or when the record's ObjPrice is infinite or not a number (kTransDamagedMessage naming it; the
+// buffer is not read then).
 bool LoadAnalysisFromHostObj();
 
 } // namespace analysis

@@ -1,5 +1,6 @@
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
 
+#include <cmath>
 #include <optional>
 
 #include "analysis/foundation/AnalysisBufferFormat.h"
@@ -141,8 +142,9 @@ void MarkStoredAnalyses(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
          ListHostObjects(enumRecord, HostObjRecord::kKindAnalysis)) {
         CatalogueInfo head;
         StartTransStream(analysis.BufHandle());
-        if (!ReadAnalysisBufferHeader(head)) {
-            continue; // a head that cannot be read matches no catalogue: never deleted
+        if (!ReadAnalysisBufferHeader(head) || !std::isfinite(analysis.ObjPrice())) {
+            continue; // a damaged analysis (its head, or a total no analysis is stored with)
+                      // matches no catalogue: never deleted
         }
         if (!list.MarkCatalogueAnalysed(head.TIM_UID, analysis.ObjPrice())) {
             list.RememberStaleHostObj(analysis);

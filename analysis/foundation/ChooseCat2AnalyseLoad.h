@@ -13,7 +13,8 @@
 //     nothing.
 //  3. The stored analyses (kind 0): each one whose head names a catalogue of the list marks it
 //     as analysed with the record's price; each whose head names another catalogue is deleted
-//     (host command 9, after the listing). An analysis whose head cannot be read is left alone.
+//     (host command 9, after the listing). An analysis whose head cannot be read, or whose
+//     price is infinite or not a number (no analysis is stored so), is left alone.
 //
 // The solution number and the catalogue ids go into the queries as bound parameters.
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -252,6 +253,124 @@ TEST_F(TransValueStreamTest, ReadsPastTheDataGiveNothingAndMarkTheStream) {
     WriteTransItem(1, IO_BYTE);
     EXPECT_TRUE(TransValueStream().WriteFailed);
     EXPECT_TRUE(ui_.Record().empty());
+}
+
+// Bit patterns of infinities and non-numbers, which no writer stores, and of the finite values
+// at the edges of each kind, which read as they are.
+struct Pattern {
+    const char* what;
+    std::uint64_t bits;
+    const char* name; // as a message names it; nullptr for a finite value
+};
+
+const Pattern kSinglePatterns[] = {
+    {"quiet NaN", 0x7FC00000, "NaN (μη αριθμός)"},
+    {"signalling NaN", 0x7F800001, "NaN (μη αριθμός)"},
+    {"negative NaN", 0xFFC00000, "NaN (μη αριθμός)"},
+    {"NaN with every bit set", 0xFFFFFFFF, "NaN (μη αριθμός)"},
+    {"+infinity", 0x7F800000, "+άπειρο"},
+    {"-infinity", 0xFF800000, "-άπειρο"},
+    {"the largest Single", 0x7F7FFFFF, nullptr},
+    {"the most negative Single", 0xFF7FFFFF, nullptr},
+    {"the smallest denormal", 0x00000001, nullptr},
+    {"the largest denormal", 0x007FFFFF, nullptr},
+    {"-0", 0x80000000, nullptr},
+};
+
+const Pattern kDoublePatterns[] = {
+    {"quiet NaN", 0x7FF8000000000000, "NaN (μη αριθμός)"},
+    {"signalling NaN", 0x7FF0000000000001, "NaN (μη αριθμός)"},
+    {"negative NaN", 0xFFF8000000000000, "NaN (μη αριθμός)"},
+    {"+infinity", 0x7FF0000000000000, "+άπειρο"},
+    {"-infinity", 0xFFF0000000000000, "-άπειρο"},
+    {"the largest Double", 0x7FEFFFFFFFFFFFFF, nullptr},
+    {"the smallest denormal", 0x0000000000000001, nullptr},
+    {"the largest denormal", 0x000FFFFFFFFFFFFF, nullptr},
+    {"-0", 0x8000000000000000, nullptr},
+};
+
+Bytes LittleEndian(std::uint64_t bits, int width) {
+    Bytes bytes;
+    for (int i = 0; i < width; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    return bytes;
+}
+
+TEST_F(TransValueStreamTest, AnInfinityOrANonNumberReadMarksTheStreamAndIsNamed) {
+    for (const Pattern& p : kSinglePatterns) {
+        SCOPED_TRACE(std::string("Single ") + p.what);
+        Bytes bytes = LittleEndian(p.bits, 4);
+        bytes.push_back(7); // a Byte after it
+        StartReading(bytes);
+        const float read = ReadTransSingle();
+        EXPECT_EQ(TransValueStream().TransBufferPos, 4);
+        EXPECT_EQ(ReadTransByte(), 7);
+        if (p.name != nullptr) {
+            EXPECT_EQ(read, 0.0F);
+            EXPECT_TRUE(TransValueStream().ReadFailed);
+            EXPECT_EQ(TransValueStream().UnfitValue, p.name);
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(read), p.bits); // -0 keeps its sign
+            EXPECT_FALSE(TransValueStream().ReadFailed);
+            EXPECT_EQ(TransValueStream().UnfitValue, "");
+        }
+    }
+    for (const Pattern& p : kDoublePatterns) {
+        SCOPED_TRACE(std::string("Double ") + p.what);
+        StartReading(LittleEndian(p.bits, 8));
+        const double read = ReadTransDouble();
+        EXPECT_EQ(TransValueStream().TransBufferPos, 8);
+        if (p.name != nullptr) {
+            EXPECT_EQ(read, 0.0);
+            EXPECT_TRUE(TransValueStream().ReadFailed);
+            EXPECT_EQ(TransValueStream().UnfitValue, p.name);
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read), p.bits);
+            EXPECT_FALSE(TransValueStream().ReadFailed);
+            EXPECT_EQ(TransValueStream().UnfitValue, "");
+        }
+    }
+
+    // The first such value is the one named, until the stream is started again.
+    Bytes two = LittleEndian(0xFF800000, 4);
+    const Bytes nan = LittleEndian(0x7FC00000, 4);
+    two.insert(two.end(), nan.begin(), nan.end());
+    StartReading(two);
+    ReadTransSingle();
+    ReadTransSingle();
+    EXPECT_EQ(TransValueStream().UnfitValue, "-άπειρο");
+    StartTransStream(TransValueStream().TransBufferHandle);
+    EXPECT_EQ(TransValueStream().UnfitValue, "");
+    EXPECT_FALSE(TransValueStream().ReadFailed);
+    EXPECT_TRUE(ui_.Record().empty());
+}
+
+TEST_F(TransValueStreamTest, AnInfinityOrANonNumberIsNamedWhenItIsNotWritten) {
+    struct Case {
+        double value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(),
+         "η τιμή NaN (μη αριθμός) δεν είναι πεπερασμένος αριθμός"},
+        {-std::numeric_limits<double>::quiet_NaN(),
+         "η τιμή NaN (μη αριθμός) δεν είναι πεπερασμένος αριθμός"},
+        {std::numeric_limits<double>::infinity(), "η τιμή +άπειρο δεν είναι πεπερασμένος αριθμός"},
+        {-std::numeric_limits<double>::infinity(), "η τιμή -άπειρο δεν είναι πεπερασμένος αριθμός"},
+    };
+    for (const Case& c : cases) {
+        for (const std::int16_t ioType : {IO_INTEGER, IO_LONG, IO_SINGLE, IO_DOUBLE, IO_BYTE}) {
+            Start();
+            try {
+                WriteTransItem(c.value, ioType);
+                ADD_FAILURE() << c.message << " written as IO type " << ioType;
+            } catch (const std::out_of_range& refused) {
+                EXPECT_STREQ(refused.what(), c.message) << ioType;
+            }
+            EXPECT_TRUE(Written().empty()) << c.message;
+        }
+    }
 }
 
 TEST_F(TransValueStreamTest, ANegativeTextLengthReadsAsTheEmptyText) {

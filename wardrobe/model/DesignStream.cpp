@@ -162,7 +162,11 @@ struct LoadedDesign {
 
 // `what` names the item read in the genitive, as the messages put it ("της ετικέτας της έκδοσης").
 void CheckRead(const std::string& what) {
-    if (TransValueStream().ReadFailed) {
+    const TransValueStreamState& stream = TransValueStream();
+    if (!stream.UnfitValue.empty()) {
+        throw DamagedStream("μια τιμή " + what + " είναι " + stream.UnfitValue);
+    }
+    if (stream.ReadFailed) {
         throw DamagedStream("τα δεδομένα τελειώνουν στη μέση " + what);
     }
 }

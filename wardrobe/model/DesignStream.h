@@ -55,9 +55,9 @@ std::optional<std::int16_t> ReadDesignHeader();
 // (the length stored for it) and as SaveDesignToBuffer leaves it. A stream that cannot be read
 // whole (an unknown tag, a head whose texts are not 30, 20 and 36 characters, a count or a
 // record or a text that runs past the data, a text of more than 1023 characters, a key that is
-// no whole number or not the part's position 1..n, a reading that ends before the data does) is
-// refused with one message naming what is wrong: nothing of the design changes, and the answer
-// is false.
+// no whole number or not the part's position 1..n, a Single that is infinite or not a number, a
+// reading that ends before the data does) is refused with one message naming what is wrong:
+// nothing of the design changes, and the answer is false.
 bool LoadDesignFromBuffer();
 
 } // namespace wardrobe

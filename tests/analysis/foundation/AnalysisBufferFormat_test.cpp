@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -595,6 +598,121 @@ TEST_F(AnalysisBufferFormatTest, DamagedAnalysisIsNeverHalfRead) {
         EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
         EXPECT_EQ(Settings().ProfitPercent, 3.0F);
         EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+    }
+}
+
+// Where `bits`, `width` bytes little-endian, stand in the data; the one place they stand.
+std::size_t PlaceOf(const Bytes& data, std::uint64_t bits, int width) {
+    Bytes pattern;
+    for (int i = 0; i < width; ++i) {
+        pattern.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    const auto found = std::search(data.begin(), data.end(), pattern.begin(), pattern.end());
+    EXPECT_NE(found, data.end());
+    EXPECT_EQ(std::search(found + 1, data.end(), pattern.begin(), pattern.end()), data.end());
+    return static_cast<std::size_t>(found - data.begin());
+}
+
+// No writer stores an infinite or not-a-number Single or Double, and no analysis is stored with
+// such a total: a stored analysis holding one is damaged and refused as it is read, naming the
+// value, instead of being read whole and then failing when it is written again.
+TEST_F(AnalysisBufferFormatTest, AnInfiniteOrNotANumberValueIsRefusedAsDamage) {
+    auto& list = Analysis().AnalyshWorkList;
+    FillEveryField(*list.Add(), 1);
+    FillEveryField(*list.Add(), 2);
+    list.Item(2)->w = 4321.5F;     // a Single of line 2, found by its bytes
+    list.Item(2)->yl_timh = 0.125; // a Double of line 2
+    for (const auto& line : list) {
+        line->key.clear(); // as a line read back has it, so the buffer writes back the same
+    }
+    Settings().ProfitPercent = 25;
+    ASSERT_TRUE(CreateAnalysisBuffer());
+    const Bytes good = Written();
+    const std::size_t single = PlaceOf(good, std::bit_cast<std::uint32_t>(4321.5F), 4);
+    const std::size_t dbl = PlaceOf(good, std::bit_cast<std::uint64_t>(0.125), 8);
+
+    const std::string ofLine2 =
+        std::string(kTransDamagedMessage) + ": μια τιμή της γραμμής 2 από 2 είναι ";
+    const std::string ofTotal =
+        std::string(kTransDamagedMessage) + ": το σύνολο της ανάλυσης είναι ";
+    struct Case {
+        const char* what;
+        std::size_t at; // where the value goes; the total when 0
+        std::uint64_t bits;
+        int width;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Single quiet NaN", single, 0x7FC00000, 4, ofLine2 + "NaN (μη αριθμός)"},
+        {"Single signalling NaN", single, 0x7F800001, 4, ofLine2 + "NaN (μη αριθμός)"},
+        {"Single negative NaN", single, 0xFFC00000, 4, ofLine2 + "NaN (μη αριθμός)"},
+        {"Single +infinity", single, 0x7F800000, 4, ofLine2 + "+άπειρο"},
+        {"Single -infinity", single, 0xFF800000, 4, ofLine2 + "-άπειρο"},
+        {"Double quiet NaN", dbl, 0x7FF8000000000000, 8, ofLine2 + "NaN (μη αριθμός)"},
+        {"Double signalling NaN", dbl, 0x7FF0000000000001, 8, ofLine2 + "NaN (μη αριθμός)"},
+        {"Double negative NaN", dbl, 0xFFF8000000000000, 8, ofLine2 + "NaN (μη αριθμός)"},
+        {"Double +infinity", dbl, 0x7FF0000000000000, 8, ofLine2 + "+άπειρο"},
+        {"Double -infinity", dbl, 0xFFF0000000000000, 8, ofLine2 + "-άπειρο"},
+        {"total quiet NaN", 0, 0x7FC00000, 4, ofTotal + "NaN (μη αριθμός)"},
+        {"total signalling NaN", 0, 0x7F800001, 4, ofTotal + "NaN (μη αριθμός)"},
+        {"total negative NaN", 0, 0xFFC00000, 4, ofTotal + "NaN (μη αριθμός)"},
+        {"total +infinity", 0, 0x7F800000, 4, ofTotal + "+άπειρο"},
+        {"total -infinity", 0, 0xFF800000, 4, ofTotal + "-άπειρο"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.Clear();
+        ResetAnalysisState();
+        FillEveryField(*Analysis().AnalyshWorkList.Add(), 7);
+        Analysis().BufferCatalogue.TIM_UID = "earlier";
+        Analysis().AnalysisTotal = 55;
+        Settings().ProfitPercent = 3;
+        ClientIndex().CurrentClientSerial = 4;
+        Bytes bytes = good;
+        float total = 99;
+        if (c.at != 0) {
+            std::memcpy(&bytes[c.at], &c.bits, static_cast<std::size_t>(c.width));
+        } else {
+            total = std::bit_cast<float>(static_cast<std::uint32_t>(c.bits));
+        }
+        Analysis().CurrentObjRecord.SetBufHandle(BufferOf(bytes));
+        Analysis().CurrentObjRecord.SetObjPrice(total);
+
+        EXPECT_FALSE(LoadAnalysisFromHostObj());
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 1);
+        EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->RECID, 70007);
+        EXPECT_EQ(Analysis().BufferCatalogue.TIM_UID, "earlier");
+        EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
+        EXPECT_EQ(Settings().ProfitPercent, 3.0F);
+        EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+    }
+
+    // The finite values at the edges of each kind read as they are and are written back.
+    struct Edge {
+        std::size_t at;
+        std::uint64_t bits;
+        int width;
+    };
+    const Edge edges[] = {
+        {single, 0x7F7FFFFF, 4},      {single, 0xFF7FFFFF, 4},      {single, 0x00000001, 4},
+        {single, 0x007FFFFF, 4},      {single, 0x80000000, 4},      {dbl, 0x7FEFFFFFFFFFFFFF, 8},
+        {dbl, 0x0000000000000001, 8}, {dbl, 0x8000000000000000, 8}, {dbl, 0x000FFFFFFFFFFFFF, 8},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.bits);
+        ui.Clear();
+        ResetAnalysisState();
+        Bytes bytes = good;
+        std::memcpy(&bytes[e.at], &e.bits, static_cast<std::size_t>(e.width));
+        Analysis().CurrentObjRecord.SetBufHandle(BufferOf(bytes));
+        Analysis().CurrentObjRecord.SetObjPrice(std::numeric_limits<float>::max());
+        ASSERT_TRUE(LoadAnalysisFromHostObj());
+        EXPECT_EQ(Analysis().AnalysisTotal, std::numeric_limits<float>::max());
+        CurrentCatalogue() = TestCatalogue();
+        ASSERT_TRUE(CreateAnalysisBuffer());
+        EXPECT_EQ(Written(), bytes);
+        EXPECT_TRUE(Messages().empty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Utf8.h"
@@ -230,6 +231,24 @@ TEST_F(ChooseCat2AnalyseLoadTest, AnalysisWithAnUnreadableHeadIsNeverDeleted) {
     EXPECT_TRUE(ChooseCatTestSolution::Holds(empty));
     EXPECT_EQ(Deletions(), 1);
     ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
+}
+
+// No analysis is stored with a total that is infinite or not a number: such an analysis is
+// damaged, like one whose head cannot be read, so it neither marks its catalogue with a price
+// nor is taken for a stale one.
+TEST_F(ChooseCat2AnalyseLoadTest, AnalysisWithATotalThatIsNoNumberIsNeitherShownNorDeleted) {
+    ASSERT_TRUE(solution.AddRow(kSolution, kUidA, "Κατάλογος Α"));
+    const std::int32_t notANumber = ChooseCatTestSolution::AddAnalysis(
+        AnalysisHead(kUidA), std::numeric_limits<float>::quiet_NaN());
+    const std::int32_t infinite = ChooseCatTestSolution::AddAnalysis(
+        AnalysisHead(kUidC), -std::numeric_limits<float>::infinity());
+    const std::int32_t stale = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 1);
+    ASSERT_TRUE(Load());
+    ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(notANumber));
+    EXPECT_TRUE(ChooseCatTestSolution::Holds(infinite));
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(stale));
+    EXPECT_EQ(Deletions(), 1);
 }
 
 TEST_F(ChooseCat2AnalyseLoadTest, OlderAnalysisBelongsToTheDefaultCatalogue) {

@@ -548,6 +548,84 @@ TEST_F(DesignStreamTest, EveryByteDamagedGivesARefusalOrAWholeReading) {
     EXPECT_GT(refused, 0);
 }
 
+// Where a part record begins in a stored version-5 stream of the current design: after the head
+// (114 bytes), each earlier record is its fixed 105 bytes and its three texts with their lengths.
+std::size_t PartRecordAt(std::int32_t position) {
+    std::size_t at = 114;
+    for (std::int32_t i = 1; i < position; ++i) {
+        const BRMOBJ& part = DesignObjects().Item(i);
+        at += 105;
+        for (const std::string* text : {&part.Key, &part.NotesSys, &part.Tag}) {
+            at += 2 + Utf8ToCp1253(*text).size();
+        }
+    }
+    return at;
+}
+
+// No writer stores an infinite or not-a-number Single, so a stream holding one is damaged: it is
+// refused as it is read, naming the value, instead of loading and then failing at the next store.
+TEST_F(DesignStreamTest, AnInfiniteOrNotANumberSingleIsRefusedAsDamage) {
+    const MiniWardrobeKeys mini = BuildMiniWardrobe();
+    ASSERT_EQ(mini.door, "5");
+    const Bytes good = Saved();
+    const std::int32_t parts = DesignObjects().Count();
+    // The door's GenDim.h: after its key, two Bytes, two Integers, DrawDim, a Byte, GenDim l, w.
+    const std::size_t doorHeight = PartRecordAt(5) + 2 + mini.door.size() + 6 + 16 + 1 + 8;
+    const std::size_t areaWidth = good.size() - 42 - 22 - 4 - 4; // the one area's w
+    const std::size_t sectionsTotal = good.size() - 8 - 2 - 4;   // the last parameter
+    std::uint32_t stored = 0;
+    std::memcpy(&stored, &good[doorHeight], 4);
+    ASSERT_EQ(std::bit_cast<float>(stored), DesignObjects().Item(mini.door).GenDim.h);
+    std::memcpy(&stored, &good[areaWidth], 4);
+    ASSERT_EQ(std::bit_cast<float>(stored), DesignAreas().Item(1).w);
+    std::memcpy(&stored, &good[sectionsTotal], 4);
+    ASSERT_EQ(std::bit_cast<float>(stored), DesignParams().SectionsTotal.Number());
+
+    const std::string damaged = "Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: μια τιμή ";
+    const std::string ofTheDoor = "του μέρους 5 από " + std::to_string(parts) + " είναι ";
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint32_t bits;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a quiet NaN", doorHeight, 0x7FC00000, damaged + ofTheDoor + "NaN (μη αριθμός)"},
+        {"a signalling NaN", doorHeight, 0x7F800001, damaged + ofTheDoor + "NaN (μη αριθμός)"},
+        {"a negative NaN", doorHeight, 0xFFC00000, damaged + ofTheDoor + "NaN (μη αριθμός)"},
+        {"+infinity", doorHeight, 0x7F800000, damaged + ofTheDoor + "+άπειρο"},
+        {"-infinity", doorHeight, 0xFF800000, damaged + ofTheDoor + "-άπειρο"},
+        {"a NaN in an area", areaWidth, 0x7FC00000,
+         damaged + "των περιοχών είναι NaN (μη αριθμός)"},
+        {"an infinity in the parameters", sectionsTotal, 0x7F800000,
+         damaged + "των παραμέτρων του σχεδίου είναι +άπειρο"},
+    };
+    for (const Case& c : cases) {
+        InitDesignerData();
+        BuildMiniWardrobe();
+        const DesignSnapshot before;
+        folder_.Ui().Clear();
+        Bytes bytes = good;
+        std::memcpy(&bytes[c.at], &c.bits, 4);
+        EXPECT_FALSE(Load(bytes)) << c.what;
+        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+    }
+
+    // The finite values at the edges of a Single load as they are, and are stored again.
+    for (const std::uint32_t bits :
+         {0x7F7FFFFFU, 0xFF7FFFFFU, 0x00000001U, 0x007FFFFFU, 0x80000000U}) {
+        InitDesignerData();
+        folder_.Ui().Clear();
+        Bytes bytes = good;
+        std::memcpy(&bytes[doorHeight], &bits, 4);
+        ASSERT_TRUE(Load(bytes)) << bits;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(DesignObjects().Item(mini.door).GenDim.h), bits);
+        EXPECT_EQ(Saved(), bytes) << bits;
+        EXPECT_TRUE(folder_.Ui().Texts().empty()) << bits;
+    }
+}
+
 TEST_F(DesignStreamTest, AWrongTagLeavesTheBufferCatalogueAsItWas) {
     BufferCatalogue().SetName("kept");
     const CatalogueInfo kept = BufferCatalogue();

@@ -373,6 +373,35 @@ TEST_F(LifeCycleTest, ADamagedStreamIsNotExported) {
     ExpectRefused(stored);
 }
 
+// A stored stream holding a Single that is not a number (which no writer stores) takes the road
+// of every damaged stream: the editor never opens, so no edits are made that could not be stored.
+TEST_F(LifeCycleTest, AStreamHoldingANonNumberIsNotOpenedInTheEditor) {
+    CreateWardrobe();
+    morvi::ResetNodes();
+    host::FakeHostObject object = Host().Objects().at(0);
+    // The first part record starts at byte 114 with its key "1"; its DrawDim.l follows the key,
+    // two Bytes and two Integers.
+    const std::size_t drawLength = 114 + 3 + 6;
+    const std::uint32_t quietNaN = 0x7FC00000;
+    std::memcpy(&object.data.at(drawLength), &quietNaN, 4);
+    Host().RemoveObject(object.id);
+    Host().AddObject(object.record, object.data);
+    HostObjRecord listed = ListedWardrobe();
+    Host().ClearLog();
+
+    AnswerEditor("OK");
+    EXPECT_EQ(plugin_.KADXObjEdit(reinterpret_cast<std::intptr_t>(listed.Data())), 1);
+    EXPECT_EQ(folder_.Ui().Pending(), 1U); // the editor never opened
+    ASSERT_EQ(Host().Objects().size(), 1U);
+    EXPECT_EQ(Host().Objects()[0].data, object.data);
+    EXPECT_TRUE(Host().CommandNumbers().empty());
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("Κατεστραμμένα δεδομένα σχεδίου"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("μια τιμή του μέρους 1 από "), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(" είναι NaN (μη αριθμός)"), std::string::npos) << messages[0];
+}
+
 TEST_F(LifeCycleTest, ExportWritesTheWardrobesPartsIntoTimObjs) {
     CreateWardrobe();
     HostObjRecord listed = ListedWardrobe();
