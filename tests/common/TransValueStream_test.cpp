@@ -259,34 +259,32 @@ TEST_F(TransValueStreamTest, ReadsPastTheDataGiveNothingAndMarkTheStream) {
 // at the edges of each kind, which read as they are.
 struct Pattern {
     const char* what;
+    int width; // 4 a Single, 8 a Double
     std::uint64_t bits;
     const char* name; // as a message names it; nullptr for a finite value
 };
 
-const Pattern kSinglePatterns[] = {
-    {"quiet NaN", 0x7FC00000, "NaN (μη αριθμός)"},
-    {"signalling NaN", 0x7F800001, "NaN (μη αριθμός)"},
-    {"negative NaN", 0xFFC00000, "NaN (μη αριθμός)"},
-    {"NaN with every bit set", 0xFFFFFFFF, "NaN (μη αριθμός)"},
-    {"+infinity", 0x7F800000, "+άπειρο"},
-    {"-infinity", 0xFF800000, "-άπειρο"},
-    {"the largest Single", 0x7F7FFFFF, nullptr},
-    {"the most negative Single", 0xFF7FFFFF, nullptr},
-    {"the smallest denormal", 0x00000001, nullptr},
-    {"the largest denormal", 0x007FFFFF, nullptr},
-    {"-0", 0x80000000, nullptr},
-};
-
-const Pattern kDoublePatterns[] = {
-    {"quiet NaN", 0x7FF8000000000000, "NaN (μη αριθμός)"},
-    {"signalling NaN", 0x7FF0000000000001, "NaN (μη αριθμός)"},
-    {"negative NaN", 0xFFF8000000000000, "NaN (μη αριθμός)"},
-    {"+infinity", 0x7FF0000000000000, "+άπειρο"},
-    {"-infinity", 0xFFF0000000000000, "-άπειρο"},
-    {"the largest Double", 0x7FEFFFFFFFFFFFFF, nullptr},
-    {"the smallest denormal", 0x0000000000000001, nullptr},
-    {"the largest denormal", 0x000FFFFFFFFFFFFF, nullptr},
-    {"-0", 0x8000000000000000, nullptr},
+const Pattern kPatterns[] = {
+    {"Single quiet NaN", 4, 0x7FC00000, "NaN (μη αριθμός)"},
+    {"Single signalling NaN", 4, 0x7F800001, "NaN (μη αριθμός)"},
+    {"Single negative NaN", 4, 0xFFC00000, "NaN (μη αριθμός)"},
+    {"Single NaN with every bit set", 4, 0xFFFFFFFF, "NaN (μη αριθμός)"},
+    {"Single +infinity", 4, 0x7F800000, "+άπειρο"},
+    {"Single -infinity", 4, 0xFF800000, "-άπειρο"},
+    {"the largest Single", 4, 0x7F7FFFFF, nullptr},
+    {"the most negative Single", 4, 0xFF7FFFFF, nullptr},
+    {"the smallest denormal Single", 4, 0x00000001, nullptr},
+    {"the largest denormal Single", 4, 0x007FFFFF, nullptr},
+    {"Single -0", 4, 0x80000000, nullptr},
+    {"Double quiet NaN", 8, 0x7FF8000000000000, "NaN (μη αριθμός)"},
+    {"Double signalling NaN", 8, 0x7FF0000000000001, "NaN (μη αριθμός)"},
+    {"Double negative NaN", 8, 0xFFF8000000000000, "NaN (μη αριθμός)"},
+    {"Double +infinity", 8, 0x7FF0000000000000, "+άπειρο"},
+    {"Double -infinity", 8, 0xFFF0000000000000, "-άπειρο"},
+    {"the largest Double", 8, 0x7FEFFFFFFFFFFFFF, nullptr},
+    {"the smallest denormal Double", 8, 0x0000000000000001, nullptr},
+    {"the largest denormal Double", 8, 0x000FFFFFFFFFFFFF, nullptr},
+    {"Double -0", 8, 0x8000000000000000, nullptr},
 };
 
 Bytes LittleEndian(std::uint64_t bits, int width) {
@@ -297,39 +295,24 @@ Bytes LittleEndian(std::uint64_t bits, int width) {
     return bytes;
 }
 
+// The bits of the Single (width 4) or Double (width 8) read.
+std::uint64_t ReadBits(int width) {
+    return width == 4 ? std::bit_cast<std::uint32_t>(ReadTransSingle())
+                      : std::bit_cast<std::uint64_t>(ReadTransDouble());
+}
+
 TEST_F(TransValueStreamTest, AnInfinityOrANonNumberReadMarksTheStreamAndIsNamed) {
-    for (const Pattern& p : kSinglePatterns) {
-        SCOPED_TRACE(std::string("Single ") + p.what);
-        Bytes bytes = LittleEndian(p.bits, 4);
+    for (const Pattern& p : kPatterns) {
+        SCOPED_TRACE(p.what);
+        Bytes bytes = LittleEndian(p.bits, p.width);
         bytes.push_back(7); // a Byte after it
         StartReading(bytes);
-        const float read = ReadTransSingle();
-        EXPECT_EQ(TransValueStream().TransBufferPos, 4);
+        const std::uint64_t read = ReadBits(p.width);
+        EXPECT_EQ(TransValueStream().TransBufferPos, p.width);
         EXPECT_EQ(ReadTransByte(), 7);
-        if (p.name != nullptr) {
-            EXPECT_EQ(read, 0.0F);
-            EXPECT_TRUE(TransValueStream().ReadFailed);
-            EXPECT_EQ(TransValueStream().UnfitValue, p.name);
-        } else {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(read), p.bits); // -0 keeps its sign
-            EXPECT_FALSE(TransValueStream().ReadFailed);
-            EXPECT_EQ(TransValueStream().UnfitValue, "");
-        }
-    }
-    for (const Pattern& p : kDoublePatterns) {
-        SCOPED_TRACE(std::string("Double ") + p.what);
-        StartReading(LittleEndian(p.bits, 8));
-        const double read = ReadTransDouble();
-        EXPECT_EQ(TransValueStream().TransBufferPos, 8);
-        if (p.name != nullptr) {
-            EXPECT_EQ(read, 0.0);
-            EXPECT_TRUE(TransValueStream().ReadFailed);
-            EXPECT_EQ(TransValueStream().UnfitValue, p.name);
-        } else {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(read), p.bits);
-            EXPECT_FALSE(TransValueStream().ReadFailed);
-            EXPECT_EQ(TransValueStream().UnfitValue, "");
-        }
+        EXPECT_EQ(read, p.name != nullptr ? 0 : p.bits); // -0 keeps its sign
+        EXPECT_EQ(TransValueStream().ReadFailed, p.name != nullptr);
+        EXPECT_EQ(TransValueStream().UnfitValue, p.name != nullptr ? p.name : "");
     }
 
     // The first such value is the one named, until the stream is started again.

@@ -81,6 +81,8 @@ CatalogueInfo TestCatalogue() {
     return c;
 }
 
+void FillEveryField(AnalyshClass& r, int seed);
+
 class AnalysisBufferFormatTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -110,6 +112,25 @@ protected:
     }
 
     std::vector<std::string> Messages() const { return ui.Texts(); }
+
+    // An analysis read before, which a refused read must leave as it is: its work list,
+    // catalogue, total, profit percentage and client slot.
+    static void SetEarlierAnalysis() {
+        ResetAnalysisState();
+        FillEveryField(*Analysis().AnalyshWorkList.Add(), 7);
+        Analysis().BufferCatalogue.TIM_UID = "earlier";
+        Analysis().AnalysisTotal = 55;
+        Settings().ProfitPercent = 3;
+        ClientIndex().CurrentClientSerial = 4;
+    }
+    static void ExpectEarlierAnalysis() {
+        EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 1);
+        EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->RECID, 70007);
+        EXPECT_EQ(Analysis().BufferCatalogue.TIM_UID, "earlier");
+        EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
+        EXPECT_EQ(Settings().ProfitPercent, 3.0F);
+        EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+    }
 
     TestUi ui; // the boxes of the test
     FakeHostSession host;
@@ -581,23 +602,13 @@ TEST_F(AnalysisBufferFormatTest, DamagedAnalysisIsNeverHalfRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui.Clear();
-        ResetAnalysisState();
-        FillEveryField(*Analysis().AnalyshWorkList.Add(), 7);
-        Analysis().BufferCatalogue.TIM_UID = "earlier";
-        Analysis().AnalysisTotal = 55;
-        Settings().ProfitPercent = 3;
-        ClientIndex().CurrentClientSerial = 4;
+        SetEarlierAnalysis();
         Analysis().CurrentObjRecord.SetBufHandle(BufferOf(c.bytes));
         Analysis().CurrentObjRecord.SetObjPrice(99);
 
         EXPECT_FALSE(LoadAnalysisFromHostObj());
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 1);
-        EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->RECID, 70007);
-        EXPECT_EQ(Analysis().BufferCatalogue.TIM_UID, "earlier");
-        EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
-        EXPECT_EQ(Settings().ProfitPercent, 3.0F);
-        EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+        ExpectEarlierAnalysis();
     }
 }
 
@@ -662,12 +673,7 @@ TEST_F(AnalysisBufferFormatTest, AnInfiniteOrNotANumberValueIsRefusedAsDamage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui.Clear();
-        ResetAnalysisState();
-        FillEveryField(*Analysis().AnalyshWorkList.Add(), 7);
-        Analysis().BufferCatalogue.TIM_UID = "earlier";
-        Analysis().AnalysisTotal = 55;
-        Settings().ProfitPercent = 3;
-        ClientIndex().CurrentClientSerial = 4;
+        SetEarlierAnalysis();
         Bytes bytes = good;
         float total = 99;
         if (c.at != 0) {
@@ -680,12 +686,7 @@ TEST_F(AnalysisBufferFormatTest, AnInfiniteOrNotANumberValueIsRefusedAsDamage) {
 
         EXPECT_FALSE(LoadAnalysisFromHostObj());
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(Analysis().AnalyshWorkList.Count(), 1);
-        EXPECT_EQ(Analysis().AnalyshWorkList.Item(1)->RECID, 70007);
-        EXPECT_EQ(Analysis().BufferCatalogue.TIM_UID, "earlier");
-        EXPECT_EQ(Analysis().AnalysisTotal, 55.0F);
-        EXPECT_EQ(Settings().ProfitPercent, 3.0F);
-        EXPECT_EQ(ClientIndex().CurrentClientSerial, 4);
+        ExpectEarlierAnalysis();
     }
 
     // The finite values at the edges of each kind read as they are and are written back.

@@ -224,6 +224,18 @@ protected:
         return LoadDesignFromBuffer();
     }
 
+    // Loads the stream over the mini wardrobe: refused with the one message, and nothing of the
+    // design changed.
+    void ExpectRefused(const Bytes& bytes, const std::string& message, const char* what) {
+        InitDesignerData();
+        BuildMiniWardrobe();
+        const DesignSnapshot before;
+        folder_.Ui().Clear();
+        EXPECT_FALSE(Load(bytes)) << what;
+        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{message}) << what;
+        EXPECT_TRUE(DesignSnapshot() == before) << what;
+    }
+
     // Saves the current design; the stream's bytes.
     static Bytes Saved() {
         EXPECT_TRUE(SaveDesignToBuffer());
@@ -441,13 +453,7 @@ TEST_F(DesignStreamTest, ADamagedStreamIsRefusedWhole) {
          damaged + "τα δεδομένα τελειώνουν στη μέση των παραμέτρων του σχεδίου"},
     };
     for (const Case& c : cases) {
-        InitDesignerData();
-        BuildMiniWardrobe();
-        const DesignSnapshot before;
-        folder_.Ui().Clear();
-        EXPECT_FALSE(Load(c.bytes)) << c.what;
-        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
-        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+        ExpectRefused(c.bytes, c.message, c.what);
     }
 
     folder_.Ui().Clear(); // a handle that names no buffer
@@ -506,15 +512,9 @@ TEST_F(DesignStreamTest, ADamagedStoredStreamIsRefusedInsteadOfReadShort) {
         {"no section row", rowCount, 0, endedAt(size - 22)},
     };
     for (const Case& c : cases) {
-        InitDesignerData();
-        BuildMiniWardrobe();
-        const DesignSnapshot before;
-        folder_.Ui().Clear();
         Bytes bytes = good;
         bytes[c.at] = c.value;
-        EXPECT_FALSE(Load(bytes)) << c.what;
-        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
-        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+        ExpectRefused(bytes, c.message, c.what);
     }
 }
 
@@ -601,15 +601,9 @@ TEST_F(DesignStreamTest, AnInfiniteOrNotANumberSingleIsRefusedAsDamage) {
          damaged + "των παραμέτρων του σχεδίου είναι +άπειρο"},
     };
     for (const Case& c : cases) {
-        InitDesignerData();
-        BuildMiniWardrobe();
-        const DesignSnapshot before;
-        folder_.Ui().Clear();
         Bytes bytes = good;
         std::memcpy(&bytes[c.at], &c.bits, 4);
-        EXPECT_FALSE(Load(bytes)) << c.what;
-        EXPECT_EQ(folder_.Ui().Texts(), std::vector<std::string>{c.message}) << c.what;
-        EXPECT_TRUE(DesignSnapshot() == before) << c.what;
+        ExpectRefused(bytes, c.message, c.what);
     }
 
     // The finite values at the edges of a Single load as they are, and are stored again.
