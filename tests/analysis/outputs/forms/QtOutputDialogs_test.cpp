@@ -44,7 +44,7 @@ TEST(QtOutputDialogs, StockValueChooserGivesTheItemDataOfTheEntryChosen) {
         prompt = form->Label1->text();
         for (int i = 0; i < form->List1->count(); ++i)
             shown << form->List1->item(i)->text();
-        form->List1->setCurrentRow(1);
+        QTest::keyClick(form->List1, Qt::Key_Down); // from the first entry to the second
         ModalDriver::Click(form, "Command1");
     });
     EXPECT_EQ(dialogs.StockValueChooser("Επιλογή μονάδας μέτρησης", "Το υλικό 1 - Χ έχει 2",
