@@ -55,12 +55,38 @@ QImage LoadPicture(const std::string& path) {
     return QImage(Q(path));
 }
 
-// A line may break after a hyphen between two characters ("1000-1001-1002"), so that a long list
-// of numbers wraps between its numbers instead of inside one: a zero-width space follows it. A
-// minus sign before a number stays with it.
+// A number of a text: digits, with "," or "." between them and a sign before them.
+bool IsNumber(const QString& word) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?\\d+(?:[.,]\\d+)*$"));
+    return number.match(word).hasMatch();
+}
+
+// A size stays on one line with its label and its unit ("Μήκ. 268,9 cm"): the blank before a
+// number and the one after it do not break, unless the word beside it is a number too or the
+// word after it is the label of a number that follows ("Μήκ. 45 Πλ. 50 cm" may break after 45).
+QString KeepSizesTogether(const QString& text) {
+    const QStringList words = text.split(QLatin1Char(' '));
+    const auto number = [&](qsizetype i) { return i < words.size() && IsNumber(words[i]); };
+    const auto word = [&](qsizetype i) {
+        return i < words.size() && !words[i].isEmpty() && !IsNumber(words[i]);
+    };
+    QString kept = words.front();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const bool label = word(i - 1) && number(i);
+        const bool unit = number(i - 1) && word(i) && !number(i + 1);
+        kept += (label || unit) ? QChar(QChar::Nbsp) : QLatin1Char(' ');
+        kept += words[i];
+    }
+    return kept;
+}
+
+// Where a cell's text may break: a line may break after a hyphen between two characters
+// ("1000-1001-1002"), so that a long list of numbers wraps between its numbers instead of inside
+// one (a zero-width space follows it; a minus sign before a number stays with it), and a size
+// stays with its label and its unit.
 QString Breakable(QString text) {
     static const QRegularExpression hyphen(QStringLiteral("(?<=\\S)-(?=\\S)"));
-    return text.replace(hyphen, QStringLiteral("-\u200B"));
+    return KeepSizesTogether(text.replace(hyphen, QStringLiteral("-\u200B")));
 }
 
 QTextCharFormat TextFormat(double pointSize, bool bold) {

@@ -6,19 +6,57 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace analysis {
 
 using morvi::ToLocalPath;
 
+namespace {
+
+// The tree of folders, telling apart the moves of its current folder that the user makes, by
+// keyboard (arrows, Home, End, Page Up/Down, a letter typed) or mouse, from those of the form
+// itself and of the tree (the folder it opened on, the first row on gaining focus).
+class FolderTree : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+    std::function<void(const QModelIndex&)> movedByUser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        Follow([&] { QTreeView::keyPressEvent(event); });
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        Follow([&] { QTreeView::mousePressEvent(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Follow([&] { QTreeView::mouseMoveEvent(event); });
+    }
+
+private:
+    template <class Handle> void Follow(Handle handle) {
+        const QPersistentModelIndex before = currentIndex();
+        handle();
+        const QModelIndex after = currentIndex();
+        if (after.isValid() && after != before && movedByUser)
+            movedByUser(after);
+    }
+};
+
+} // namespace
+
 OutputFolderChooser::OutputFolderChooser(QWidget* owner)
-    : QDialog(owner), Label2(new QLabel(this)), Dir1(new QTreeView(this)),
+    : QDialog(owner), Label2(new QLabel(this)), Dir1(new FolderTree(this)),
       Text1(new QLineEdit(this)), Command1(new QPushButton(QStringLiteral("OK"), this)),
       Command2(new QPushButton(QStringLiteral("Άκυρο"), this)),
       folders_(new QFileSystemModel(this)) {
@@ -51,11 +89,17 @@ OutputFolderChooser::OutputFolderChooser(QWidget* owner)
     layout->addLayout(buttons);
     SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
 
-    connect(Dir1, &QTreeView::clicked, this,
-            [this](const QModelIndex& folder) { Choose(folders_->filePath(folder)); });
+    // A folder the user makes current in the tree is the one chosen; a click on the current one
+    // chooses it again after a folder was typed.
+    static_cast<FolderTree*>(Dir1)->movedByUser = [this](const QModelIndex& folder) {
+        Choose(folder);
+    };
+    connect(Dir1, &QTreeView::clicked, this, &OutputFolderChooser::Choose);
+    // A folder typed is the one chosen; no folder of the tree stays highlighted beside it.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& folder) {
         opened_.clear();
         Label2->setText(folder);
+        Dir1->selectionModel()->clearSelection();
     });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -91,11 +135,14 @@ void OutputFolderChooser::showEvent(QShowEvent* event) {
     FollowOpened(); // the tree has its size now
 }
 
-// A folder picked in the tree: it is the one chosen, and the text box shows it.
-void OutputFolderChooser::Choose(const QString& folder) {
+// A folder picked in the tree: it is the one chosen, highlighted, and the text box shows it.
+void OutputFolderChooser::Choose(const QModelIndex& folder) {
     opened_.clear();
-    Label2->setText(folder);
-    Text1->setText(folder);
+    Dir1->selectionModel()->select(folder,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString path = folders_->filePath(folder);
+    Label2->setText(path);
+    Text1->setText(path);
 }
 
 // Folders read or sorted move the rows: the opened folder is brought back into view once the

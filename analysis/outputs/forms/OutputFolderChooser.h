@@ -2,15 +2,18 @@
 // The folder chooser of the saw programs and the CutRite file: the caller puts the starting
 // folder into Label2, shows the form modally and reads Tag: "CANCEL" when the user cancelled,
 // "OK" when the user confirmed, Label2 then holding the folder chosen. The user picks a folder
-// in the tree Dir1 or types one into Text1. The tree reads the disk in the background: until the
-// user picks another folder, the folder it opened on stays selected and in view as the folders
-// around it come in.
+// in the tree Dir1 or types one into Text1, and the last of the two wins: the folder the user
+// makes current in the tree, by mouse or keyboard, is shown in Label2 and Text1; a folder typed is
+// shown in Label2 and leaves no folder of the tree highlighted, until the next move in the tree.
+// The tree reads the disk in the background: until the user picks or types another folder, the
+// folder it opened on stays selected and in view as the folders around it come in.
 #include <QDialog>
 #include <QString>
 
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTreeView;
 
@@ -36,7 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Choose(const QString& folder);
+    void Choose(const QModelIndex& folder);
     void FollowOpened();
     void ShowOpened();
 

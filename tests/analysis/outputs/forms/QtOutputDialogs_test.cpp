@@ -17,11 +17,15 @@
 #include "analysis/outputs/forms/OutputFolderChooser.h"
 #include "analysis/outputs/forms/StockValueChooser.h"
 #include "analysis/outputs/forms/VordReportViewer.h"
+#include "tests/analysis/outputs/OutputsFixture.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TempDir.h"
 
+using analysis::ChooseOutputFolder;
+using analysis::kOmgaPathValue;
 using analysis::OutputFolderChooser;
 using analysis::QtOutputDialogs;
+using analysis::SetOutputDialogs;
 using analysis::StockValueChooser;
 using analysis::VordReportViewer;
 using morvi::ReportAlign;
@@ -40,7 +44,7 @@ TEST(QtOutputDialogs, StockValueChooserGivesTheItemDataOfTheEntryChosen) {
         prompt = form->Label1->text();
         for (int i = 0; i < form->List1->count(); ++i)
             shown << form->List1->item(i)->text();
-        form->List1->setCurrentRow(1);
+        QTest::keyClick(form->List1, Qt::Key_Down); // from the first entry to the second
         ModalDriver::Click(form, "Command1");
     });
     EXPECT_EQ(dialogs.StockValueChooser("Επιλογή μονάδας μέτρησης", "Το υλικό 1 - Χ έχει 2",
@@ -117,6 +121,99 @@ TEST(QtOutputDialogs, OutputFolderChooserShowsAndSelectsTheFolderItOpensOn) {
     });
     EXPECT_EQ(dialogs.OutputFolderChooser(target.string()), target.string());
     EXPECT_TRUE(driver.Done());
+}
+
+// The folder the chooser confirms is the one current in its tree, however the user got there: a
+// click, then the keys (arrows, Page Up/Down, a letter, Home, End) each put the folder they make
+// current into the label and the text box. Typing in the text box takes over the choice and
+// leaves no folder highlighted in the tree; the next move in the tree takes the choice back. OK
+// confirms the folder current in the tree, and it is remembered.
+class OutputFolderChooserKeysTest : public OutputsTest {
+protected:
+    OutputFolderChooserKeysTest() : parent_(Main() / "out") {
+        for (int i = 0; i < 150; ++i) {
+            const std::string number = std::to_string(i);
+            std::filesystem::create_directories(
+                parent_ / ("ordner" + std::string(3 - number.size(), '0') + number));
+        }
+        std::filesystem::create_directories(parent_ / "zeta");
+        SetOutputDialogs(&dialogs_);
+    }
+    ~OutputFolderChooserKeysTest() override { SetOutputDialogs(nullptr); }
+
+    std::string Folder(const std::string& name) const { return (parent_ / name).string(); }
+
+    QtOutputDialogs dialogs_;
+    std::filesystem::path parent_;
+};
+
+// Clicks a folder of the tree with the mouse, as a person would once it is in view.
+void ClickFolder(OutputFolderChooser* form, const std::string& folder) {
+    const auto* folders = qobject_cast<const QFileSystemModel*>(form->Dir1->model());
+    const QModelIndex index = folders->index(QString::fromStdString(folder));
+    ASSERT_TRUE(index.isValid()) << folder;
+    form->Dir1->scrollTo(index);
+    QTest::mouseClick(form->Dir1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form->Dir1->visualRect(index).center());
+}
+
+TEST_F(OutputFolderChooserKeysTest, TheFolderCurrentInTheTreeIsTheOneShownAndConfirmed) {
+    SetSetting(kOmgaPathValue, Folder("ordner000"));
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        const char* folder; // the folder made current; nullptr: wherever the keys lead
+    } moves[] = {{"Down twice", {Qt::Key_Down, Qt::Key_Down}, "ordner082"},
+                 {"Up", {Qt::Key_Up}, "ordner081"},
+                 {"Page Down", {Qt::Key_PageDown}, nullptr},
+                 {"Page Up", {Qt::Key_PageUp}, nullptr},
+                 {"a letter", {Qt::Key_Z}, "zeta"},
+                 {"Home", {Qt::Key_Home}, nullptr},
+                 {"End", {Qt::Key_End}, nullptr}};
+    ModalDriver driver;
+    driver.NextNamed("OutputFolderChooser", [&](QWidget* widget) {
+        auto* form = qobject_cast<OutputFolderChooser*>(widget);
+        const auto* folders = qobject_cast<const QFileSystemModel*>(form->Dir1->model());
+        const QModelIndex parent = folders->index(QString::fromStdString(parent_.string()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folders->rowCount(parent) == 151; }, 5000));
+        QTest::qWait(300); // the model sorts what it read a moment later
+        const auto current = [&] {
+            return folders->filePath(form->Dir1->currentIndex()).toStdString();
+        };
+
+        ClickFolder(form, Folder("ordner080"));
+        EXPECT_EQ(form->Label2->text().toStdString(), Folder("ordner080"));
+        std::string before = current();
+        for (const auto& move : moves) {
+            SCOPED_TRACE(move.name);
+            for (const Qt::Key key : move.keys)
+                QTest::keyClick(form->Dir1, key);
+            if (move.folder != nullptr) {
+                EXPECT_EQ(current(), Folder(move.folder));
+            }
+            EXPECT_NE(current(), before); // the keys moved
+            EXPECT_EQ(form->Label2->text().toStdString(), current());
+            EXPECT_EQ(form->Text1->text().toStdString(), current());
+            EXPECT_EQ(form->Dir1->selectionModel()->selectedRows(),
+                      QModelIndexList{form->Dir1->currentIndex()});
+            before = current();
+        }
+
+        form->Text1->selectAll();
+        QTest::keyClicks(form->Text1, QStringLiteral("/typed"));
+        EXPECT_EQ(form->Label2->text(), "/typed");
+        EXPECT_TRUE(form->Dir1->selectionModel()->selectedRows().isEmpty());
+
+        ClickFolder(form, Folder("ordner080"));
+        QTest::keyClick(form->Dir1, Qt::Key_Down);
+        QTest::keyClick(form->Dir1, Qt::Key_Down);
+        EXPECT_EQ(form->Label2->text().toStdString(), Folder("ordner082"));
+        EXPECT_EQ(form->Text1->text().toStdString(), Folder("ordner082"));
+        ModalDriver::Click(form, "Command1");
+    });
+    EXPECT_EQ(ChooseOutputFolder(kOmgaPathValue), Folder("ordner082"));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(Setting(kOmgaPathValue), Folder("ordner082"));
 }
 
 // Without a window manager nothing maximises the window: it takes the screen's free area

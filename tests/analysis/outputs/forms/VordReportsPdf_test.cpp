@@ -3,15 +3,12 @@
 #include "platform/reports/ReportRenderer.h"
 #include "platform/text/CodePage.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
+#include "tests/support/PdfText.h"
 
 #include <QImage>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <optional>
-#include <regex>
 
 using analysis::BuildVordReport;
 using analysis::LoadPrintTable;
@@ -30,58 +27,6 @@ using morvi::Utf8ToCp1253;
 using morvi::WriteReportPdf;
 
 namespace {
-
-// The standard output of a command.
-std::string Run(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe)
-        return output;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
-        output.append(buffer.data(), n);
-    return output;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// The text of each page of a PDF file, as pdftotext reads it.
-std::vector<std::string> PdfPages(const std::filesystem::path& pdf) {
-    const std::string text = Run("pdftotext -layout -enc UTF-8 " + Quoted(pdf) + " -");
-    std::vector<std::string> pages;
-    std::size_t at = 0;
-    for (std::size_t end; (end = text.find('\f', at)) != std::string::npos; at = end + 1)
-        pages.push_back(text.substr(at, end - at));
-    return pages;
-}
-
-// How many pictures a PDF file holds (pdfimages -list: two lines of head, one per picture).
-int PdfPictures(const std::filesystem::path& pdf) {
-    const std::string list = Run("pdfimages -list " + Quoted(pdf));
-    return static_cast<int>(std::count(list.begin(), list.end(), '\n')) - 2;
-}
-
-// A word of a PDF page with its box, in points, as pdftotext -bbox reads it.
-struct PdfWord {
-    std::string text;
-    double xMin = 0, yMin = 0, xMax = 0;
-};
-
-std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
-    const std::string html = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf) + " -");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)")re"
-                          R"re( yMax="[0-9.]+">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        words.push_back(
-            {m[4].str(), std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())});
-    }
-    return words;
-}
 
 // The first word of that text, on the line that starts at yMin when one is given.
 const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text,
