@@ -126,23 +126,25 @@ std::string LoadCatalogueInfo(CatalogueInfo& record, std::string_view uidPattern
     return "OK";
 }
 
-std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record) {
+std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record,
+                                     std::string& unreadable) {
+    unreadable.clear();
     StartTransStream(handle);
     const std::string tag = ReadTransString();
     if (TransValueStream().ReadFailed) {
-        Ui().MsgBox(kTransDamagedMessage, MsgButtons::Ok, "", MsgIcon::None);
+        unreadable = kTransDamagedMessage;
         return "";
     }
     const std::optional<std::int16_t> version = DesignStreamVersion(tag);
     if (!version) {
-        Ui().MsgBox("Error: Wrong version " + tag, MsgButtons::Ok, "", MsgIcon::None);
+        unreadable = "Error: Wrong version " + tag;
         return "";
     }
     if (*version < kCatalogueInHeadVersion) {
         return LoadPrev72DefaultCatalogue(record) == "OK" ? record.TIM_UID : "";
     }
     if (!ReadDesignHeadCatalogue(record)) {
-        Ui().MsgBox(kTransDamagedMessage, MsgButtons::Ok, "", MsgIcon::None);
+        unreadable = kTransDamagedMessage;
         return "";
     }
     return record.TIM_UID;

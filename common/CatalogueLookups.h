@@ -81,10 +81,13 @@ std::string LoadCatalogueInfo(CatalogueInfo& record, std::string_view uidPattern
 //                   tag; they fill the record (TIM_ID untouched).
 //   "BRMV1.00.000" to "BRMV1.00.004": the default catalogue of older data
 //                   (LoadPrev72DefaultCatalogue).
-// An empty text, and the record unchanged, when the wardrobe matches no catalogue: an unknown
-// tag ("Error: Wrong version " + tag), a head cut short (kTransDamagedMessage), or no single
-// default catalogue for an older stream (that lookup's message). The stream is left behind the
-// head.
-std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record);
+// An empty text, and the record unchanged, when the wardrobe matches no catalogue: a head that
+// cannot be read, which is not shown but described in `unreadable` for the caller to show with
+// the wardrobe named ("Error: Wrong version " + tag for an unknown tag, kTransDamagedMessage for
+// a head cut short or damaged), or no single default catalogue for an older stream (that
+// lookup's message, shown). `unreadable` is empty whenever the head was read. The stream is left
+// behind the head.
+std::string ReadWardrobeBufferHeader(std::int32_t handle, CatalogueInfo& record,
+                                     std::string& unreadable);
 
 } // namespace morvi

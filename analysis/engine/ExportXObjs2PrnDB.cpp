@@ -2,9 +2,11 @@
 
 #include "analysis/engine/AddObjectsFromPrnDB.h"
 #include "analysis/engine/WardrobeExportLibrary.h"
+#include "analysis/foundation/ListedWardrobeHead.h"
 #include "common/CatalogueLookups.h"
 #include "common/HostCommands.h"
 #include "common/HostObjRecord.h"
+#include "common/NamedWardrobe.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
@@ -18,16 +20,15 @@ using morvi::CurrentCatalogue;
 using morvi::HostObjRecord;
 using morvi::ListHostObjects;
 using morvi::MsgButtons;
-using morvi::ReadWardrobeBufferHeader;
+using morvi::NamedWardrobe;
 using morvi::Trim;
 using morvi::Ui;
 namespace {
 
 constexpr std::int32_t kWardrobeKind = 1;
 
-} // namespace
-
-bool ExportXObjs2PrnDB() {
+// Exports the wardrobes of the current catalogue; whether at least one was exported.
+bool ExportCatalogueWardrobes() {
     HostObjRecord enumRecord;
     const std::vector<HostObjRecord> wardrobes = ListHostObjects(enumRecord, kWardrobeKind);
     const std::string catalogue = Trim(CurrentCatalogue().TIM_UID);
@@ -35,7 +36,7 @@ bool ExportXObjs2PrnDB() {
     bool exported = false;
     for (const HostObjRecord& listed : wardrobes) {
         CatalogueInfo head;
-        const std::string uid = ReadWardrobeBufferHeader(listed.BufHandle(), head);
+        const std::string uid = ReadListedWardrobeHead(listed, head);
         if (uid.empty() || Trim(uid) != catalogue)
             continue;
         if (!exportFn) {
@@ -52,13 +53,20 @@ bool ExportXObjs2PrnDB() {
         HostObjRecord record = listed;
         if (exportFn(reinterpret_cast<std::intptr_t>(record.Data()), exported ? 0 : -1) ==
             kWardrobeNotExported) {
-            Ui().MsgBox("Η ντουλάπα \"" + Trim(listed.ObjTitle()) +
-                            "\" δεν εξήχθη. Η ανάλυση συνεχίζει χωρίς αυτήν.",
+            Ui().MsgBox(NamedWardrobe(listed) + " δεν εξήχθη. Η ανάλυση συνεχίζει χωρίς αυτήν.",
                         MsgButtons::Ok, "");
             continue;
         }
         exported = true;
     }
+    return exported;
+}
+
+} // namespace
+
+bool ExportXObjs2PrnDB() {
+    const bool exported = ExportCatalogueWardrobes();
+    EndWardrobeRunReports();
     if (exported)
         AddObjectsFromPrnDB();
     return exported;

@@ -4,6 +4,8 @@
 // read. They belong to one tool call: the plug-in's root makes them new at the start of every
 // export, so the work list and the total of an earlier run never reach a later call. They live
 // in the foundation's state record (FoundationState.h).
+#include <vector>
+
 #include "analysis/foundation/AnalyshCollection.h"
 #include "common/CatalogueInfo.h"
 #include "common/HostObjRecord.h"
@@ -15,6 +17,9 @@ struct AnalysisState {
     float AnalysisTotal = 0;           // total of the last completed run or stored analysis read
     morvi::HostObjRecord CurrentObjRecord; // the working record of the tool run
     morvi::CatalogueInfo BufferCatalogue;  // head of the stored analysis last read
+    // The listed wardrobes whose unreadable heads the coming or current analysis run has told of
+    // (ListedWardrobeHead.h).
+    std::vector<morvi::HostObjRecord> WardrobesToldLeftOut;
 };
 
 AnalysisState& Analysis();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/foundation/AnalysisBufferFormat.h"
+#include "analysis/foundation/ListedWardrobeHead.h"
 #include "common/CatalogueDbPassword.h"
 #include "common/CatalogueInfo.h"
 #include "common/CatalogueLookups.h"
@@ -28,7 +29,6 @@ using morvi::HostObjRecord;
 using morvi::ListHostObjects;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
-using morvi::ReadWardrobeBufferHeader;
 using morvi::Recordset;
 using morvi::ShownPath;
 using morvi::StartTransStream;
@@ -124,7 +124,7 @@ void AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list)
     for (const HostObjRecord& wardrobe :
          ListHostObjects(enumRecord, HostObjRecord::kKindWardrobe)) {
         CatalogueInfo catalogue;
-        const std::string uid = Trim(ReadWardrobeBufferHeader(wardrobe.BufHandle(), catalogue));
+        const std::string uid = Trim(ReadListedWardrobeHead(wardrobe, catalogue));
         if (uid.empty() || list.Find(uid) != nullptr) {
             continue; // nothing read, or the catalogue's first occurrence fixed its state
         }

@@ -10,7 +10,8 @@
 //  2. The stored wardrobes (host objects of kind 1): the catalogue of each one's design-stream
 //     head, taken as analysable without counting its structure links, unless it is not
 //     installed (reported once, not analysable). A wardrobe whose catalogue cannot be read adds
-//     nothing.
+//     nothing; one whose head cannot be read is named as not part of the analysis
+//     (ListedWardrobeHead.h).
 //  3. The stored analyses (kind 0): each one whose head names a catalogue of the list marks it
 //     as analysed with the record's price; each whose head names another catalogue is deleted
 //     (host command 9, after the listing). An analysis whose head cannot be read, or whose

@@ -256,7 +256,9 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadNamesItsCatalogue) {
         folder_.Ui().Clear();
         CatalogueInfo record = Untouched();
         std::int32_t handle = DesignHead("BRMV1.00.00" + std::to_string(version), false);
-        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid2) << version;
+        std::string unreadable = "left from before";
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record, unreadable), kUid2) << version;
+        EXPECT_EQ(unreadable, "");
         EXPECT_EQ(record.TIM_ID, 2);
         EXPECT_EQ(TransValueStream().TransBufferHandle, handle);
         EXPECT_EQ(TransValueStream().TransBufferPos, 14); // behind the tag
@@ -265,7 +267,9 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadNamesItsCatalogue) {
 
     CatalogueInfo record = Untouched();
     std::int32_t handle = DesignHead("BRMV1.00.005", true);
-    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid1);
+    std::string unreadable;
+    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record, unreadable), kUid1);
+    EXPECT_EQ(unreadable, "");
     EXPECT_EQ(record.TIM_NAME, "ZOR 7.3 Ντουλάπες             ");
     EXPECT_EQ(record.TIM_VER, "2024.1              ");
     EXPECT_EQ(record.TIM_CURRENCY, 978);
@@ -275,6 +279,8 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadNamesItsCatalogue) {
     EXPECT_EQ(TransBufferLength(handle), TransValueStream().TransBufferPos);
 }
 
+// A head that cannot be read is described for the caller, who names the wardrobe; the lookup
+// of an older stream's default catalogue shows its own message.
 TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone) {
     struct Case {
         const char* what;
@@ -282,6 +288,7 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
         bool withCatalogue;
         bool withCurrency;
         const char* prev72Rows;
+        std::string unreadable;
         std::vector<std::string> messages;
     };
     const std::vector<Case> cases = {
@@ -290,16 +297,24 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
          true,
          true,
          "TIM_ID = 2",
-         {"Error: Wrong version BRMV1.00.006"}},
+         "Error: Wrong version BRMV1.00.006",
+         {}},
         {"a foreign tag",
          "VORD_ZORV2.00.000",
          false,
          false,
          "TIM_ID = 2",
-         {"Error: Wrong version VORD_ZORV2.00.000"}},
-        {"a head cut short", "BRMV1.00.005", true, false, "TIM_ID = 2", {kTransDamagedMessage}},
-        {"two default catalogues", "BRMV1.00.003", false, false, "TIM_ID IN (2, 7)", {kManyPrev72}},
-        {"no default catalogue", "BRMV1.00.001", false, false, "0", {kNoPrev72}},
+         "Error: Wrong version VORD_ZORV2.00.000",
+         {}},
+        {"a head cut short", "BRMV1.00.005", true, false, "TIM_ID = 2", kTransDamagedMessage, {}},
+        {"two default catalogues",
+         "BRMV1.00.003",
+         false,
+         false,
+         "TIM_ID IN (2, 7)",
+         "",
+         {kManyPrev72}},
+        {"no default catalogue", "BRMV1.00.001", false, false, "0", "", {kNoPrev72}},
     };
     for (const Case& c : cases) {
         folder_.Ui().Clear();
@@ -315,15 +330,19 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadThatNamesNoCatalogueMatchesNone)
             WriteTransItem(978, IO_LONG);
         }
         CatalogueInfo record = Untouched();
-        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), "") << c.what;
+        std::string unreadable;
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record, unreadable), "") << c.what;
         EXPECT_EQ(record, Untouched()) << c.what;
+        EXPECT_EQ(unreadable, c.unreadable) << c.what;
         EXPECT_EQ(Messages(), c.messages) << c.what;
     }
 
     folder_.Ui().Clear(); // a buffer that is not there at all
     CatalogueInfo record = Untouched();
-    EXPECT_EQ(ReadWardrobeBufferHeader(4711, record), "");
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kTransDamagedMessage}));
+    std::string unreadable;
+    EXPECT_EQ(ReadWardrobeBufferHeader(4711, record, unreadable), "");
+    EXPECT_EQ(unreadable, kTransDamagedMessage);
+    EXPECT_TRUE(Messages().empty());
 }
 
 // A head whose texts are not of their widths was damaged, its catalogue is no catalogue.
@@ -345,9 +364,11 @@ TEST_F(CatalogueLookupsTest, AWardrobeStreamHeadWhoseTextsAreNotOfTheirWidthsIsD
         WriteTransItem(978, IO_LONG);
         WriteTransItem(12345, IO_LONG);
         CatalogueInfo record = Untouched();
-        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), "") << what;
+        std::string unreadable;
+        EXPECT_EQ(ReadWardrobeBufferHeader(handle, record, unreadable), "") << what;
         EXPECT_EQ(record, Untouched()) << what;
-        EXPECT_EQ(Messages(), std::vector<std::string>{kTransDamagedMessage}) << what;
+        EXPECT_EQ(unreadable, kTransDamagedMessage) << what;
+        EXPECT_TRUE(Messages().empty()) << what;
     }
 }
 
@@ -370,8 +391,11 @@ TEST_F(CatalogueLookupsTest, ACatalogueDatabaseThatCannotBeReadGivesTheNotFoundR
         EXPECT_FALSE(found.Found) << c.what;
         EXPECT_EQ(LoadCatalogueInfo(record, "*", "*"), "NOT_FOUND") << c.what;
         EXPECT_EQ(LoadPrev72DefaultCatalogue(record), "CANCEL") << c.what;
-        EXPECT_EQ(ReadWardrobeBufferHeader(DesignHead("BRMV1.00.000", false), record), "")
+        std::string unreadable;
+        EXPECT_EQ(ReadWardrobeBufferHeader(DesignHead("BRMV1.00.000", false), record, unreadable),
+                  "")
             << c.what;
+        EXPECT_EQ(unreadable, "") << c.what;
         EXPECT_EQ(record, Untouched()) << c.what;
         ASSERT_EQ(Messages().size(), 4u) << c.what;
         for (const std::string& text : Messages()) {

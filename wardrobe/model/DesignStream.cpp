@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/CatalogueLookups.h"
@@ -337,14 +338,19 @@ void ReadTail(LoadedDesign& design) {
     CheckRead("των παραμέτρων του σχεδίου");
 }
 
+// A refusal of the stream: the reason, then what it means to the caller on a line of its own.
+void ShowRefused(const std::string& reason, std::string_view outcome) {
+    ShowMessage(outcome.empty() ? reason : reason + "\r" + std::string(outcome));
+}
+
 // The tag and, for version 5, the catalogue of the head. An unknown tag is reported as such;
 // whatever else is wrong throws.
-std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue) {
+std::optional<std::int16_t> ReadHead(CatalogueInfo& catalogue, std::string_view outcome) {
     StartTransStream(TransValueStream().TransBufferHandle);
     const std::string tag = ReadText("της ετικέτας της έκδοσης");
     const std::optional<std::int16_t> version = DesignStreamVersion(tag);
     if (!version) {
-        ShowMessage("Error: Wrong version " + tag);
+        ShowRefused("Error: Wrong version " + tag, outcome);
         return std::nullopt;
     }
     std::string fault;
@@ -366,8 +372,8 @@ void CheckReadToTheEnd() {
     }
 }
 
-void ShowDamaged(const DamagedStream& fault) {
-    ShowMessage(std::string("Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: ") + fault.what());
+void ShowDamaged(const DamagedStream& fault, std::string_view outcome) {
+    ShowRefused(std::string("Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: ") + fault.what(), outcome);
 }
 
 } // namespace
@@ -444,9 +450,9 @@ std::optional<std::int16_t> ReadDesignHeader() {
     CatalogueInfo catalogue = BufferCatalogue();
     std::optional<std::int16_t> version;
     try {
-        version = ReadHead(catalogue);
+        version = ReadHead(catalogue, {});
     } catch (const DamagedStream& fault) {
-        ShowDamaged(fault);
+        ShowDamaged(fault, {});
         return std::nullopt;
     }
     if (version && *version < kCatalogueInHeadVersion) {
@@ -458,11 +464,11 @@ std::optional<std::int16_t> ReadDesignHeader() {
     return version;
 }
 
-bool LoadDesignFromBuffer() {
+bool LoadDesignFromBuffer(std::string_view outcome) {
     LoadedDesign design;
     design.catalogue = BufferCatalogue();
     try {
-        const std::optional<std::int16_t> version = ReadHead(design.catalogue);
+        const std::optional<std::int16_t> version = ReadHead(design.catalogue, outcome);
         if (!version) {
             return false;
         }
@@ -478,7 +484,7 @@ bool LoadDesignFromBuffer() {
         ReadTail(design);
         CheckReadToTheEnd();
     } catch (const DamagedStream& fault) {
-        ShowDamaged(fault);
+        ShowDamaged(fault, outcome);
         return false;
     }
     if (design.version < kCatalogueInHeadVersion) {

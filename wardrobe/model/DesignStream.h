@@ -18,6 +18,7 @@
 // the section rows and the doors flag; 3 the product set; 4 MinL and MaxL; 5 the head.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace wardrobe {
 
@@ -56,8 +57,9 @@ std::optional<std::int16_t> ReadDesignHeader();
 // whole (an unknown tag, a head whose texts are not 30, 20 and 36 characters, a count or a
 // record or a text that runs past the data, a text of more than 1023 characters, a key that is
 // no whole number or not the part's position 1..n, a Single that is infinite or not a number, a
-// reading that ends before the data does) is refused with one message naming what is wrong:
+// reading that ends before the data does) is refused with one message naming what is wrong,
+// followed on a line of its own by `outcome` when given (what the refusal means to the caller):
 // nothing of the design changes, and the answer is false.
-bool LoadDesignFromBuffer();
+bool LoadDesignFromBuffer(std::string_view outcome = {});
 
 } // namespace wardrobe

@@ -4,6 +4,7 @@
 
 #include "common/CatalogueLookups.h"
 #include "common/HostCommands.h"
+#include "common/NamedWardrobe.h"
 #include "common/TransValueStream.h"
 #include "wardrobe/model/DesignStream.h"
 #include "wardrobe/model/DesignerState.h"
@@ -72,17 +73,20 @@ void* KeepHostRecordAddr(std::intptr_t address) {
         std::stoll(InterfaceState().HostRecordAddr));
 }
 
-bool LoadRecordDesign(const HostObjRecord& record) {
+bool LoadRecordDesign(const HostObjRecord& record, std::string_view outcome) {
     InitDesignerData();
     morvi::TransValueStream().TransBufferHandle = record.BufHandle();
-    return LoadDesignFromBuffer();
+    return LoadDesignFromBuffer(outcome);
 }
 
 std::int32_t XObjImport(std::intptr_t address, ImportMode mode) {
     void* hostAddress = KeepHostRecordAddr(address);
     HostObjRecord& record = CurrentObjRecord();
     record = HostObjRecord::FromAddress(hostAddress);
-    if (!LoadRecordDesign(record))
+    const std::string outcome =
+        morvi::NamedWardrobe(record) +
+        (mode == ImportMode::Edit ? " δεν ανοίγει για επεξεργασία." : " δεν επαναφορτώνεται.");
+    if (!LoadRecordDesign(record, outcome))
         return mode == ImportMode::Edit ? kEditResult : kLoadResult;
     if (mode == ImportMode::Edit)
         return Edit(record);

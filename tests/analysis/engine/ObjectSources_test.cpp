@@ -361,6 +361,41 @@ TEST_F(ObjectSourcesTest, AWardrobeThatIsNotExportedIsNamedAndTheOthersGoOn) {
     EXPECT_NE(solution.Ui().Texts()[0].find("\"BRIMO 25mm 0 x 1000\""), std::string::npos);
 }
 
+// A wardrobe whose head cannot be read is named as not part of the analysis once for each
+// analysis run: the tool's opening (the catalogue choice) tells of it for the first run, and
+// every later run of the window tells of it again.
+TEST_F(ObjectSourcesTest, AWardrobeThatCannotBeReadIsNamedOnceForEachRun) {
+    auto wardrobe = [](const std::string& title, const std::vector<std::uint8_t>& data) {
+        HostObjRecord record;
+        record.SetRecSize(HostObjRecord::kSize);
+        record.SetObjKind(HostObjRecord::kKindWardrobe);
+        record.SetObjTitle(title);
+        FakeHost::Instance().AddObject(record, data);
+    };
+    std::vector<std::uint8_t> cutShort = WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA);
+    cutShort.resize(20);
+    wardrobe("BRIMO 25mm 2400 x 1000", cutShort);
+    wardrobe("BRIMO 25mm 2400 x 1000", WardrobeHead("BRMV1.00.009")); // the same title
+    const std::string leftOut = "\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\" δεν περιλαμβάνεται σε "
+                                "αυτή την ανάλυση.";
+    const std::vector<std::string> told = {morvi::kTransDamagedMessage + leftOut,
+                                           "Error: Wrong version BRMV1.00.009" + leftOut};
+
+    HostObjRecord enumRecord;
+    analysis::CatalogueChoiceList list;
+    ASSERT_TRUE(analysis::LoadCatalogueChoice(solution.SolutionDb(), 1, enumRecord, list));
+    EXPECT_EQ(solution.Ui().Texts(), told); // as the tool opens
+    EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
+    EXPECT_EQ(solution.Ui().Texts(), told); // the first run
+    solution.Ui().Clear();
+    for (int run = 2; run <= 3; ++run) {
+        EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
+        EXPECT_EQ(solution.Ui().Texts(), told) << "run " << run;
+        solution.Ui().Clear();
+    }
+    EXPECT_EQ(AnalyshWorkList().Count(), 0);
+}
+
 TEST_F(ObjectSourcesTest, AWardrobeLibraryThatCannotBeLoadedGivesOneMessage) {
     HostObjRecord record;
     record.SetRecSize(HostObjRecord::kSize);

@@ -159,24 +159,33 @@ TEST_F(ChooseCat2AnalyseLoadTest, WardrobesAddTheirCatalogues) {
     EXPECT_TRUE(solution.Messages().empty());
 }
 
+// A wardrobe whose head cannot be read is named by its title as not part of the analysis.
 TEST_F(ChooseCat2AnalyseLoadTest, WardrobeWhoseCatalogueCannotBeReadAddsNothing) {
     struct Case {
         const char* label;
         std::vector<std::uint8_t> head;
+        std::string title;
         std::string message;
     };
     std::vector<std::uint8_t> cutShort = WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC);
     cutShort.resize(20);
+    const std::string leftOut = " δεν περιλαμβάνεται σε αυτή την ανάλυση.";
     const Case cases[] = {
-        {"unknown tag", WardrobeHead("BRMV1.00.009"), "Error: Wrong version BRMV1.00.009"},
-        {"head cut short", cutShort, kTransDamagedMessage},
-        {"no data", {}, kTransDamagedMessage},
+        {"unknown tag", WardrobeHead("BRMV1.00.009"), "BRIMO 25mm 2400 x 1000",
+         "Error: Wrong version BRMV1.00.009\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\"" + leftOut},
+        {"head cut short", cutShort, " BRIMO 25mm 2000 x 625 ",
+         std::string(kTransDamagedMessage) + "\rΗ ντουλάπα \"BRIMO 25mm 2000 x 625\"" + leftOut},
+        {"no data, no title",
+         {},
+         "",
+         std::string(kTransDamagedMessage) + "\rΗ ντουλάπα χωρίς τίτλο" + leftOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         FakeHost::Instance().Reset();
+        analysis::ResetAnalysisState();
         solution.Ui().Clear();
-        ChooseCatTestSolution::AddWardrobe(c.head);
+        ChooseCatTestSolution::AddWardrobe(c.head, c.title);
         ChooseCatTestSolution::AddWardrobe(WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA));
         ASSERT_TRUE(Load());
         ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});

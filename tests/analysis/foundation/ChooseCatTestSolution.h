@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/ChooseCat2AnalyseLoad.h"
 #include "common/CatalogueInfo.h"
 #include "common/HostObjRecord.h"
@@ -69,7 +70,8 @@ inline std::vector<std::uint8_t> AnalysisHead(const std::string& uid,
 class ChooseCatTestSolution {
 public:
     ChooseCatTestSolution() {
-        morvi::ResetNumberSettings(); // read again from the folder's test registry
+        morvi::ResetNumberSettings();   // read again from the folder's test registry
+        analysis::ResetAnalysisState(); // nothing told of the solution's wardrobes yet
         catalogueMade_ = folder_.MakeCatalogue(kCatalogueFixture);
         morvi::Database db;
         solutionMade_ = db.Create(SolutionDb()) &&
@@ -95,15 +97,17 @@ public:
 
     // A stored object of the solution; answers the host's number for it.
     static std::int32_t AddObject(std::int32_t kind, const std::vector<std::uint8_t>& data,
-                                  float price = 0) {
+                                  float price = 0, const std::string& title = "") {
         morvi::HostObjRecord record;
         record.SetRecSize(morvi::HostObjRecord::kSize);
         record.SetObjKind(kind);
         record.SetObjPrice(price);
+        record.SetObjTitle(title);
         return host::FakeHost::Instance().AddObject(record, data);
     }
-    static std::int32_t AddWardrobe(const std::vector<std::uint8_t>& head) {
-        return AddObject(morvi::HostObjRecord::kKindWardrobe, head);
+    static std::int32_t AddWardrobe(const std::vector<std::uint8_t>& head,
+                                    const std::string& title = "") {
+        return AddObject(morvi::HostObjRecord::kKindWardrobe, head, 0, title);
     }
     static std::int32_t AddAnalysis(const std::vector<std::uint8_t>& head, float price) {
         return AddObject(morvi::HostObjRecord::kKindAnalysis, head, price);

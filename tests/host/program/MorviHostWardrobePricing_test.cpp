@@ -4,6 +4,7 @@
 // print database and whose run prices every one of them from the demo catalogue.
 #include <numeric>
 
+#include "platform/db/Database.h"
 #include "tests/host/program/MorviHostTest.h"
 
 namespace {
@@ -15,6 +16,13 @@ const char* const kCreate = "answer dialog Brimo_ChooseDoorType tag=OK Rows=\"1 
 
 // The stored analysis of the demo kitchen alone (the demo session's).
 constexpr double kKitchenTotal = 748.586;
+
+// The price of the stored analysis that the objects step printed.
+double StoredAnalysisPrice(const std::string& output) {
+    const std::string stored = "2. analysis \"ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)\" price ";
+    const std::size_t at = output.find(stored);
+    return at == std::string::npos ? -1 : std::stod(output.substr(at + stored.size()));
+}
 
 class MorviHostWardrobePricing : public MorviHostTest {};
 
@@ -76,10 +84,33 @@ TEST_F(MorviHostWardrobePricing, TheAnalysisPricesEveryPartOfANewWardrobe) {
     EXPECT_NEAR(wardrobe, 188.282, 0.002);
 
     // The stored analysis: the kitchen's total and the wardrobe's.
-    const std::string stored = "2. analysis \"ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)\" price ";
-    const std::size_t at = run.output.find(stored);
-    ASSERT_NE(at, std::string::npos) << run.output;
-    EXPECT_NEAR(std::stod(run.output.substr(at + stored.size())), kKitchenTotal + wardrobe, 0.002);
+    EXPECT_NEAR(StoredAnalysisPrice(run.output), kKitchenTotal + wardrobe, 0.002) << run.output;
+}
+
+// A wardrobe whose stored stream was damaged in one byte (the length of its catalogue's name,
+// byte 14 of its data: 225 for 30) cannot be priced. The analysis names it, once in the tool's
+// use, as not part of the analysis, and prices the kitchen as without it.
+TEST_F(MorviHostWardrobePricing, ADamagedWardrobeIsNamedOnceAndLeftOutOfThePrice) {
+    const HostRun made = RunScript(kCreate);
+    ASSERT_EQ(made.status, 0) << made.output;
+    {
+        morvi::Database db; // the data is kept as hex digits: byte 14 is digits 29 and 30
+        ASSERT_TRUE(db.Open(Solution().string()));
+        ASSERT_EQ(db.Execute("UPDATE HostObjects SET Data = substr(Data, 1, 28) || 'e1' || "
+                             "substr(Data, 31) WHERE ObjOrder = 1"),
+                  1);
+    }
+    // The reload as the host opens refuses it; the analysis tells of it as the tool opens.
+    const HostRun run =
+        RunScript("answer msg Ok\nanswer msg Ok\n" + AnalysisScript(0) + "objects\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
+    const std::string leftOut = "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
+                                "κατεστραμμένα ή ελλιπή\rΗ ντουλάπα \"BRIMO 25mm 2753 x 625\" "
+                                "δεν περιλαμβάνεται σε αυτή την ανάλυση.\"";
+    EXPECT_EQ(Count(run.output, leftOut), 1U) << run.output;
+    EXPECT_EQ(Count(run.output, "Τα δεδομένα της περιοχής μεταφοράς"), 1U) << run.output;
+    EXPECT_NEAR(StoredAnalysisPrice(run.output), kKitchenTotal, 0.002) << run.output;
 }
 
 TEST_F(MorviHostWardrobePricing, AKelebekCarcassIsPricedWithoutAQuestion) {

@@ -272,7 +272,9 @@ TEST_F(DesignStreamTest, TheAnalysisReadsTheSameHead) {
     const std::int32_t handle = Buffer(Saved());
     CatalogueInfo record;
     record.TIM_ID = 99;
-    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record), kUid);
+    std::string unreadable;
+    EXPECT_EQ(ReadWardrobeBufferHeader(handle, record, unreadable), kUid);
+    EXPECT_EQ(unreadable, "");
     EXPECT_EQ(record.TIM_NAME, CurrentCatalogue().TIM_NAME);
     EXPECT_EQ(record.TIM_VER, CurrentCatalogue().TIM_VER);
     EXPECT_EQ(record.TIM_CURRENCY, 978);

@@ -50,6 +50,9 @@ INSERT INTO XOBJ_DERAZAVA25_LINK (TYPEID, USEID, TIMOBJ_ID) VALUES (25, 1, 501),
 constexpr std::size_t kNameLengthByte = 14;
 const std::string kHeadDamaged = "Σφάλμα: Κατεστραμμένα δεδομένα σχεδίου: το κείμενο του ονόματος "
                                  "του καταλόγου της κεφαλίδας έχει 225 χαρακτήρες αντί για 30";
+// The wardrobe that CreateWardrobe makes, as an edit's or a reload's refusal names it on a line
+// of its own after the reason.
+const std::string kWardrobeNamed = "\rΗ ντουλάπα \"BRIMO 25mm 2753 x 625\"";
 
 class LifeCycleTest : public ::testing::Test {
 protected:
@@ -124,11 +127,11 @@ protected:
 
     // What a refused stream leaves: the stored object with the bytes it had, no host command,
     // and the reader's message saying why.
-    void ExpectRefused(const std::vector<std::uint8_t>& stored) {
+    void ExpectRefused(const std::vector<std::uint8_t>& stored, const std::string& message) {
         ASSERT_EQ(Host().Objects().size(), 1U);
         EXPECT_EQ(Host().Objects()[0].data, stored);
         EXPECT_TRUE(Host().CommandNumbers().empty());
-        EXPECT_EQ(Messages(), std::vector<std::string>{kHeadDamaged});
+        EXPECT_EQ(Messages(), std::vector<std::string>{message});
     }
 
     // The message boxes shown, without the dialogs.
@@ -334,7 +337,13 @@ TEST_F(LifeCycleTest, AStreamThatCannotBeReadStopsAfterItsMessage) {
     EXPECT_EQ(plugin_.KADXObjExport2Vord(address, -1), kExportFailed);
     EXPECT_TRUE(Host().CommandNumbers().empty());
     EXPECT_EQ(morvi::NodeCount(), 0);
-    EXPECT_EQ(Messages().size(), 3U); // one message of the reader each time
+    // One message of the reader each time; the edit and the reload name the wardrobe, the
+    // analysis that asked for the export does.
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "Error: Wrong version XYZ\rΗ ντουλάπα χωρίς τίτλο δεν ανοίγει για επεξεργασία.",
+                  "Error: Wrong version XYZ\rΗ ντουλάπα χωρίς τίτλο δεν επαναφορτώνεται.",
+                  "Error: Wrong version XYZ"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs"), 0);
 }
 
@@ -346,7 +355,7 @@ TEST_F(LifeCycleTest, ADamagedStreamIsNotReloaded) {
     EXPECT_EQ(plugin_.KADXObjLoad(reinterpret_cast<std::intptr_t>(listed.Data())), 0);
     EXPECT_EQ(listed, before); // nothing written back
     EXPECT_EQ(morvi::NodeCount(), 0);
-    ExpectRefused(stored);
+    ExpectRefused(stored, kHeadDamaged + kWardrobeNamed + " δεν επαναφορτώνεται.");
 }
 
 TEST_F(LifeCycleTest, ADamagedStreamIsNotOpenedInTheEditorNorStoredOver) {
@@ -355,7 +364,7 @@ TEST_F(LifeCycleTest, ADamagedStreamIsNotOpenedInTheEditorNorStoredOver) {
     AnswerEditor("OK");
     EXPECT_EQ(plugin_.KADXObjEdit(reinterpret_cast<std::intptr_t>(listed.Data())), 1);
     EXPECT_EQ(folder_.Ui().Pending(), 1U); // the editor never opened
-    ExpectRefused(stored);
+    ExpectRefused(stored, kHeadDamaged + kWardrobeNamed + " δεν ανοίγει για επεξεργασία.");
 }
 
 TEST_F(LifeCycleTest, ADamagedStreamIsNotExported) {
@@ -370,7 +379,7 @@ TEST_F(LifeCycleTest, ADamagedStreamIsNotExported) {
               kExportFailed);
     EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs WHERE NoofItems = 99"), 1);
     EXPECT_EQ(Rows("SELECT COUNT(*) AS n FROM TimObjs"), 1);
-    ExpectRefused(stored);
+    ExpectRefused(stored, kHeadDamaged); // the analysis that asked names the wardrobe
 }
 
 // A stored stream holding a Single that is not a number (which no writer stores) takes the road

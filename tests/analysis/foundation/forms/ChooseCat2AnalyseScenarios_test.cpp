@@ -120,7 +120,8 @@ TEST(ChooseCat2AnalyseScenarios, EachScenarioAnswersByItself) {
          {},
          "CANCEL",
          "NOT_FOUND",
-         {"Error: Wrong version BRMV1.00.009"}},
+         {"Error: Wrong version BRMV1.00.009\rΗ ντουλάπα χωρίς τίτλο δεν περιλαμβάνεται σε "
+          "αυτή την ανάλυση."}},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.label);

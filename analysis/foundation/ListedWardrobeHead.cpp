@@ -1,0 +1,33 @@
+#include "analysis/foundation/ListedWardrobeHead.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/foundation/AnalysisState.h"
+#include "common/CatalogueLookups.h"
+#include "common/NamedWardrobe.h"
+#include "platform/ui/UiService.h"
+
+namespace analysis {
+
+using morvi::HostObjRecord;
+
+std::string ReadListedWardrobeHead(const HostObjRecord& wardrobe, morvi::CatalogueInfo& record) {
+    std::string unreadable;
+    const std::string uid =
+        morvi::ReadWardrobeBufferHeader(wardrobe.BufHandle(), record, unreadable);
+    std::vector<HostObjRecord>& told = Analysis().WardrobesToldLeftOut;
+    if (unreadable.empty() || std::find(told.begin(), told.end(), wardrobe) != told.end())
+        return uid;
+    told.push_back(wardrobe);
+    morvi::Ui().MsgBox(unreadable + "\r" + morvi::NamedWardrobe(wardrobe) +
+                           " δεν περιλαμβάνεται σε αυτή την ανάλυση.",
+                       morvi::MsgButtons::Ok, "", morvi::MsgIcon::None);
+    return uid;
+}
+
+void EndWardrobeRunReports() {
+    Analysis().WardrobesToldLeftOut.clear();
+}
+
+} // namespace analysis
