@@ -13,6 +13,7 @@
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::CatalogueInfo;
 using morvi::CurrentCatalogue;
 using morvi::HostObjRecord;
@@ -44,7 +45,7 @@ bool ExportXObjs2PrnDB() {
             if (!exportFn) {
                 Ui().MsgBox("Το πρόσθετο των ντουλαπών δεν φορτώθηκε. Η ανάλυση συνεχίζει "
                             "χωρίς τις ντουλάπες.\r" +
-                                error,
+                                CapitalizeFirst(error),
                             MsgButtons::Ok, "");
                 return false;
             }

@@ -4,11 +4,13 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
 using morvi::AppendFileWhole;
+using morvi::CapitalizeFirst;
 using morvi::DoubleTextDot;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
@@ -69,8 +71,9 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, b
 }
 
 void ShowWriteFailure(const std::string& shownPath, const std::string& reason) {
-    Ui().MsgBox("Το αρχείο '" + ShownPath(shownPath) + "' δεν γράφτηκε.\r" + reason, MsgButtons::Ok,
-                kExportTitle, MsgIcon::Critical);
+    Ui().MsgBox("Το αρχείο '" + ShownPath(shownPath) + "' δεν γράφτηκε.\r" +
+                    CapitalizeFirst(reason),
+                MsgButtons::Ok, kExportTitle, MsgIcon::Critical);
 }
 
 std::string CsvText(std::string_view text) {

@@ -168,7 +168,7 @@ TEST_F(OrderItemExportTest, AFileWithoutWritePermissionKeepsItsBytesAndTheBoxSay
         ASSERT_EQ(Ui().Record().size(), 3U) << MsgResultName(answer);
         const ScriptedBox& failure = Ui().Record()[2];
         EXPECT_EQ(failure.text, "Το αρχείο '" + File().string() +
-                                    "' δεν γράφτηκε.\rτο αρχείο είναι μόνο για ανάγνωση");
+                                    "' δεν γράφτηκε.\rΤο αρχείο είναι μόνο για ανάγνωση");
         EXPECT_EQ(failure.title, "Εξαγωγή αρχείου");
         EXPECT_EQ(failure.icon, MsgIcon::Critical);
         EXPECT_EQ(ReadBytes(File()), "old\r\n") << MsgResultName(answer);
