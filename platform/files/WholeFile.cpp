@@ -17,7 +17,7 @@ namespace morvi {
 
 namespace {
 
-RenameCall renameCall = &std::rename;
+FileNameCalls nameCalls{&std::rename, &::link};
 
 std::string SystemError() {
     return std::strerror(errno);
@@ -77,15 +77,25 @@ bool WriteTemporary(Staged& staged, std::string_view bytes, FileAccess access, s
     return written;
 }
 
-// Gives the old file of the target a second name, so that it can be put back.
+// Gives the old file of the target a second name, so that it can be put back: a hard link, or
+// on a file system without them a copy with the same bytes and permissions.
 bool KeepOldFile(Staged& staged, std::string& error) {
     struct stat existing {};
     if (::lstat(staged.target.c_str(), &existing) != 0)
         return true; // a new file: putting back removes it
     const std::string kept = staged.temporary + "-old";
-    if (::link(staged.target.c_str(), kept.c_str()) != 0) {
-        error = SystemError();
-        return false;
+    if (nameCalls.link(staged.target.c_str(), kept.c_str()) != 0) {
+        if (errno == EEXIST) { // a name of someone else's: left alone
+            error = SystemError();
+            return false;
+        }
+        std::error_code uncopied;
+        if (!std::filesystem::copy_file(staged.target, kept, uncopied)) {
+            error = uncopied.message();
+            if (uncopied != std::errc::file_exists)
+                ::unlink(kept.c_str());
+            return false;
+        }
     }
     staged.kept = kept;
     return true;
@@ -100,7 +110,7 @@ void PutBack(std::vector<Staged>& staged, std::string& error) {
         if (it->replaced) {
             const bool back = it->kept.empty()
                                   ? ::unlink(it->target.c_str()) == 0
-                                  : renameCall(it->kept.c_str(), it->target.c_str()) == 0;
+                                  : nameCalls.rename(it->kept.c_str(), it->target.c_str()) == 0;
             if (back) {
                 it->kept.clear();
             } else {
@@ -158,7 +168,7 @@ std::optional<std::size_t> WriteAllOrNone(const std::vector<FileBytes>& files, s
             PutBack(staged, error);
             return i;
         }
-        if (renameCall(staged[i].temporary.c_str(), staged[i].target.c_str()) != 0) {
+        if (nameCalls.rename(staged[i].temporary.c_str(), staged[i].target.c_str()) != 0) {
             error = SystemError();
             PutBack(staged, error);
             return i;
@@ -216,9 +226,9 @@ bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::s
     return true;
 }
 
-RenameCall SetRenameCall(RenameCall call) {
-    const RenameCall before = renameCall;
-    renameCall = call;
+FileNameCalls SetFileNameCalls(FileNameCalls calls) {
+    const FileNameCalls before = nameCalls;
+    nameCalls = calls;
     return before;
 }
 

@@ -47,9 +47,14 @@ bool WriteFilesTogether(const std::vector<FileBytes>& files, std::string& error)
 // The whole contents of a file; false on failure, with the reason in `error`.
 bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::string& error);
 
-// The call that moves a file to its name, rename(2). A test puts in one that fails to try a
-// failure halfway through a write; the call it replaces is returned.
-using RenameCall = int (*)(const char* from, const char* to);
-RenameCall SetRenameCall(RenameCall call);
+// The system calls that give a file its name: rename(2), which moves a temporary or a kept old
+// file into place, and link(2), which keeps an old file under a second name. A test puts in
+// ones that fail, to try a failure halfway through a write or a file system without hard
+// links; the calls they replace are returned.
+struct FileNameCalls {
+    int (*rename)(const char* from, const char* to);
+    int (*link)(const char* from, const char* to);
+};
+FileNameCalls SetFileNameCalls(FileNameCalls calls);
 
 } // namespace morvi

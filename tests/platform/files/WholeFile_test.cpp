@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using morvi::AppendFileWhole;
 using morvi::FileBytes;
@@ -164,29 +165,39 @@ TEST(WholeFileThroughLinks, ASettingsFileBehindALinkKeepsItsModeAndANewOneIsPriv
     EXPECT_EQ(Entry(dir / "fresh.reg"), FileEntry(0600, "new"));
 }
 
-// A rename that fails at the n-th call from now, as a full disk or a lost connection might.
-class FailingRename {
+// Name calls that fail as a full disk, a lost connection or a file system without hard links
+// would: the rename of the n-th call from now (none for 0), and every hard link when asked.
+class FailingNameCalls {
 public:
-    explicit FailingRename(int failAt) {
-        failAt_ = failAt;
-        calls_ = 0;
-        before_ = morvi::SetRenameCall(&Rename);
+    FailingNameCalls(int failingRename, bool noHardLinks) {
+        failingRename_ = failingRename;
+        renames_ = 0;
+        noHardLinks_ = noHardLinks;
+        before_ = morvi::SetFileNameCalls({&Rename, &Link});
     }
-    ~FailingRename() { morvi::SetRenameCall(before_); }
-    FailingRename(const FailingRename&) = delete;
-    FailingRename& operator=(const FailingRename&) = delete;
+    ~FailingNameCalls() { morvi::SetFileNameCalls(before_); }
+    FailingNameCalls(const FailingNameCalls&) = delete;
+    FailingNameCalls& operator=(const FailingNameCalls&) = delete;
 
 private:
     static int Rename(const char* from, const char* to) {
-        if (++calls_ == failAt_) {
+        if (++renames_ == failingRename_) {
             errno = EIO;
             return -1;
         }
         return std::rename(from, to);
     }
-    static inline int failAt_ = 0;
-    static inline int calls_ = 0;
-    morvi::RenameCall before_ = nullptr;
+    static int Link(const char* from, const char* to) {
+        if (noHardLinks_) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::link(from, to);
+    }
+    static inline int failingRename_ = 0;
+    static inline int renames_ = 0;
+    static inline bool noHardLinks_ = false;
+    morvi::FileNameCalls before_{};
 };
 
 // A program and its mirror: both written, or both left as they were, whatever stops the write
@@ -202,6 +213,7 @@ TEST(WriteFilesTogether, APairIsWrittenWholeOrLeftAsItWas) {
         int failingRename = 0;          // the rename that fails, from 1
         rlim_t sizeLimit = 0;           // file writes beyond this many bytes fail
         const char* reason = nullptr;   // the reason of a refusal; nothing when both are written
+        bool noHardLinks = false;       // a file system without hard links
     } cases[] = {
         {"both files exist", Old::Both, 0640, 0600},
         {"neither file exists", Old::None},
@@ -223,6 +235,9 @@ TEST(WriteFilesTogether, APairIsWrittenWholeOrLeftAsItWas) {
          0, "p.pgm.txt: Input/output error"},
         {"the same with new files", Old::None, 0644, 0644, nullptr, 2, 0,
          "p.pgm.txt: Input/output error"},
+        {"a file system without hard links", Old::Both, 0640, 0600, nullptr, 0, 0, nullptr, true},
+        {"the same when the mirror cannot take its name", Old::Both, 0640, 0600, nullptr, 2, 0,
+         "p.pgm.txt: Input/output error", true},
     };
     for (const auto& c : cases) {
         const TempDir dir;
@@ -246,9 +261,7 @@ TEST(WriteFilesTogether, APairIsWrittenWholeOrLeftAsItWas) {
         std::string error;
         bool written = false;
         {
-            std::optional<FailingRename> failing;
-            if (c.failingRename)
-                failing.emplace(c.failingRename);
+            const FailingNameCalls failing(c.failingRename, c.noHardLinks);
             std::optional<FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit.emplace(c.sizeLimit);
