@@ -2,6 +2,7 @@
 
 #include "common/DataFolders.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/text/Utf8.h"
 
 namespace morvi {
 
@@ -13,7 +14,8 @@ std::optional<Database> OpenPrintDatabase(bool readOnly, std::string& error) {
     const std::string path = PrintDatabasePath();
     Database db;
     if (!db.Open(ToLocalPath(path).string(), readOnly)) {
-        error = "Δεν ανοίγει η βάση εκτυπώσεων " + ShownPath(path) + ":\r" + db.LastError();
+        error = "Δεν ανοίγει η βάση εκτυπώσεων " + ShownPath(path) + ":\r" +
+                CapitalizeFirst(db.LastError());
         return std::nullopt;
     }
     return db;

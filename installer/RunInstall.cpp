@@ -7,6 +7,7 @@
 #include "platform/setup/FileQueue.h"
 #include "platform/setup/InfInstallSection.h"
 #include "platform/setup/InstallFromInfSection.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 #include <filesystem>
@@ -89,7 +90,7 @@ InstallResult RunInstall(const std::string& sourceFolder, InstallServices& servi
     if (!result.done) {
         std::string text = "Η εγκατάσταση διακόπηκε";
         if (!result.failure.empty())
-            text += "\n" + result.failure;
+            text += "\n" + morvi::CapitalizeFirst(result.failure);
         Ui().MsgBox(text, MsgButtons::Ok, kTitleEnd);
     }
     return result;

@@ -23,6 +23,7 @@
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::CurrentCatalogue;
 using morvi::Database;
 using morvi::DbValue;
@@ -179,8 +180,8 @@ bool AppendSolutionObjects(Database& db, std::int16_t solution) {
         "TimObj.rowid",
         {solution, solution, Trim(CurrentCatalogue().TIM_UID)});
     if (!objects) {
-        Ui().MsgBox("Τα αντικείμενα της λύσης δεν διαβάζονται:\r" + db.LastError(), MsgButtons::Ok,
-                    "");
+        Ui().MsgBox("Τα αντικείμενα της λύσης δεν διαβάζονται:\r" + CapitalizeFirst(db.LastError()),
+                    MsgButtons::Ok, "");
         return false;
     }
     ChangeAnswer answer = ChangeAnswer::NotAsked;
@@ -207,7 +208,7 @@ std::int16_t AddObjectsFromMorvi(std::string& command, std::string& caption) {
     Database db;
     if (!parsed || !db.Open(ToLocalPath(parsed ? parsed->path : "").string(), true)) {
         Ui().MsgBox("Δεν ανοίγει η βάση της λύσης " + (parsed ? parsed->path : command) + ":\r" +
-                        db.LastError(),
+                        CapitalizeFirst(db.LastError()),
                     MsgButtons::Ok, "");
         return 0;
     }

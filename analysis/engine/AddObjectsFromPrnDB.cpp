@@ -4,12 +4,14 @@
 #include "common/PrintDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/numbers/NumberText.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 #include <string>
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::Database;
 using morvi::DoubleTextDot;
 using morvi::MsgButtons;
@@ -56,7 +58,7 @@ bool AddObjectsFromPrnDB() {
         rows = db->OpenRecordset("SELECT * FROM TimObjs ORDER BY rowid");
         if (!rows)
             error = "Τα μέρη των ντουλαπών δεν διαβάζονται από τη βάση εκτυπώσεων " +
-                    PrintDatabasePath() + ":\r" + db->LastError();
+                    PrintDatabasePath() + ":\r" + CapitalizeFirst(db->LastError());
     }
     if (!rows) {
         Ui().MsgBox(error, MsgButtons::Ok, "");

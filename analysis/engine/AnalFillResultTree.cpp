@@ -7,10 +7,12 @@
 #include "analysis/engine/Prn1Table.h"
 #include "analysis/engine/ResultTreeCaptions.h"
 #include "common/PrintDatabase.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::Database;
 using morvi::MsgButtons;
 using morvi::OpenPrintDatabase;
@@ -101,7 +103,7 @@ bool AnalFillResultTree(ResultTreeModel& tree, std::int16_t printPosition,
     if (!written)
         Ui().MsgBox(
             "Ο πίνακας εκτύπωσης prn1 δεν γράφτηκε. Κρατά τη λίστα που εμφανιζόταν πριν.\r" +
-                prn1.Error(),
+                CapitalizeFirst(prn1.Error()),
             MsgButtons::Ok, "");
     tree.Node(root)->Expanded = true;
     return written;

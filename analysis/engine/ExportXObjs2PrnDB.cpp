@@ -15,6 +15,7 @@
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::CatalogueInfo;
 using morvi::CurrentCatalogue;
 using morvi::HostObjRecord;
@@ -45,7 +46,7 @@ bool ExportCatalogueWardrobes() {
             if (!exportFn) {
                 Ui().MsgBox("Το πρόσθετο των ντουλαπών δεν φορτώθηκε. Η ανάλυση συνεχίζει "
                             "χωρίς τις ντουλάπες.\r" +
-                                error,
+                                CapitalizeFirst(error),
                             MsgButtons::Ok, "");
                 return false;
             }

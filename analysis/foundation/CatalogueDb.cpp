@@ -10,10 +10,12 @@
 #include "common/DataFolders.h"
 #include "platform/bridge/CurrentCatalog.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::CatalogueDbConnect;
 using morvi::CatalogueInfo;
 using morvi::CurrentCatalogue;
@@ -83,7 +85,7 @@ bool FailOpening(const std::string& path, const std::string& reason) {
     state.LastError = reason.empty() ? "άγνωστη αιτία" : reason;
     CloseEverything();
     Ui().MsgBox("Σφάλμα: Η βάση του καταλόγου " + ShownPath(path) + " δεν ανοίγει.\r" +
-                    state.LastError,
+                    CapitalizeFirst(state.LastError),
                 MsgButtons::Ok, "", MsgIcon::Critical);
     return false;
 }

@@ -10,10 +10,12 @@
 #include "common/DataFolders.h"
 #include "common/RegistryHelpers.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::Database;
 using morvi::DataFolders;
 using morvi::JoinWindowsPath;
@@ -64,7 +66,7 @@ std::string PasswordConnect() {
 
 void ShowFailure(const std::string& what, const std::string& why) {
     Ui().MsgBox("Το ευρετήριο πελατών δεν είναι διαθέσιμο: " + what +
-                    (why.empty() ? "" : "\n" + why),
+                    (why.empty() ? "" : "\n" + CapitalizeFirst(why)),
                 MsgButtons::Ok, "");
 }
 

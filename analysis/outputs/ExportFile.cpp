@@ -1,21 +1,20 @@
 #include "analysis/outputs/ExportFile.h"
 
 #include "platform/files/WholeFile.h"
-#include "platform/files/WriteProtection.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
 
+using morvi::AppendFileWhole;
+using morvi::CapitalizeFirst;
 using morvi::DoubleTextDot;
-using morvi::IsWriteProtected;
-using morvi::kWriteProtectedReason;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
 using morvi::MsgResult;
-using morvi::ReadFileWhole;
 using morvi::ShownPath;
 using morvi::Ui;
 using morvi::Utf8ToCp1253;
@@ -68,21 +67,13 @@ std::string Cp1253Lines(const std::vector<std::string>& lines) {
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, bool append,
                     std::string& error) {
-    if (IsWriteProtected(file)) {
-        error = kWriteProtectedReason;
-        return false;
-    }
-    std::string contents;
-    std::error_code missing;
-    if (append && std::filesystem::exists(file, missing) && !ReadFileWhole(file, contents, error))
-        return false;
-    contents.append(bytes);
-    return WriteFileWhole(file, contents, error);
+    return append ? AppendFileWhole(file, bytes, error) : WriteFileWhole(file, bytes, error);
 }
 
 void ShowWriteFailure(const std::string& shownPath, const std::string& reason) {
-    Ui().MsgBox("Το αρχείο '" + ShownPath(shownPath) + "' δεν γράφτηκε.\r" + reason, MsgButtons::Ok,
-                kExportTitle, MsgIcon::Critical);
+    Ui().MsgBox("Το αρχείο '" + ShownPath(shownPath) + "' δεν γράφτηκε.\r" +
+                    CapitalizeFirst(reason),
+                MsgButtons::Ok, kExportTitle, MsgIcon::Critical);
 }
 
 std::string CsvText(std::string_view text) {

@@ -37,10 +37,11 @@ bool WriteExportFile(const std::string& shownPath, const std::filesystem::path& 
 // Text lines as the export files hold them: code page 1253, each line ended by CR LF.
 std::string Cp1253Lines(const std::vector<std::string>& lines);
 
-// Writes the file whole (WriteFileWhole of platform/files), so a failure leaves the earlier
-// file as it was; with append the earlier contents are kept in front of the bytes. A file the
-// user protected from writing (IsWriteProtected) is neither replaced nor appended to. False on
-// failure, with the reason in `error`.
+// Writes the file whole (WriteFileWhole or AppendFileWhole of platform/files), so a failure
+// leaves the earlier file as it was; with append the earlier contents are kept in front of the
+// bytes. A file the user protected from writing is neither replaced nor appended to, and a file
+// reached through a symbolic link is written through it. False on failure, with the reason in
+// `error`.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, bool append,
                     std::string& error);
 

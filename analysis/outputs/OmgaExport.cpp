@@ -5,6 +5,7 @@
 #include "analysis/outputs/ExportFile.h"
 #include "analysis/outputs/OmgaSawProgram.h"
 #include "analysis/outputs/PrintTable.h"
+#include "platform/files/WholeFile.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/ui/UiService.h"
@@ -24,6 +25,7 @@ using morvi::ReadNumber;
 using morvi::Recordset;
 using morvi::ToLocalPath;
 using morvi::Ui;
+using morvi::WriteFilesTogether;
 
 namespace {
 
@@ -50,7 +52,8 @@ QueryValues(Database& db, std::string_view sql, const DbParams& params, std::str
     return rows;
 }
 
-// Writes one pair's saw program and mirror; the reason of a failure, or "" when written.
+// Writes one pair's saw program and mirror, both or neither; the reason of a failure, or ""
+// when written.
 std::string WritePair(const std::vector<PrintRow>& rows, const SawPair& pair,
                       const std::filesystem::path& program) {
     std::string error;
@@ -60,8 +63,7 @@ std::string WritePair(const std::vector<PrintRow>& rows, const SawPair& pair,
         return error;
     std::filesystem::path mirror = program;
     mirror += ".txt";
-    if (!WriteWholeFile(program, files->program, false, error) ||
-        !WriteWholeFile(mirror, files->mirror, false, error))
+    if (!WriteFilesTogether({{program, files->program}, {mirror, files->mirror}}, error))
         return error;
     return "";
 }

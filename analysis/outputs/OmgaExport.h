@@ -9,10 +9,11 @@ namespace analysis {
 // model, d2, d3, so the numbering is the same at every run. A pair whose width or thickness
 // reads as 0 gets no file and no number.
 //
-// An existing saw program is replaced only when the user answers Yes. A file that cannot be
-// made (a value beyond its field, a folder that cannot be written) is missing and marked failed
-// in the summary; the other files are still written. The run ends with the summary box "Files
-// Exported" listing model, width x thickness and file name per pair.
+// An existing saw program is replaced only when the user answers Yes. A program and its mirror
+// are written together or not at all: a pair that cannot be made (a value beyond its field, a
+// folder that cannot be written, either file protected from writing) leaves both files as they
+// were and is marked failed in the summary; the other pairs are still written. The run ends with
+// the summary box "Files Exported" listing model, width x thickness and file name per pair.
 void OmgaExport();
 
 } // namespace analysis

@@ -1,5 +1,6 @@
 #include "analysis/outputs/PrintTable.h"
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 
 namespace analysis {
@@ -63,7 +64,7 @@ int PrintRowLevel(const PrintRow& row) {
 
 std::string PrintTableReadError(const std::string& reason) {
     return "Δεν ήταν δυνατή η ανάγνωση της βάσης εκτυπώσεων '" + morvi::PrintDatabasePath() +
-           "'.\r" + reason;
+           "'.\r" + morvi::CapitalizeFirst(reason);
 }
 
 std::optional<std::vector<PrintRow>> ReadPrintRows(Database& db, std::string_view sql,

@@ -15,6 +15,7 @@
 
 namespace analysis {
 
+using morvi::CapitalizeFirst;
 using morvi::CharCount;
 using morvi::DbValue;
 using morvi::MsgButtons;
@@ -46,7 +47,7 @@ Recordset Lookup(const std::string& sql, const std::string& code) {
     std::optional<Recordset> rs = CatalogueDb().OpenRecordset(sql, {code});
     if (!rs)
         throw LookupFailed{"Δεν ήταν δυνατή η ανάγνωση του καταλόγου.\r" +
-                           CatalogueDb().LastError()};
+                           CapitalizeFirst(CatalogueDb().LastError())};
     return std::move(*rs);
 }
 

@@ -168,6 +168,19 @@ std::string FoldCase(std::string_view utf8) {
     return out;
 }
 
+std::string CapitalizeFirst(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    std::size_t rest = 0;
+    const char32_t first = NextCodePoint(utf8, rest);
+    const char32_t capital = FoldCaseChar(first);
+    if (capital == first) // a capital already, no letter, or a stray byte kept as it is
+        return std::string(utf8);
+    std::string out;
+    AppendUtf8(out, capital);
+    return out + std::string(utf8.substr(rest));
+}
+
 int CompareNoCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;

@@ -25,6 +25,9 @@ std::string TrimRight(std::string_view text);
 // becomes Σ); other characters unchanged.
 char32_t FoldCaseChar(char32_t c);
 std::string FoldCase(std::string_view utf8);
+// The text with its first character in upper case (as FoldCaseChar: 'τ' gives 'Τ', 'ά' gives
+// 'Ά'), the rest as it is; for a reason shown on a line of its own in a message.
+std::string CapitalizeFirst(std::string_view utf8);
 // Comparison without regard to letter case: <0, 0 or >0.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/UiService.h"
 #include "wardrobe/generator/ExportTimObjs.h"
 #include "wardrobe/model/DesignerState.h"
@@ -22,7 +23,7 @@ bool XObjExport2Vord(std::intptr_t address, std::int16_t clearfl) {
     ReleaseDesign();
     if (!exported)
         morvi::Ui().MsgBox("Σφάλμα: Τα τμήματα της ντουλάπας δεν γράφτηκαν στη βάση εκτυπώσεων.\r" +
-                               error,
+                               morvi::CapitalizeFirst(error),
                            morvi::MsgButtons::Ok, "");
     return exported;
 }

@@ -100,7 +100,7 @@ TEST_F(FillResultTreeTest, AFailedWriteLeavesTheTableAsItWas) {
     EXPECT_FALSE(Fill(51));
     EXPECT_EQ(Prn1(), before);
     ASSERT_EQ(ui_.Texts().size(), 1U);
-    EXPECT_NE(ui_.Texts()[0].find("disk full"), std::string::npos);
+    EXPECT_NE(ui_.Texts()[0].find("\rDisk full"), std::string::npos); // its own line, a capital
     EXPECT_GT(tree_.Count(), 1) << "the tree still shows the list";
 }
 

@@ -162,6 +162,25 @@ TEST_F(OmgaExportTest, AFileThatCannotBeMadeIsMarkedFailedAndTheOthersAreWritten
               "Β\t40 x 1.8\tABC___2.pgm\r");
 }
 
+TEST_F(OmgaExportTest, AProtectedMirrorKeepsTheProgramItBelongsTo) {
+    AddRow({1, 1}, {{"model", "Α"}, {"d1", "10"}, {"d2", "40"}, {"d3", "1.8"}, {"posot", "2"}});
+    WriteBytes(Saw() / "ABC___1.pgm", "old program");
+    WriteBytes(Saw() / "ABC___1.pgm.txt", "old mirror");
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(Saw() / "ABC___1.pgm.txt", readOnly);
+    ConfirmFolder(Saw().string());
+    Ui().AnswerMsg(MsgResult::Yes); // replace it
+    OmgaExport();
+    EXPECT_EQ(ReadBytes(Saw() / "ABC___1.pgm"), "old program");
+    EXPECT_EQ(ReadBytes(Saw() / "ABC___1.pgm.txt"), "old mirror");
+    EXPECT_EQ(std::filesystem::status(Saw() / "ABC___1.pgm.txt").permissions() & perms::all,
+              readOnly);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ABC___1.pgm", "ABC___1.pgm.txt"}));
+    EXPECT_EQ(Summary().text, "Α\t40 x 1.8\tABC___1.pgm\tΑΠΕΤΥΧΕ: ABC___1.pgm.txt: το αρχείο "
+                              "είναι μόνο για ανάγνωση\r");
+}
+
 TEST_F(OmgaExportTest, FilesThatCannotBeWrittenFailEachAndNothingLandsElsewhere) {
     AddModels();
     // Folders stand where the four saw programs would go, so no program can take its name.

@@ -1,8 +1,8 @@
 #include "analysis/outputs/OrderItemExport.h"
 
 #include "platform/text/CodePage.h"
-#include "tests/analysis/outputs/FileSizeLimit.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using analysis::OptionalText;
 using analysis::OrderItemExport;
@@ -168,12 +168,37 @@ TEST_F(OrderItemExportTest, AFileWithoutWritePermissionKeepsItsBytesAndTheBoxSay
         ASSERT_EQ(Ui().Record().size(), 3U) << MsgResultName(answer);
         const ScriptedBox& failure = Ui().Record()[2];
         EXPECT_EQ(failure.text, "Το αρχείο '" + File().string() +
-                                    "' δεν γράφτηκε.\rτο αρχείο είναι μόνο για ανάγνωση");
+                                    "' δεν γράφτηκε.\rΤο αρχείο είναι μόνο για ανάγνωση");
         EXPECT_EQ(failure.title, "Εξαγωγή αρχείου");
         EXPECT_EQ(failure.icon, MsgIcon::Critical);
         EXPECT_EQ(ReadBytes(File()), "old\r\n") << MsgResultName(answer);
         EXPECT_EQ(std::filesystem::status(File()).permissions() & perms::all, readOnly);
         std::filesystem::remove(File());
+    }
+}
+
+TEST_F(OrderItemExportTest, AListBehindALinkGoesToTheSharedFileAndTheLinkStays) {
+    AddTwoRows();
+    const std::filesystem::path shared = Current() / "shared" / "order-list.txt";
+    std::filesystem::create_directories(shared.parent_path());
+    std::filesystem::create_symlink(shared, File());
+    const struct {
+        MsgResult answer;
+        std::string contents;
+    } cases[] = {
+        {MsgResult::No, Utf8ToCp1253(kLines)},
+        {MsgResult::Yes, "old\r\n" + Utf8ToCp1253(kLines)},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(shared, "old\r\n");
+        Ui().Clear();
+        Ui().AnswerInput(File().string());
+        Ui().AnswerMsg(c.answer);
+        OrderItemExport();
+        EXPECT_EQ(Ui().Record().size(), 2U) << MsgResultName(c.answer); // no failure
+        EXPECT_EQ(ReadBytes(shared), c.contents) << MsgResultName(c.answer);
+        EXPECT_TRUE(std::filesystem::is_symlink(File())) << MsgResultName(c.answer);
+        EXPECT_EQ(std::filesystem::read_symlink(File()), shared);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "analysis/outputs/StockKeepingExport.h"
 
 #include "analysis/outputs/StockKeepingLine.h"
-#include "tests/analysis/outputs/FileSizeLimit.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using analysis::CatalogueDbGlobals;
 using analysis::kStockLineLength;

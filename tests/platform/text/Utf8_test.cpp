@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using morvi::CapitalizeFirst;
 using morvi::CharCount;
 using morvi::CodePointsToUtf8;
 using morvi::CompareNoCase;
@@ -41,6 +42,34 @@ TEST(Utf8, ComparesWithoutLetterCaseGreekIncluded) {
         int got = CompareNoCase(c.a, c.b);
         EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
     }
+}
+
+TEST(Utf8, CapitalizesTheFirstLetterOnly) {
+    const struct {
+        const char* text;
+        const char* capitalized;
+    } cases[] = {
+        {"το αρχείο είναι μόνο για ανάγνωση", "Το αρχείο είναι μόνο για ανάγνωση"},
+        {"άγνωστη αιτία", "Άγνωστη αιτία"},
+        {"έξω", "Έξω"},
+        {"ήδη", "Ήδη"},
+        {"ίσως", "Ίσως"},
+        {"όχι", "Όχι"},
+        {"ύψος", "Ύψος"},
+        {"ώρα", "Ώρα"},
+        {"ϊ", "Ϊ"},
+        {"no such table: prn1", "No such table: prn1"},
+        {"étage", "Étage"},
+        {"Ο φάκελος δεν υπάρχει", "Ο φάκελος δεν υπάρχει"},
+        {"Permission denied", "Permission denied"},
+        {"12 γραμμές", "12 γραμμές"},
+        {"«a.inf»: γραμμή 3", "«a.inf»: γραμμή 3"},
+        {"'x': αρχείο", "'x': αρχείο"},
+        {"", ""},
+        {"\xCE broken", "\xCE broken"}, // a stray byte stays as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CapitalizeFirst(c.text), c.capitalized) << c.text;
 }
 
 TEST(Utf8, BrokenSequencesDoNotCrash) {
