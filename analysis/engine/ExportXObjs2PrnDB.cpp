@@ -37,7 +37,8 @@ bool ExportCatalogueWardrobes() {
     bool exported = false;
     for (const HostObjRecord& listed : wardrobes) {
         CatalogueInfo head;
-        const std::string uid = ReadListedWardrobeHead(listed, head);
+        const std::string uid =
+            ReadListedWardrobeHead(listed, head, WardrobeHeadReader::AnalysisRun);
         if (uid.empty() || Trim(uid) != catalogue)
             continue;
         if (!exportFn) {

@@ -118,26 +118,40 @@ bool AddSolutionCatalogues(const std::string& solutionDb, std::int32_t solutionN
     return done;
 }
 
-// Step 2: the catalogue of every stored wardrobe whose head names one, analysable without
-// counting its structure links; a catalogue that is not installed (reported once) is not.
-void AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+// A catalogue met outside TimData, analysable without counting its structure links unless it
+// is not installed (reported once). Nothing when its first occurrence fixed its state.
+void AddFoundCatalogue(const CatalogueInfo& catalogue, CatalogueChoiceList& list) {
+    const std::string uid = Trim(catalogue.TIM_UID);
+    if (list.Find(uid) != nullptr) {
+        return;
+    }
+    const bool installed = FindCatalogueId(uid + "*", "*").Found;
+    list.AddCatalogueEntry(catalogue.TIM_NAME, catalogue.TIM_UID,
+                           installed ? CatalogueState::Analysable : CatalogueState::NotAnalysable,
+                           installed);
+}
+
+// Step 2: the catalogue of every stored wardrobe whose head names one. Answers whether every
+// wardrobe named one, so that the list holds every catalogue the solution uses.
+bool AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+    bool everyOneRead = true;
     for (const HostObjRecord& wardrobe :
          ListHostObjects(enumRecord, HostObjRecord::kKindWardrobe)) {
         CatalogueInfo catalogue;
-        const std::string uid = Trim(ReadListedWardrobeHead(wardrobe, catalogue));
-        if (uid.empty() || list.Find(uid) != nullptr) {
-            continue; // nothing read, or the catalogue's first occurrence fixed its state
+        if (Trim(ReadListedWardrobeHead(wardrobe, catalogue, WardrobeHeadReader::ToolOpening))
+                .empty()) {
+            everyOneRead = false; // its catalogue may be any
+            continue;
         }
-        const bool installed = FindCatalogueId(uid + "*", "*").Found;
-        list.AddCatalogueEntry(
-            catalogue.TIM_NAME, catalogue.TIM_UID,
-            installed ? CatalogueState::Analysable : CatalogueState::NotAnalysable, installed);
+        AddFoundCatalogue(catalogue, list);
     }
+    return everyOneRead;
 }
 
-// Step 3: the stored analyses mark their catalogues; those of catalogues no longer in use are
-// remembered as stale.
-void MarkStoredAnalyses(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
+// Step 3: the stored analyses mark their catalogues. Those of catalogues the solution no longer
+// uses are remembered as stale when the list is whole; while it is not, such an analysis may be
+// of a catalogue the list misses: it stays, and its catalogue is listed with it.
+void MarkStoredAnalyses(HostObjRecord& enumRecord, bool listWhole, CatalogueChoiceList& list) {
     for (const HostObjRecord& analysis :
          ListHostObjects(enumRecord, HostObjRecord::kKindAnalysis)) {
         CatalogueInfo head;
@@ -146,8 +160,14 @@ void MarkStoredAnalyses(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
             continue; // a damaged analysis (its head, or a total no analysis is stored with)
                       // matches no catalogue: never deleted
         }
-        if (!list.MarkCatalogueAnalysed(head.TIM_UID, analysis.ObjPrice())) {
+        if (list.MarkCatalogueAnalysed(head.TIM_UID, analysis.ObjPrice())) {
+            continue;
+        }
+        if (listWhole) {
             list.RememberStaleHostObj(analysis);
+        } else if (!Trim(head.TIM_UID).empty()) {
+            AddFoundCatalogue(head, list);
+            list.MarkCatalogueAnalysed(head.TIM_UID, analysis.ObjPrice());
         }
     }
 }
@@ -161,8 +181,8 @@ bool LoadCatalogueChoice(const std::string& solutionDb, std::int32_t solutionNo,
         list.Clear();
         return false;
     }
-    AddWardrobeCatalogues(enumRecord, list);
-    MarkStoredAnalyses(enumRecord, list);
+    const bool listWhole = AddWardrobeCatalogues(enumRecord, list);
+    MarkStoredAnalyses(enumRecord, listWhole, list);
     DeleteHostObjects(list.StaleObjects());
     return true;
 }

@@ -362,8 +362,9 @@ TEST_F(ObjectSourcesTest, AWardrobeThatIsNotExportedIsNamedAndTheOthersGoOn) {
 }
 
 // A wardrobe whose head cannot be read is named as not part of the analysis once for each
-// analysis run: the tool's opening (the catalogue choice) tells of it for the first run, and
-// every later run of the window tells of it again.
+// analysis run: the tool's opening (the catalogue choice) tells of it for the first run, of a
+// new analysis (the window may then show a stored one), and every later run of the window tells
+// of it again, of the analysis it makes.
 TEST_F(ObjectSourcesTest, AWardrobeThatCannotBeReadIsNamedOnceForEachRun) {
     auto wardrobe = [](const std::string& title, const std::vector<std::uint8_t>& data) {
         HostObjRecord record;
@@ -376,21 +377,25 @@ TEST_F(ObjectSourcesTest, AWardrobeThatCannotBeReadIsNamedOnceForEachRun) {
     cutShort.resize(20);
     wardrobe("BRIMO 25mm 2400 x 1000", cutShort);
     wardrobe("BRIMO 25mm 2400 x 1000", WardrobeHead("BRMV1.00.009")); // the same title
-    const std::string leftOut = "\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\" δεν περιλαμβάνεται σε "
-                                "αυτή την ανάλυση.";
-    const std::vector<std::string> told = {morvi::kTransDamagedMessage + leftOut,
-                                           "Error: Wrong version BRMV1.00.009" + leftOut};
+    auto told = [](const std::string& leftOut) {
+        const std::string named = "\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\" " + leftOut;
+        return std::vector<std::string>{morvi::kTransDamagedMessage + named,
+                                        "Error: Wrong version BRMV1.00.009" + named};
+    };
+    const std::vector<std::string> toldAsTheToolOpens =
+        told("δεν μπορεί να διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση.");
+    const std::vector<std::string> toldInARun = told("δεν περιλαμβάνεται σε αυτή την ανάλυση.");
 
     HostObjRecord enumRecord;
     analysis::CatalogueChoiceList list;
     ASSERT_TRUE(analysis::LoadCatalogueChoice(solution.SolutionDb(), 1, enumRecord, list));
-    EXPECT_EQ(solution.Ui().Texts(), told); // as the tool opens
+    EXPECT_EQ(solution.Ui().Texts(), toldAsTheToolOpens);
     EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
-    EXPECT_EQ(solution.Ui().Texts(), told); // the first run
+    EXPECT_EQ(solution.Ui().Texts(), toldAsTheToolOpens); // the first run
     solution.Ui().Clear();
     for (int run = 2; run <= 3; ++run) {
         EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
-        EXPECT_EQ(solution.Ui().Texts(), told) << "run " << run;
+        EXPECT_EQ(solution.Ui().Texts(), toldInARun) << "run " << run;
         solution.Ui().Clear();
     }
     EXPECT_EQ(AnalyshWorkList().Count(), 0);

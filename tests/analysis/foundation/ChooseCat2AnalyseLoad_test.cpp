@@ -159,7 +159,7 @@ TEST_F(ChooseCat2AnalyseLoadTest, WardrobesAddTheirCatalogues) {
     EXPECT_TRUE(solution.Messages().empty());
 }
 
-// A wardrobe whose head cannot be read is named by its title as not part of the analysis.
+// A wardrobe whose head cannot be read is named by its title as not part of a new analysis.
 TEST_F(ChooseCat2AnalyseLoadTest, WardrobeWhoseCatalogueCannotBeReadAddsNothing) {
     struct Case {
         const char* label;
@@ -169,7 +169,7 @@ TEST_F(ChooseCat2AnalyseLoadTest, WardrobeWhoseCatalogueCannotBeReadAddsNothing)
     };
     std::vector<std::uint8_t> cutShort = WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC);
     cutShort.resize(20);
-    const std::string leftOut = " δεν περιλαμβάνεται σε αυτή την ανάλυση.";
+    const std::string leftOut = " δεν μπορεί να διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση.";
     const Case cases[] = {
         {"unknown tag", WardrobeHead("BRMV1.00.009"), "BRIMO 25mm 2400 x 1000",
          "Error: Wrong version BRMV1.00.009\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\"" + leftOut},
@@ -203,6 +203,79 @@ TEST_F(ChooseCat2AnalyseLoadTest, OlderWardrobeWithoutOneDefaultCatalogueAddsNot
     EXPECT_TRUE(list.Entries().empty());
     EXPECT_EQ(solution.Messages(),
               std::vector<std::string>{std::string(kManyPrev72CataloguesMessage) + "\r"});
+}
+
+// While a wardrobe of the solution names no catalogue (its head cannot be read, or an older
+// stream finds no single default catalogue), the catalogues the solution uses are not known
+// whole: a stored analysis of a catalogue not listed may be the wardrobe's, so it keeps its
+// record and its bytes, and its catalogue is listed with it, so that it can still be shown.
+// With every wardrobe read, the same analyses are stale and go.
+TEST_F(ChooseCat2AnalyseLoadTest, StoredAnalysesStayWhileAWardrobeNamesNoCatalogue) {
+    std::vector<std::uint8_t> damaged = WardrobeHead("BRMV1.00.005", "Κατάλογος Γ", kUidC);
+    damaged[14] = 0x1f; // the length of the catalogue's name: 31 for 30
+    struct Case {
+        const char* label;
+        std::vector<std::uint8_t> head;
+        bool twoDefaults; // two catalogues marked as the default of older data
+        std::string message;
+    };
+    const std::string unread = "\rΗ ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν μπορεί να διαβαστεί "
+                               "και δεν θα περιληφθεί σε νέα ανάλυση.";
+    const Case unreadable[] = {
+        {"damaged head", damaged, false, kTransDamagedMessage + unread},
+        {"unknown tag", WardrobeHead("BRMV1.00.009"), false,
+         "Error: Wrong version BRMV1.00.009" + unread},
+        {"older stream, two defaults", WardrobeHead("BRMV1.00.004"), true,
+         std::string(kManyPrev72CataloguesMessage) + "\r"},
+    };
+    struct Solution {
+        std::int32_t ofC = 0;
+        std::int32_t ofMissing = 0;
+        std::vector<host::FakeHostObject> before;
+    };
+    auto lay = [this](const std::vector<std::uint8_t>& wardrobe, bool twoDefaults) {
+        FakeHost::Instance().Reset();
+        analysis::ResetAnalysisState();
+        Database db;
+        EXPECT_TRUE(db.Open(solution.Folder().CatalogueFile().string()));
+        EXPECT_EQ(db.Execute(std::string("UPDATE TIM_INFO SET Prev72Def = ") +
+                             (twoDefaults ? "1" : "0") + " WHERE TIM_ID = 2;"),
+                  1);
+        Solution s;
+        ChooseCatTestSolution::AddWardrobe(wardrobe, "BRIMO 25mm 2561 x 1525");
+        s.ofC = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 1376.184f);
+        s.ofMissing = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidMissing), 40);
+        s.before = FakeHost::Instance().Objects();
+        return s;
+    };
+    for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.label);
+        const Solution s = lay(c.head, c.twoDefaults);
+        solution.Ui().Clear();
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(Deletions(), 0);
+        EXPECT_TRUE(list.StaleObjects().empty());
+        ASSERT_EQ(FakeHost::Instance().Objects().size(), s.before.size());
+        for (std::size_t i = 0; i < s.before.size(); ++i) {
+            EXPECT_EQ(FakeHost::Instance().Objects()[i].record, s.before[i].record);
+            EXPECT_EQ(FakeHost::Instance().Objects()[i].data, s.before[i].data);
+        }
+        // The installed catalogue is taken with its analysis; the other is not analysable.
+        ExpectEntries({{"Κατάλογος (1376,184)", kUidC, State::Analysed},
+                       {"Κατάλογος", kUidMissing, State::NotAnalysable}});
+        EXPECT_EQ(CatalogueChoiceActivation(list.List1Items().size()),
+                  CatalogueActivation::Analyse);
+        EXPECT_EQ(solution.Messages(),
+                  (std::vector<std::string>{c.message, std::string(kNoCataloguesMessage) + "\r"}));
+    }
+
+    SCOPED_TRACE("every wardrobe read");
+    const Solution s = lay(WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA), false);
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(s.ofC));
+    EXPECT_FALSE(ChooseCatTestSolution::Holds(s.ofMissing));
+    EXPECT_EQ(Deletions(), 2);
+    ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
 }
 
 TEST_F(ChooseCat2AnalyseLoadTest, CatalogueNotInstalledIsNotAnalysableAndReportedOnce) {

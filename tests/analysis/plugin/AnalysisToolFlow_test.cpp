@@ -175,6 +175,41 @@ TEST_F(DemoToolFlow, CancelLeavesTheSolutionAsItWas) {
     EXPECT_TRUE(Host().MainWindowEnabled());
 }
 
+// A wardrobe damaged after the catalogue's analysis was stored: the tool names it as it opens,
+// before the user chooses in the window between the stored analysis ("DOLAST"), made before the
+// damage and so perhaps holding the wardrobe, and a new one. What the box says of an analysis
+// holds of either: the wardrobe cannot be read and no new analysis takes it up. The stored
+// analysis is shown without a word more, and kept.
+TEST_F(DemoToolFlow, ADamagedWardrobeIsNamedTrulyOfTheStoredAnalysisShown) {
+    std::vector<std::uint8_t> damaged =
+        choosecat::WardrobeHead("BRMV1.00.005", "ZOR 7.3 Κουζίνες-Ντουλάπες", kUid1);
+    damaged[14] = 0x1f; // the length of the catalogue's name: 31 for 30
+    HostObjRecord record;
+    record.SetRecSize(static_cast<std::int32_t>(HostObjRecord::kSize));
+    record.SetObjKind(HostObjRecord::kKindWardrobe);
+    record.SetObjTitle("BRIMO 25mm 2561 x 1525");
+    Host().AddObject(record, damaged);
+    const FakeHostObject older = *Host().FindObject(oldId);
+    Session().AnswerMsg(MsgResult::Ok);
+    QueueChoiceAndWindow("OK");
+    Session().AnswerDialog({"VordShowOlderAnalysh", "DOLAST", {}});
+
+    EXPECT_EQ(DLLClass().KADExecuteTool(), 1); // no run: nothing stored
+
+    EXPECT_TRUE(Session().Failures().empty()) << Session().Failures().front();
+    EXPECT_EQ(Session().Pending(), 0U);
+    std::vector<std::string> told;
+    for (const morvi::ScriptedBox& box : Session().Record())
+        if (box.text.find("BRIMO 25mm 2561 x 1525") != std::string::npos)
+            told.push_back(box.text.substr(box.text.find('\r') + 1));
+    EXPECT_EQ(told, std::vector<std::string>{"Η ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν μπορεί να "
+                                             "διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση."});
+    const FakeHostObject* kept = Host().FindObject(oldId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->record, older.record);
+    EXPECT_EQ(kept->data, older.data);
+}
+
 TEST_F(DemoToolFlow, AWindowLeftWithOkWithoutARunStoresNothing) {
     const std::size_t before = Host().Objects().size();
     Session().AnswerDialog({"ChooseCat2Analyse", "OK", {{"List1", kUid1}}});

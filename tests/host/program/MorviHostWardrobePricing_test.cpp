@@ -89,7 +89,7 @@ TEST_F(MorviHostWardrobePricing, TheAnalysisPricesEveryPartOfANewWardrobe) {
 
 // A wardrobe whose stored stream was damaged in one byte (the length of its catalogue's name,
 // byte 14 of its data: 225 for 30) cannot be priced. The analysis names it, once in the tool's
-// use, as not part of the analysis, and prices the kitchen as without it.
+// use, as not part of a new analysis, and prices the kitchen as without it.
 TEST_F(MorviHostWardrobePricing, ADamagedWardrobeIsNamedOnceAndLeftOutOfThePrice) {
     const HostRun made = RunScript(kCreate);
     ASSERT_EQ(made.status, 0) << made.output;
@@ -105,11 +105,16 @@ TEST_F(MorviHostWardrobePricing, ADamagedWardrobeIsNamedOnceAndLeftOutOfThePrice
         RunScript("answer msg Ok\nanswer msg Ok\n" + AnalysisScript(0) + "objects\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
-    const std::string leftOut = "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
-                                "κατεστραμμένα ή ελλιπή\rΗ ντουλάπα \"BRIMO 25mm 2753 x 625\" "
-                                "δεν περιλαμβάνεται σε αυτή την ανάλυση.\"";
-    EXPECT_EQ(Count(run.output, leftOut), 1U) << run.output;
+    // One box: the reader's reason, then the wardrobe on a line of its own.
+    EXPECT_EQ(Count(run.output, "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
+                                "κατεστραμμένα ή ελλιπή"),
+              1U)
+        << run.output;
     EXPECT_EQ(Count(run.output, "Τα δεδομένα της περιοχής μεταφοράς"), 1U) << run.output;
+    EXPECT_EQ(Count(run.output, "Η ντουλάπα \"BRIMO 25mm 2753 x 625\" δεν μπορεί να διαβαστεί και "
+                                "δεν θα περιληφθεί σε νέα ανάλυση.\""),
+              1U)
+        << run.output;
     EXPECT_NEAR(StoredAnalysisPrice(run.output), kKitchenTotal, 0.002) << run.output;
 }
 

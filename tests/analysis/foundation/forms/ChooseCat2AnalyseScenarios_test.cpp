@@ -120,8 +120,8 @@ TEST(ChooseCat2AnalyseScenarios, EachScenarioAnswersByItself) {
          {},
          "CANCEL",
          "NOT_FOUND",
-         {"Error: Wrong version BRMV1.00.009\rΗ ντουλάπα χωρίς τίτλο δεν περιλαμβάνεται σε "
-          "αυτή την ανάλυση."}},
+         {"Error: Wrong version BRMV1.00.009\rΗ ντουλάπα χωρίς τίτλο δεν μπορεί να διαβαστεί "
+          "και δεν θα περιληφθεί σε νέα ανάλυση."}},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.label);
