@@ -134,18 +134,18 @@ void AddFoundCatalogue(const CatalogueInfo& catalogue, CatalogueChoiceList& list
 // Step 2: the catalogue of every stored wardrobe whose head names one. Answers whether every
 // wardrobe named one, so that the list holds every catalogue the solution uses.
 bool AddWardrobeCatalogues(HostObjRecord& enumRecord, CatalogueChoiceList& list) {
-    bool everyOneRead = true;
+    bool allNamed = true;
     for (const HostObjRecord& wardrobe :
          ListHostObjects(enumRecord, HostObjRecord::kKindWardrobe)) {
         CatalogueInfo catalogue;
         if (Trim(ReadListedWardrobeHead(wardrobe, catalogue, WardrobeHeadReader::ToolOpening))
                 .empty()) {
-            everyOneRead = false; // its catalogue may be any
+            allNamed = false; // its catalogue may be any
             continue;
         }
         AddFoundCatalogue(catalogue, list);
     }
-    return everyOneRead;
+    return allNamed;
 }
 
 // Step 3: the stored analyses mark their catalogues. Those of catalogues the solution no longer

@@ -245,6 +245,7 @@ TEST_F(ChooseCat2AnalyseLoadTest, StoredAnalysesStayWhileAWardrobeNamesNoCatalog
         ChooseCatTestSolution::AddWardrobe(wardrobe, "BRIMO 25mm 2561 x 1525");
         s.ofC = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidC), 1376.184f);
         s.ofMissing = ChooseCatTestSolution::AddAnalysis(AnalysisHead(kUidMissing), 40);
+        ChooseCatTestSolution::AddAnalysis(AnalysisHead(""), 5); // of no catalogue: not listed
         s.before = FakeHost::Instance().Objects();
         return s;
     };
@@ -274,7 +275,7 @@ TEST_F(ChooseCat2AnalyseLoadTest, StoredAnalysesStayWhileAWardrobeNamesNoCatalog
     ASSERT_TRUE(Load());
     EXPECT_FALSE(ChooseCatTestSolution::Holds(s.ofC));
     EXPECT_FALSE(ChooseCatTestSolution::Holds(s.ofMissing));
-    EXPECT_EQ(Deletions(), 2);
+    EXPECT_EQ(Deletions(), 3);
     ExpectEntries({{"Κατάλογος Α", kUidA, State::Analysable}});
 }
 
