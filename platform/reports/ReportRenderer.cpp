@@ -11,12 +11,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace morvi {
@@ -61,20 +64,84 @@ bool IsNumber(const QString& word) {
     return number.match(word).hasMatch();
 }
 
-// A size stays on one line with its label and its unit ("Μήκ. 268,9 cm"): the blank before a
-// number and the one after it do not break, unless the word beside it is a number too or the
-// word after it is the label of a number that follows ("Μήκ. 45 Πλ. 50 cm" may break after 45).
-QString KeepSizesTogether(const QString& text) {
+// A word as the size words below are written: small letters without accents.
+QString Folded(const QString& word) {
+    QString folded;
+    for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c == QChar(0x03C2) ? QChar(0x03C3) : c; // final sigma as sigma
+    }
+    return folded;
+}
+
+// The units that follow the number of a size in the print lists ("268,9 cm", "0,403 m²").
+bool IsUnit(const QString& word) {
+    static const QSet<QString> units = {
+        QStringLiteral("mm"),   QStringLiteral("cm"),   QStringLiteral("dm"),
+        QStringLiteral("m"),    QStringLiteral("km"),   QStringLiteral("mm²"),
+        QStringLiteral("cm²"),  QStringLiteral("m²"),   QStringLiteral("m2"),
+        QStringLiteral("m³"),   QStringLiteral("m3"),   QStringLiteral("kg"),
+        QStringLiteral("gr"),   QStringLiteral("g"),    QStringLiteral("lt"),
+        QStringLiteral("ml"),   QStringLiteral("%"),    QStringLiteral("τεμ."),
+        QStringLiteral("τεμ"),  QStringLiteral("τμχ."), QStringLiteral("τμχ"),
+        QStringLiteral("τ.μ."), QStringLiteral("μ."),   QStringLiteral("εκ."),
+        QStringLiteral("χιλ."), QStringLiteral("κιλ.")};
+    return units.contains(Folded(word));
+}
+
+// The label before the number of a size: an abbreviation ("Μήκ.", "Εμβ."), a word ending in ":"
+// ("Μήκος:"), or a size named in full ("Ύψος").
+bool IsLabel(const QString& word) {
+    static const QSet<QString> names = {
+        QStringLiteral("μηκοσ"),  QStringLiteral("πλατοσ"),    QStringLiteral("υψοσ"),
+        QStringLiteral("παχοσ"),  QStringLiteral("βαθοσ"),     QStringLiteral("εμβαδον"),
+        QStringLiteral("εμβαδο"), QStringLiteral("διαμετροσ"), QStringLiteral("βαροσ"),
+        QStringLiteral("ογκοσ"),  QStringLiteral("περιμετροσ")};
+    if (word.isEmpty() || IsNumber(word) || IsUnit(word))
+        return false;
+    const bool abbreviation = word.size() >= 2 && word.front().isLetter() &&
+                              (word.endsWith(QLatin1Char('.')) || word.endsWith(QLatin1Char(':')));
+    return abbreviation || names.contains(Folded(word));
+}
+
+// The room a run of text takes on a line: its advance, and the ink of its last glyph where that
+// reaches past the advance.
+double RunWidth(const QFontMetricsF& metrics, const QString& run) {
+    return run.isEmpty()
+               ? 0
+               : metrics.horizontalAdvance(run) - std::min(0.0, metrics.rightBearing(run.back()));
+}
+
+// A size stays on one line with its label and its unit ("Μήκ. 268,9 cm") where that fits a line
+// of its cell (`fits`): the blanks inside it do not break. Where the whole size does not fit, its
+// label stays with its number if that fits, else its number with its unit; else every blank may
+// break. Other blanks are left as they are, so that a cell wraps at them and never inside a word
+// or number that fits a line on its own.
+QString KeepSizesTogether(const QString& text, const std::function<bool(const QString&)>& fits) {
     const QStringList words = text.split(QLatin1Char(' '));
-    const auto number = [&](qsizetype i) { return i < words.size() && IsNumber(words[i]); };
-    const auto word = [&](qsizetype i) {
-        return i < words.size() && !words[i].isEmpty() && !IsNumber(words[i]);
+    const qsizetype count = words.size();
+    std::vector<bool> joined(static_cast<std::size_t>(count), false); // the blank before word i
+    const auto run = [&](qsizetype first, qsizetype last) {
+        return words.mid(first, last - first + 1).join(QLatin1Char(' '));
     };
+    const auto join = [&](qsizetype first, qsizetype last) {
+        if (!fits(run(first, last)))
+            return false;
+        for (qsizetype i = first + 1; i <= last; ++i)
+            joined[static_cast<std::size_t>(i)] = true;
+        return true;
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!IsNumber(words[i]))
+            continue;
+        const qsizetype first = i > 0 && IsLabel(words[i - 1]) ? i - 1 : i;
+        const qsizetype last = i + 1 < count && IsUnit(words[i + 1]) ? i + 1 : i;
+        if (first < last && !join(first, last) && first < i && i < last && !join(first, i))
+            join(i, last);
+    }
     QString kept = words.front();
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        const bool label = word(i - 1) && number(i);
-        const bool unit = number(i - 1) && word(i) && !number(i + 1);
-        kept += (label || unit) ? QChar(QChar::Nbsp) : QLatin1Char(' ');
+    for (qsizetype i = 1; i < count; ++i) {
+        kept += joined[static_cast<std::size_t>(i)] ? QChar(QChar::Nbsp) : QLatin1Char(' ');
         kept += words[i];
     }
     return kept;
@@ -82,11 +149,10 @@ QString KeepSizesTogether(const QString& text) {
 
 // Where a cell's text may break: a line may break after a hyphen between two characters
 // ("1000-1001-1002"), so that a long list of numbers wraps between its numbers instead of inside
-// one (a zero-width space follows it; a minus sign before a number stays with it), and a size
-// stays with its label and its unit.
+// one (a zero-width space follows it; a minus sign before a number stays with it).
 QString Breakable(QString text) {
     static const QRegularExpression hyphen(QStringLiteral("(?<=\\S)-(?=\\S)"));
-    return KeepSizesTogether(text.replace(hyphen, QStringLiteral("-\u200B")));
+    return text.replace(hyphen, QStringLiteral("-\u200B"));
 }
 
 QTextCharFormat TextFormat(double pointSize, bool bold) {
@@ -216,7 +282,7 @@ struct ColumnTable {
         return format;
     }
 
-    void SetCell(QTextTable* table, int row, int column, const std::string& text, bool strong,
+    void SetCell(QTextTable* table, int row, int column, const QString& text, bool strong,
                  int indent) const {
         QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
         QTextBlockFormat block;
@@ -231,14 +297,39 @@ struct ColumnTable {
                             (column == report.indentColumn ? indent * indentStep : 0));
         block.setRightMargin(column + 1 < ColumnCount() ? half : 0);
         cursor.setBlockFormat(block);
-        cursor.insertText(Breakable(Q(text)), strong ? bold : plain);
+        cursor.insertText(text, strong ? bold : plain);
+    }
+
+    static QString CellText(const ReportRow& line, int column) {
+        const auto index = static_cast<std::size_t>(column);
+        return index < line.cells.size() ? Breakable(Q(line.cells[index])) : QString();
     }
 
     void SetRow(QTextTable* table, int row, const ReportRow& line) const {
+        for (int c = 0; c < ColumnCount(); ++c)
+            SetCell(table, row, c, CellText(line, c), line.strong, line.indent);
+    }
+
+    // Once the table is laid out: the sizes of a row's cells kept together where they fit a
+    // line of their cell as laid out.
+    void KeepSizes(QTextTable* table, int row, const ReportRow& line,
+                   const QPaintDevice& device) const {
+        const QTextCharFormat& format = line.strong ? bold : plain;
+        const QFontMetricsF metrics(format.font(), &device);
         for (int c = 0; c < ColumnCount(); ++c) {
-            const auto index = static_cast<std::size_t>(c);
-            SetCell(table, row, c, index < line.cells.size() ? line.cells[index] : "", line.strong,
-                    line.indent);
+            const QTextTableCell cell = table->cellAt(row, c);
+            const QTextLayout* layout = cell.firstCursorPosition().block().layout();
+            if (layout == nullptr || layout->lineCount() == 0)
+                continue;
+            const double width = layout->lineAt(0).width();
+            const QString text = CellText(line, c);
+            const QString kept = KeepSizesTogether(
+                text, [&](const QString& run) { return RunWidth(metrics, run) <= width; });
+            if (kept == text)
+                continue;
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cursor.insertText(kept, format);
         }
     }
 
@@ -316,6 +407,11 @@ private:
         cursor.endEditBlock();
 
         const QAbstractTextDocumentLayout* layout = text.documentLayout();
+        layout->documentSize(); // lays the table out: its cells' widths are known
+        cursor.beginEditBlock();
+        for (std::size_t r = first; r < last; ++r)
+            tables_.KeepSizes(table, static_cast<int>(r - first), *rows[r], device_);
+        cursor.endEditBlock();
         const QRectF frame = layout->frameBoundingRect(table);
         const auto textTop = [&](int row) {
             return layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())

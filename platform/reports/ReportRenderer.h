@@ -3,11 +3,10 @@
 // the top of every page or once, a page number at the foot of each page. Pages break between
 // table rows (a row taller than a page is the only one cut), and a table that goes on to a new
 // page shows its column titles again. Neighbouring columns keep a gap between their texts. A
-// cell's text wraps after a hyphen before it wraps inside a word, and a number stays on its line
-// with the word before it and the word after it, so that a size keeps its label and its unit
-// ("Μήκ. 268,9 cm"); the word after a number is taken for the label of the next number where one
-// follows it. Texts are inserted as plain text. The same drawing goes to a PDF file, a printer or
-// a print preview.
+// cell's text wraps at its blanks and after a hyphen, never inside a word or number that fits a
+// line of the cell on its own; a size stays on one line with its label and its unit
+// ("Μήκ. 268,9 cm", "Εμβ. 0,403 m²") where that fits a line of the cell. Texts are inserted as
+// plain text. The same drawing goes to a PDF file, a printer or a print preview.
 #include <string>
 
 #include "platform/reports/ReportDocument.h"
