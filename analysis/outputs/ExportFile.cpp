@@ -1,6 +1,7 @@
 #include "analysis/outputs/ExportFile.h"
 
 #include "platform/files/WholeFile.h"
+#include "platform/files/WriteTarget.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/CodePage.h"
@@ -35,8 +36,14 @@ ExistingFileAnswer AskExistingFile(const std::string& shownPath, std::string_vie
 
 std::optional<WriteMode> AskWriteMode(const std::string& shownPath,
                                       const std::filesystem::path& file) {
+    std::string refusal;
+    const std::optional<std::filesystem::path> target = morvi::WriteTarget(file, refusal);
+    if (!target) {
+        ShowWriteFailure(shownPath, refusal);
+        return std::nullopt;
+    }
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    if (!std::filesystem::exists(*target, error))
         return WriteMode::NewFile;
     switch (AskExistingFile(shownPath, kAppendQuestion)) {
     case ExistingFileAnswer::Yes:

@@ -24,9 +24,11 @@ enum class WriteMode { NewFile, Append, Overwrite };
 // the question.
 ExistingFileAnswer AskExistingFile(const std::string& shownPath, std::string_view question);
 
-// The write mode of an export file: NewFile when `file` does not exist; else the question
-// "Να προσθεθούν τα δεδομένα στο τέλος του αρχείου;" about shownPath, Yes Append, No Overwrite,
-// Cancel nothing.
+// The write mode of an export file: NewFile when `file` does not exist; else, when it is a plain
+// file (or links to one), the question "Να προσθεθούν τα δεδομένα στο τέλος του αρχείου;" about
+// shownPath, Yes Append, No Overwrite, Cancel nothing. What cannot be written (WriteTarget: a
+// folder, a special file, a link to nothing or to either, a file protected from writing) is
+// refused at once with its reason (ShowWriteFailure), and the answer is nothing.
 std::optional<WriteMode> AskWriteMode(const std::string& shownPath,
                                       const std::filesystem::path& file);
 

@@ -18,6 +18,7 @@ namespace analysis {
 using morvi::Database;
 using morvi::DbParams;
 using morvi::DbValue;
+using morvi::FilesCanBeWritten;
 using morvi::JoinWindowsPath;
 using morvi::MsgButtons;
 using morvi::MsgIcon;
@@ -52,6 +53,13 @@ QueryValues(Database& db, std::string_view sql, const DbParams& params, std::str
     return rows;
 }
 
+// The text mirror written beside a saw program.
+std::filesystem::path MirrorOf(const std::filesystem::path& program) {
+    std::filesystem::path mirror = program;
+    mirror += ".txt";
+    return mirror;
+}
+
 // Writes one pair's saw program and mirror, both or neither; the reason of a failure, or ""
 // when written.
 std::string WritePair(const std::vector<PrintRow>& rows, const SawPair& pair,
@@ -61,9 +69,7 @@ std::string WritePair(const std::vector<PrintRow>& rows, const SawPair& pair,
         WriteSawProgram(rows, pair.width, pair.thickness, OrderName(), error);
     if (!files)
         return error;
-    std::filesystem::path mirror = program;
-    mirror += ".txt";
-    if (!WriteFilesTogether({{program, files->program}, {mirror, files->mirror}}, error))
+    if (!WriteFilesTogether({{program, files->program}, {MirrorOf(program), files->mirror}}, error))
         return error;
     return "";
 }
@@ -124,6 +130,11 @@ private:
             return "";
         const std::string path = JoinWindowsPath(folder_, name);
         const std::filesystem::path program = ToLocalPath(path);
+        // Only a saw program that could be replaced is asked about; a pair that cannot be
+        // written (a folder or a special file at a name) fails at once.
+        std::string refusal;
+        if (!FilesCanBeWritten({program, MirrorOf(program)}, refusal))
+            return refusal;
         std::error_code exists;
         if (std::filesystem::exists(program, exists) &&
             AskExistingFile(path, kReplaceQuestion) != ExistingFileAnswer::Yes)

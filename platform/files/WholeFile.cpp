@@ -124,6 +124,11 @@ void PutBack(std::vector<Staged>& staged, std::string& error) {
     }
 }
 
+// The reason a file of several was refused, starting with the file's name.
+std::string NamedReason(const std::filesystem::path& file, const std::string& reason) {
+    return file.filename().string() + ": " + reason;
+}
+
 // Whether two of the targets are one file.
 std::optional<std::size_t> SharedTarget(const std::vector<Staged>& staged) {
     std::vector<std::filesystem::path> seen;
@@ -206,8 +211,18 @@ bool AppendFileWhole(const std::filesystem::path& file, std::string_view bytes,
 bool WriteFilesTogether(const std::vector<FileBytes>& files, std::string& error) {
     const std::optional<std::size_t> failed = WriteAllOrNone(files, error);
     if (failed)
-        error = files[*failed].file.filename().string() + ": " + error;
+        error = NamedReason(files[*failed].file, error);
     return !failed;
+}
+
+bool FilesCanBeWritten(const std::vector<std::filesystem::path>& files, std::string& error) {
+    for (const std::filesystem::path& file : files) {
+        if (!WriteTarget(file, error)) {
+            error = NamedReason(file, error);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::string& error) {

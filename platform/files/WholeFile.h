@@ -44,6 +44,11 @@ struct FileBytes {
 // the name of the file it concerns.
 bool WriteFilesTogether(const std::vector<FileBytes>& files, std::string& error);
 
+// Whether WriteFilesTogether would take the files as things stand: each path leads where
+// WriteTarget allows. Nothing is written; false with the reason, named as WriteFilesTogether
+// names it, when a file must be refused.
+bool FilesCanBeWritten(const std::vector<std::filesystem::path>& files, std::string& error);
+
 // The whole contents of a file; false on failure, with the reason in `error`.
 bool ReadFileWhole(const std::filesystem::path& file, std::string& bytes, std::string& error);
 

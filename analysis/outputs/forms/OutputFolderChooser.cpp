@@ -23,14 +23,16 @@ using morvi::ToLocalPath;
 
 namespace {
 
-// The tree of folders, telling apart the moves of its current folder that the user makes, by
-// keyboard (arrows, Home, End, Page Up/Down, a letter typed) or mouse, from those of the form
-// itself and of the tree (the folder it opened on, the first row on gaining focus).
+// The tree of folders, telling apart the choices of a folder that the user makes, by keyboard or
+// mouse, from the moves of the form itself and of the tree (the folder it opened on, the first
+// row on gaining focus). The user chooses a folder by making it current (arrows, Home, End, Page
+// Up/Down, a letter typed, a click) or by selecting the current one again (Space, Ctrl+Space,
+// Select, a click).
 class FolderTree : public QTreeView {
 public:
     using QTreeView::QTreeView;
 
-    std::function<void(const QModelIndex&)> movedByUser;
+    std::function<void(const QModelIndex&)> chosenByUser;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -46,10 +48,13 @@ protected:
 private:
     template <class Handle> void Follow(Handle handle) {
         const QPersistentModelIndex before = currentIndex();
+        const bool wasSelected = selectionModel()->isSelected(before);
         handle();
         const QModelIndex after = currentIndex();
-        if (after.isValid() && after != before && movedByUser)
-            movedByUser(after);
+        const bool selectedAgain =
+            after == before && !wasSelected && selectionModel()->isSelected(after);
+        if (after.isValid() && (after != before || selectedAgain) && chosenByUser)
+            chosenByUser(after);
     }
 };
 
@@ -89,9 +94,9 @@ OutputFolderChooser::OutputFolderChooser(QWidget* owner)
     layout->addLayout(buttons);
     SetFormFonts(this, QStringLiteral("Arial Greek"), 8.5, kBoldKeep);
 
-    // A folder the user makes current in the tree is the one chosen; a click on the current one
-    // chooses it again after a folder was typed.
-    static_cast<FolderTree*>(Dir1)->movedByUser = [this](const QModelIndex& folder) {
+    // A folder the user makes current in the tree, or selects again there after a folder was
+    // typed (a click or a key), is the one chosen.
+    static_cast<FolderTree*>(Dir1)->chosenByUser = [this](const QModelIndex& folder) {
         Choose(folder);
     };
     connect(Dir1, &QTreeView::clicked, this, &OutputFolderChooser::Choose);

@@ -3,8 +3,9 @@
 // folder into Label2, shows the form modally and reads Tag: "CANCEL" when the user cancelled,
 // "OK" when the user confirmed, Label2 then holding the folder chosen. The user picks a folder
 // in the tree Dir1 or types one into Text1, and the last of the two wins: the folder the user
-// makes current in the tree, by mouse or keyboard, is shown in Label2 and Text1; a folder typed is
-// shown in Label2 and leaves no folder of the tree highlighted, until the next move in the tree.
+// makes current in the tree, or selects again there, by mouse or keyboard (Space included), is
+// shown in Label2 and Text1; a folder typed is shown in Label2 and leaves no folder of the tree
+// highlighted, until the next move or selection in the tree.
 // The tree reads the disk in the background: until the user picks or types another folder, the
 // folder it opened on stays selected and in view as the folders around it come in.
 #include <QDialog>

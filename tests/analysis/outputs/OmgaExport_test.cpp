@@ -1,6 +1,12 @@
 #include "analysis/outputs/OmgaExport.h"
 
 #include "tests/analysis/outputs/OutputsFixture.h"
+#include "tests/support/FolderEntries.h"
+
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
 
 using analysis::kOmgaPathValue;
 using analysis::OmgaExport;
@@ -170,8 +176,8 @@ TEST_F(OmgaExportTest, AProtectedMirrorKeepsTheProgramItBelongsTo) {
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
     std::filesystem::permissions(Saw() / "ABC___1.pgm.txt", readOnly);
     ConfirmFolder(Saw().string());
-    Ui().AnswerMsg(MsgResult::Yes); // replace it
     OmgaExport();
+    EXPECT_EQ(Ui().Record().size(), 2U); // no question, only the summary after the chooser
     EXPECT_EQ(ReadBytes(Saw() / "ABC___1.pgm"), "old program");
     EXPECT_EQ(ReadBytes(Saw() / "ABC___1.pgm.txt"), "old mirror");
     EXPECT_EQ(std::filesystem::status(Saw() / "ABC___1.pgm.txt").permissions() & perms::all,
@@ -187,9 +193,8 @@ TEST_F(OmgaExportTest, FilesThatCannotBeWrittenFailEachAndNothingLandsElsewhere)
     for (int file = 1; file <= 4; ++file)
         std::filesystem::create_directories(Saw() / ("ABC___" + std::to_string(file) + ".pgm"));
     ConfirmFolder(Saw().string());
-    for (int file = 1; file <= 4; ++file)
-        Ui().AnswerMsg(MsgResult::Yes); // replace it
     OmgaExport();
+    EXPECT_EQ(Ui().Record().size(), 2U); // no question, only the summary after the chooser
     const std::string summary = Summary().text;
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\r'), 4);
     std::size_t failed = 0;
@@ -201,6 +206,67 @@ TEST_F(OmgaExportTest, FilesThatCannotBeWrittenFailEachAndNothingLandsElsewhere)
     EXPECT_EQ(Files(), (std::vector<std::string>{"ABC___1.pgm", "ABC___2.pgm", "ABC___3.pgm",
                                                  "ABC___4.pgm"}));
     EXPECT_EQ(Setting(kOmgaPathValue), Saw().string());
+}
+
+// Only a saw program that is a plain file, or the plain file a link leads to, is asked whether
+// to be replaced; a pair whose program or mirror name holds anything else fails at once, named
+// in the summary with the reason, and nothing in the folder changes.
+TEST_F(OmgaExportTest, OnlyAnExistingPlainProgramIsAskedAboutAndAnythingElseFailsAtOnce) {
+    AddRow({1, 1}, {{"model", "Α"}, {"d1", "10"}, {"d2", "40"}, {"d3", "1.8"}, {"posot", "2"}});
+    const std::filesystem::path program = Saw() / "ABC___1.pgm";
+    const std::string asked = "Το αρχείο '" + program.string() + "' υπάρχει\rΝα αντικατασταθεί;";
+    const std::string line = "Α\t40 x 1.8\tABC___1.pgm";
+    const std::string notPlain =
+        "\tΑΠΕΤΥΧΕ: ABC___1.pgm: στη θέση του υπάρχει φάκελος ή ειδικό αρχείο, όχι απλό αρχείο\r";
+    const auto linkLeadsTo = [&](const char* target, const char* what) {
+        return "\tΑΠΕΤΥΧΕ: ABC___1.pgm: ο συμβολικός σύνδεσμος οδηγεί στο '" +
+               (Saw() / target).string() + "', " + what + "\r";
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> boxes; // after the chooser
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(program); }, {line + notPlain}},
+        {"a link to a folder",
+         [&] {
+             std::filesystem::create_directory(Saw() / "programs");
+             std::filesystem::create_directory_symlink(Saw() / "programs", program);
+         },
+         {line + linkLeadsTo("programs", "που δεν είναι απλό αρχείο")}},
+        {"a link to nothing",
+         [&] { std::filesystem::create_symlink(Saw() / "gone.pgm", program); },
+         {line + linkLeadsTo("gone.pgm", "που δεν υπάρχει")}},
+        {"a pipe", [&] { ::mkfifo(program.c_str(), 0644); }, {line + notPlain}},
+        {"a plain program whose mirror's name is a folder",
+         [&] {
+             WriteBytes(program, "old");
+             std::filesystem::create_directory(Saw() / "ABC___1.pgm.txt");
+         },
+         {line + "\tΑΠΕΤΥΧΕ: ABC___1.pgm.txt: στη θέση του υπάρχει φάκελος ή ειδικό αρχείο, όχι "
+                 "απλό αρχείο\r"}},
+        {"a plain file", [&] { WriteBytes(program, "old"); }, {asked, line + "\r"}},
+        {"a link to a plain file",
+         [&] {
+             WriteBytes(Saw() / "kept.pgm", "old");
+             std::filesystem::create_symlink(Saw() / "kept.pgm", program);
+         },
+         {asked, line + "\r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Saw());
+        std::filesystem::create_directories(Saw());
+        c.make();
+        const std::map<std::string, std::string> before = FolderEntries(Saw());
+        Ui().Clear();
+        ConfirmFolder(Saw().string());
+        Ui().AnswerMsg(MsgResult::No); // taken only by a question
+        OmgaExport();
+        const std::vector<std::string> texts = Ui().Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.end()), c.boxes);
+        EXPECT_EQ(FolderEntries(Saw()), before);
+    }
 }
 
 TEST_F(OmgaExportTest, OrderNamesWithPathCharactersStayInTheFolder) {

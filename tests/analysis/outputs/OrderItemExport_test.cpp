@@ -3,6 +3,12 @@
 #include "platform/text/CodePage.h"
 #include "tests/analysis/outputs/OutputsFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderEntries.h"
+
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
 
 using analysis::OptionalText;
 using analysis::OrderItemExport;
@@ -158,23 +164,19 @@ TEST_F(OrderItemExportTest, AFileWithoutWritePermissionKeepsItsBytesAndTheBoxSay
     using std::filesystem::perms;
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
     AddTwoRows();
-    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
-        WriteBytes(File(), "old\r\n");
-        std::filesystem::permissions(File(), readOnly);
-        Ui().Clear();
-        Ui().AnswerInput(File().string());
-        Ui().AnswerMsg(answer);
-        OrderItemExport();
-        ASSERT_EQ(Ui().Record().size(), 3U) << MsgResultName(answer);
-        const ScriptedBox& failure = Ui().Record()[2];
-        EXPECT_EQ(failure.text, "Το αρχείο '" + File().string() +
-                                    "' δεν γράφτηκε.\rΤο αρχείο είναι μόνο για ανάγνωση");
-        EXPECT_EQ(failure.title, "Εξαγωγή αρχείου");
-        EXPECT_EQ(failure.icon, MsgIcon::Critical);
-        EXPECT_EQ(ReadBytes(File()), "old\r\n") << MsgResultName(answer);
-        EXPECT_EQ(std::filesystem::status(File()).permissions() & perms::all, readOnly);
-        std::filesystem::remove(File());
-    }
+    WriteBytes(File(), "old\r\n");
+    std::filesystem::permissions(File(), readOnly);
+    Ui().AnswerInput(File().string());
+    OrderItemExport();
+    // No question whose every answer would fail: the box says why at once.
+    ASSERT_EQ(Ui().Record().size(), 2U);
+    const ScriptedBox& failure = Ui().Record()[1];
+    EXPECT_EQ(failure.text, "Το αρχείο '" + File().string() +
+                                "' δεν γράφτηκε.\rΤο αρχείο είναι μόνο για ανάγνωση");
+    EXPECT_EQ(failure.title, "Εξαγωγή αρχείου");
+    EXPECT_EQ(failure.icon, MsgIcon::Critical);
+    EXPECT_EQ(ReadBytes(File()), "old\r\n");
+    EXPECT_EQ(std::filesystem::status(File()).permissions() & perms::all, readOnly);
 }
 
 TEST_F(OrderItemExportTest, AListBehindALinkGoesToTheSharedFileAndTheLinkStays) {
@@ -199,6 +201,59 @@ TEST_F(OrderItemExportTest, AListBehindALinkGoesToTheSharedFileAndTheLinkStays) 
         EXPECT_EQ(ReadBytes(shared), c.contents) << MsgResultName(c.answer);
         EXPECT_TRUE(std::filesystem::is_symlink(File())) << MsgResultName(c.answer);
         EXPECT_EQ(std::filesystem::read_symlink(File()), shared);
+    }
+}
+
+// Only a plain file, or the plain file a link leads to, is asked whether to be appended to or
+// replaced; anything else at the name is refused at once with the reason, and nothing changes.
+TEST_F(OrderItemExportTest, OnlyAnExistingPlainFileIsAskedAboutAndAnythingElseIsRefusedAtOnce) {
+    AddTwoRows();
+    const std::filesystem::path folder = Main() / "orders";
+    const std::filesystem::path name = folder / "orderdir";
+    const std::string asked = "Το αρχείο '" + name.string() +
+                              "' υπάρχει\rΝα προσθεθούν τα δεδομένα στο τέλος του αρχείου;";
+    const std::string refused = "Το αρχείο '" + name.string() + "' δεν γράφτηκε.\r";
+    const std::string notPlain = "Στη θέση του υπάρχει φάκελος ή ειδικό αρχείο, όχι απλό αρχείο";
+    const auto linkLeadsTo = [&](const char* target, const char* what) {
+        return "Ο συμβολικός σύνδεσμος οδηγεί στο '" + (folder / target).string() + "', " + what;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string box; // the box after the name is given
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(name); }, refused + notPlain},
+        {"a link to a folder",
+         [&] {
+             std::filesystem::create_directory(folder / "lists");
+             std::filesystem::create_directory_symlink(folder / "lists", name);
+         },
+         refused + linkLeadsTo("lists", "που δεν είναι απλό αρχείο")},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(folder / "gone.txt", name); },
+         refused + linkLeadsTo("gone.txt", "που δεν υπάρχει")},
+        {"a pipe", [&] { ::mkfifo(name.c_str(), 0644); }, refused + notPlain},
+        {"a plain file", [&] { WriteBytes(name, "old\r\n"); }, asked},
+        {"a link to a plain file",
+         [&] {
+             WriteBytes(folder / "list.txt", "old\r\n");
+             std::filesystem::create_symlink(folder / "list.txt", name);
+         },
+         asked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        c.make();
+        const std::map<std::string, std::string> before = FolderEntries(folder);
+        Ui().Clear();
+        Ui().AnswerInput(name.string());
+        Ui().AnswerMsg(MsgResult::Cancel); // taken only by a question
+        OrderItemExport();
+        ASSERT_EQ(Ui().Record().size(), 2U);
+        EXPECT_EQ(Ui().Record()[1].text, c.box);
+        EXPECT_EQ(Ui().Record()[1].icon, MsgIcon::Critical);
+        EXPECT_EQ(FolderEntries(folder), before);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/WholeFile.h"
 
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderEntries.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,47 +32,10 @@ void Write(const fs::path& file, const std::string& bytes, mode_t mode = 0644) {
     ::chmod(file.c_str(), mode);
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-std::string FileEntry(mode_t mode, const std::string& bytes) {
-    std::ostringstream text;
-    text << "file " << std::oct << mode << " \"" << bytes << "\"";
-    return text.str();
-}
-
-// What stands at a path, without following a link: its kind, mode and bytes, or a link's
-// target, or nothing.
-std::string Entry(const fs::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return "nothing";
-    if (S_ISLNK(status.st_mode))
-        return "link to " + fs::read_symlink(path).string();
-    if (S_ISDIR(status.st_mode))
-        return "folder";
-    if (S_ISFIFO(status.st_mode))
-        return "pipe";
-    return FileEntry(status.st_mode & 07777, Read(path));
-}
-
-// Every entry under a folder, by its path relative to the folder, links not followed.
-std::map<std::string, std::string> Tree(const fs::path& folder) {
-    std::map<std::string, std::string> tree;
-    for (auto it = fs::recursive_directory_iterator(folder);
-         it != fs::recursive_directory_iterator(); ++it)
-        tree[it->path().lexically_relative(folder).string()] = Entry(it->path());
-    return tree;
 }
 
 // The tests run as root, whom the system lets write any file: only the mode tells that a file
@@ -135,7 +99,7 @@ TEST(WholeFileThroughLinks, TheFileALinkLeadsToTakesTheBytesOrTheWriteIsRefused)
             for (const auto& [name, to] : c.links)
                 fs::create_symlink(to.starts_with("@/") ? dir / to.substr(2) : fs::path(to),
                                    dir / name);
-            std::map<std::string, std::string> expected = Tree(dir.Path());
+            std::map<std::string, std::string> expected = FolderEntries(dir.Path());
             if (c.takes)
                 expected[c.takes] = FileEntry(0644, append ? "old\nnew\n" : "new\n");
             const std::string what = std::string(c.what) + (append ? ", append" : ", replace");
@@ -148,7 +112,7 @@ TEST(WholeFileThroughLinks, TheFileALinkLeadsToTakesTheBytesOrTheWriteIsRefused)
                 EXPECT_NE(error.find(c.reason), std::string::npos) << what << ": " << error;
             }
             // The links stay links, the bytes land where they lead, and no temporary is left.
-            EXPECT_EQ(Tree(dir.Path()), expected) << what;
+            EXPECT_EQ(FolderEntries(dir.Path()), expected) << what;
         }
     }
 }
@@ -160,9 +124,9 @@ TEST(WholeFileThroughLinks, ASettingsFileBehindALinkKeepsItsModeAndANewOneIsPriv
     std::string error;
     ASSERT_TRUE(WriteFileWhole(dir / "link.reg", "new", error, morvi::FileAccess::Private))
         << error;
-    EXPECT_EQ(Entry(dir / "settings.reg"), FileEntry(0640, "new"));
+    EXPECT_EQ(EntryAt(dir / "settings.reg"), FileEntry(0640, "new"));
     ASSERT_TRUE(WriteFileWhole(dir / "fresh.reg", "new", error, morvi::FileAccess::Private));
-    EXPECT_EQ(Entry(dir / "fresh.reg"), FileEntry(0600, "new"));
+    EXPECT_EQ(EntryAt(dir / "fresh.reg"), FileEntry(0600, "new"));
 }
 
 // Name calls that fail as a full disk, a lost connection or a file system without hard links
@@ -249,7 +213,7 @@ TEST(WriteFilesTogether, APairIsWrittenWholeOrLeftAsItWas) {
             fs::create_directory(dir / "p.pgm.txt");
         else if (c.mirrorAs)
             fs::create_symlink(c.mirrorAs, dir / "p.pgm.txt");
-        std::map<std::string, std::string> expected = Tree(dir.Path());
+        std::map<std::string, std::string> expected = FolderEntries(dir.Path());
         const std::string mirrorBytes(30, 'm');
         if (!c.reason) {
             expected["p.pgm"] =
@@ -273,7 +237,7 @@ TEST(WriteFilesTogether, APairIsWrittenWholeOrLeftAsItWas) {
             EXPECT_EQ(error.rfind(c.reason, 0), 0U) << c.what << ": " << error;
         }
         // Bytes and modes as they were (or both new), and no temporary or kept file left.
-        EXPECT_EQ(Tree(dir.Path()), expected) << c.what;
+        EXPECT_EQ(FolderEntries(dir.Path()), expected) << c.what;
     }
 }
 

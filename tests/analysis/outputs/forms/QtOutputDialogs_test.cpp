@@ -127,7 +127,8 @@ TEST(QtOutputDialogs, OutputFolderChooserShowsAndSelectsTheFolderItOpensOn) {
 // click, then the keys (arrows, Page Up/Down, a letter, Home, End) each put the folder they make
 // current into the label and the text box. Typing in the text box takes over the choice and
 // leaves no folder highlighted in the tree; the next move in the tree takes the choice back. OK
-// confirms the folder current in the tree, and it is remembered.
+// confirms the folder current in the tree, and it is remembered; so does a folder typed and
+// then selected again in the tree from the keyboard (Space, Ctrl+Space, Select).
 class OutputFolderChooserKeysTest : public OutputsTest {
 protected:
     OutputFolderChooserKeysTest() : parent_(Main() / "out") {
@@ -209,6 +210,31 @@ TEST_F(OutputFolderChooserKeysTest, TheFolderCurrentInTheTreeIsTheOneShownAndCon
         QTest::keyClick(form->Dir1, Qt::Key_Down);
         EXPECT_EQ(form->Label2->text().toStdString(), Folder("ordner082"));
         EXPECT_EQ(form->Text1->text().toStdString(), Folder("ordner082"));
+
+        // A folder typed, then the tree's current folder selected again from the keyboard: it
+        // takes the choice back as a click on it would.
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } selects[] = {{"Select", Qt::Key_Select, Qt::NoModifier},
+                       {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
+                       {"Space", Qt::Key_Space, Qt::NoModifier}};
+        for (const auto& select : selects) {
+            SCOPED_TRACE(select.name);
+            form->Text1->setFocus();
+            form->Text1->selectAll();
+            QTest::keyClicks(form->Text1, QStringLiteral("/typed"));
+            ASSERT_EQ(form->Label2->text(), "/typed");
+            QTest::keyClick(form->Text1, Qt::Key_Backtab); // to the tree
+            ASSERT_TRUE(form->Dir1->hasFocus());
+            QTest::keyClick(form->Dir1, select.key, select.modifiers);
+            EXPECT_EQ(current(), Folder("ordner082"));
+            EXPECT_EQ(form->Label2->text().toStdString(), Folder("ordner082"));
+            EXPECT_EQ(form->Text1->text().toStdString(), Folder("ordner082"));
+            EXPECT_EQ(form->Dir1->selectionModel()->selectedRows(),
+                      QModelIndexList{form->Dir1->currentIndex()});
+        }
         ModalDriver::Click(form, "Command1");
     });
     EXPECT_EQ(ChooseOutputFolder(kOmgaPathValue), Folder("ordner082"));
