@@ -106,7 +106,7 @@ TEST_F(MorviHostWardrobePricing, ADamagedWardrobeIsNamedOnceAndLeftOutOfThePrice
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
     const std::string leftOut = "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
-                                "κατεστραμμένα ή ελλιπή\rΗ ντουλάπα \"BRIMO 25mm 2753 x 625\" "
+                                "κατεστραμμένα ή ελλιπή ⏎ Η ντουλάπα \"BRIMO 25mm 2753 x 625\" "
                                 "δεν περιλαμβάνεται σε αυτή την ανάλυση.\"";
     EXPECT_EQ(Count(run.output, leftOut), 1U) << run.output;
     EXPECT_EQ(Count(run.output, "Τα δεδομένα της περιοχής μεταφοράς"), 1U) << run.output;
