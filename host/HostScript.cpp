@@ -1,6 +1,7 @@
 #include "host/HostScript.h"
 
 #include "host/FakeHost.h"
+#include "host/TranscriptText.h"
 #include "platform/bridge/Node3D.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -163,17 +164,20 @@ std::string StepError(const std::vector<std::string>& words) {
     return "";
 }
 
+// A box on its line, its texts as the transcript shows them.
 std::string BoxLine(const ScriptedBox& box) {
+    const std::string text = TranscriptText(box.text);
+    const std::string answer = TranscriptText(box.answer);
     switch (box.kind) {
     case ScriptedBoxKind::Message:
-        return "message \"" + box.text + "\"" + (box.title.empty() ? "" : " [" + box.title + "]") +
-               " -> " + box.answer;
+        return "message \"" + text + "\"" +
+               (box.title.empty() ? "" : " [" + TranscriptText(box.title) + "]") + " -> " + answer;
     case ScriptedBoxKind::Input:
-        return "input \"" + box.text + "\" -> \"" + box.answer + "\"";
+        return "input \"" + text + "\" -> \"" + answer + "\"";
     case ScriptedBoxKind::Dialog:
-        return "dialog " + box.text + " -> " + (box.answer.empty() ? "(no tag)" : box.answer);
+        return "dialog " + text + " -> " + (answer.empty() ? "(no tag)" : answer);
     }
-    return box.text;
+    return text;
 }
 
 // The rows of a query on the print database, or nothing after a line that says why.
@@ -186,7 +190,7 @@ std::optional<morvi::Recordset> PrintDbRows(const StandInHost& host, const std::
     if (db.Open(path, true))
         rows = db.OpenRecordset(sql);
     if (!rows)
-        out << "  the print database cannot be read: " << path << "\n";
+        out << "  the print database cannot be read: " << TranscriptText(path) << "\n";
     return rows;
 }
 
@@ -201,10 +205,10 @@ void PrintList(const StandInHost& host, std::ostream& out) {
     if (!rows)
         return;
     for (; !rows->Eof(); rows->MoveNext()) {
-        out << "  " << morvi::TrimRight(rows->Field("descr").AsText()) << " | "
-            << morvi::Trim(rows->Field("model").AsText()) << " | "
-            << morvi::Trim(rows->Field("posot").AsText()) << " | "
-            << morvi::Trim(rows->Field("price").AsText()) << "\n";
+        out << "  " << TranscriptText(morvi::TrimRight(rows->Field("descr").AsText())) << " | "
+            << TranscriptText(morvi::Trim(rows->Field("model").AsText())) << " | "
+            << TranscriptText(morvi::Trim(rows->Field("posot").AsText())) << " | "
+            << TranscriptText(morvi::Trim(rows->Field("price").AsText())) << "\n";
     }
 }
 
@@ -238,8 +242,8 @@ void PrintParts(const StandInHost& host, std::ostream& out) {
 // The fields of an object's record that the plug-ins fill, and the node tree the host holds.
 void PrintRecord(const StandInHost& host, const FakeHostObject& object, std::ostream& out) {
     const morvi::HostObjRecord& r = object.record;
-    out << "  \"" << r.ObjTitle() << "\" DimX " << morvi::SingleTextDot(r.DimX()) << " DimY "
-        << morvi::SingleTextDot(r.DimY()) << " DimZ " << morvi::SingleTextDot(r.DimZ())
+    out << "  \"" << TranscriptText(r.ObjTitle()) << "\" DimX " << morvi::SingleTextDot(r.DimX())
+        << " DimY " << morvi::SingleTextDot(r.DimY()) << " DimZ " << morvi::SingleTextDot(r.DimZ())
         << " ObjAttr " << r.ObjAttr() << " ObjKind " << r.ObjKind() << " CatalogueId "
         << r.CatalogueId() << " BufLength " << r.BufLength() << "\n";
     const auto nodes = host.ObjectNodes();
@@ -257,7 +261,7 @@ bool RunStep(StandInHost& host, const std::string& line, const std::vector<std::
     const std::string& step = words[0];
     if (step == "objects") {
         for (const std::string& object : host.ObjectLines())
-            out << "  " << object << "\n";
+            out << "  " << TranscriptText(object) << "\n";
         if (host.ObjectLines().empty())
             out << "  (no objects)\n";
         return true;
@@ -326,7 +330,7 @@ bool PrintBoxes(std::size_t shown, std::ostream& out) {
             out << "  FAILED: ";
             if (record[i].answerLine > 0)
                 out << "line " << record[i].answerLine << ": ";
-            out << record[i].failure << "\n";
+            out << TranscriptText(record[i].failure) << "\n";
             answered = false;
         }
     }
@@ -339,7 +343,7 @@ bool ReportKept(StandInHost& host, std::ostream& out) {
     const std::string unkept = host.TakeSaveError();
     if (unkept.empty())
         return true;
-    out << "  FAILED: the objects could not be kept: " << unkept << "\n";
+    out << "  FAILED: the objects could not be kept: " << TranscriptText(unkept) << "\n";
     return false;
 }
 
@@ -371,7 +375,7 @@ HostScript::Line HostScript::Read(const std::string& line, std::ostream& out) {
     else
         error = StepError(read.words);
     if (!error.empty()) {
-        out << "line " << next_ + 1 << ": " << error << "\n";
+        out << "line " << next_ + 1 << ": " << TranscriptText(error) << "\n";
         ++failed_;
     }
     read.readable = error.empty();
@@ -410,7 +414,7 @@ int HostScript::Run(StandInHost& host, std::ostream& out) {
         const Line read = Read(line, out);
         if (!read.readable || read.answer)
             continue;
-        out << "> " << line << "\n";
+        out << "> " << TranscriptText(line) << "\n";
         const std::size_t shown = Session().Record().size();
         FakeHost::Instance().ClearLog();
         std::ostringstream result;
@@ -425,7 +429,7 @@ int HostScript::Run(StandInHost& host, std::ostream& out) {
             out << "\n";
         }
         if (!ran)
-            out << "  FAILED: " << error << "\n";
+            out << "  FAILED: " << TranscriptText(error) << "\n";
         const bool kept = ReportKept(host, out);
         if (!ran || !answered || !kept)
             ++failed_;

@@ -20,6 +20,10 @@
 // reload's are printed as a step's are, and one that no answer was written for fails the
 // session too, as do objects the reloads leave that the host could not keep.
 //
+// The output is one line for each step, answer and message: the texts it prints (a box's text,
+// title and answer, titles, the print table's cells, reasons) are shown as TranscriptText gives
+// them, a line break inside one as " ⏎ " and no control character raw.
+//
 // Lines, each exactly one of those below; white space (blanks, tabs, the CR of a file with
 // CRLF line ends) around a line and between its words is no part of it, and empty lines and
 // lines starting with "#" are skipped. A line that is none of these (an unknown word, a word

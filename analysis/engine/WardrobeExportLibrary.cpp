@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace analysis {
 namespace {
@@ -20,6 +21,17 @@ std::filesystem::path OwnFolder() {
     return std::filesystem::path(info.dli_fname).parent_path();
 }
 
+// Why the library could not be loaded, naming it once: the loader's reason names the file it
+// looked for itself ("libTALVO25.so: cannot open shared object file: ..."), and is prefixed with
+// the name only when it names something else (a library it depends on).
+std::string LoadFailure(const std::string& name, const char* reason) {
+    if (reason == nullptr)
+        return name + ": δεν βρέθηκε";
+    if (std::string_view(reason).find(name) != std::string_view::npos)
+        return reason;
+    return name + ": " + reason;
+}
+
 void* OpenLibrary(const std::string& name, std::string& error) {
     const std::filesystem::path beside = OwnFolder() / name;
     if (std::filesystem::exists(beside))
@@ -27,8 +39,7 @@ void* OpenLibrary(const std::string& name, std::string& error) {
             return handle;
     if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
         return handle;
-    const char* reason = dlerror();
-    error = name + ": " + (reason ? reason : "δεν βρέθηκε");
+    error = LoadFailure(name, dlerror());
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 //              <main folder>
 #include "host/HostScript.h"
 #include "host/StandInHost.h"
+#include "host/TranscriptText.h"
 #include "host/forms/HostWindow.h"
 #include "platform/session/ScriptedSession.h"
 #include "platform/ui/qt/QtUi.h"
@@ -105,10 +106,11 @@ int main(int argc, char** argv) {
     for (const std::string& missing : standIn.Missing())
         std::cerr << "morvi-host: δεν φορτώθηκε: " << missing << "\n";
     if (headless) {
-        std::cout << "Solution " << standIn.Settings().solutionDb << ", number "
-                  << standIn.Settings().solutionNo << "\n";
+        std::cout << "Solution " << host::TranscriptText(standIn.Settings().solutionDb)
+                  << ", number " << standIn.Settings().solutionNo << "\n";
         for (const auto& plugIn : standIn.PlugIns())
-            std::cout << "Plug-in " << plugIn->Name() << ": " << plugIn->Description() << "\n";
+            std::cout << "Plug-in " << host::TranscriptText(plugIn->Name()) << ": "
+                      << host::TranscriptText(plugIn->Description()) << "\n";
         script->ReportOpening(shown, std::cout);
     }
     // The solution's wardrobes are reloaded as it opens: their node trees are built anew.
@@ -122,8 +124,9 @@ int main(int argc, char** argv) {
 
     std::cout << "Wardrobes reloaded: " << reloads.reloaded << "\n";
     for (const auto& failed : reloads.failed) {
-        std::cout << "Η ντουλάπα " << failed.position << " \"" << failed.title
-                  << "\" δεν επαναφορτώθηκε" << (failed.shown.empty() ? "" : ": " + failed.shown)
+        std::cout << "Η ντουλάπα " << failed.position << " \"" << host::TranscriptText(failed.title)
+                  << "\" δεν επαναφορτώθηκε"
+                  << (failed.shown.empty() ? "" : ": " + host::TranscriptText(failed.shown))
                   << "\n";
     }
     if (headless) {

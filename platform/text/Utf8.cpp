@@ -1,6 +1,7 @@
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace morvi {
 
@@ -168,9 +169,36 @@ std::string FoldCase(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Whether the word is the name of a file, folder or library, which must stay as it is written
+// (file names tell letter case apart): it holds a path separator, ends in an extension
+// ("orders.txt", "libTALVO25.so.6"), or is followed by a colon at once, as a system reason names
+// what it is about ("orderdir: Is a directory"). An abbreviation ending in a full stop ("π.χ.")
+// is no name.
+bool IsName(std::string_view word) {
+    if (word.find_first_of("/\\") != std::string_view::npos)
+        return true;
+    if (word.ends_with(':'))
+        return true;
+    const std::size_t dot = word.rfind('.');
+    return dot != std::string_view::npos && dot > 0 && dot + 1 < word.size() &&
+           std::all_of(word.begin() + static_cast<std::ptrdiff_t>(dot) + 1, word.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether the text starts with a name (its first word, a comma or semicolon after it aside).
+bool StartsWithName(std::string_view text) {
+    const std::string_view word = text.substr(0, text.find_first_of(" \t\r\n"));
+    return IsName(word.ends_with(',') || word.ends_with(';') ? word.substr(0, word.size() - 1)
+                                                             : word);
+}
+
+} // namespace
+
 std::string CapitalizeFirst(std::string_view utf8) {
-    if (utf8.empty())
-        return {};
+    if (utf8.empty() || StartsWithName(utf8))
+        return std::string(utf8);
     std::size_t rest = 0;
     const char32_t first = NextCodePoint(utf8, rest);
     const char32_t capital = FoldCaseChar(first);

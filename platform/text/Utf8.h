@@ -26,7 +26,9 @@ std::string TrimRight(std::string_view text);
 char32_t FoldCaseChar(char32_t c);
 std::string FoldCase(std::string_view utf8);
 // The text with its first character in upper case (as FoldCaseChar: 'τ' gives 'Τ', 'ά' gives
-// 'Ά'), the rest as it is; for a reason shown on a line of its own in a message.
+// 'Ά'), the rest as it is; for a reason shown on a line of its own in a message. A text that
+// starts with the name of a file, folder or library (a word holding "/" or "\\", ending in an
+// extension, or followed by a colon at once: "libTALVO25.so: cannot open…") is kept as it is.
 std::string CapitalizeFirst(std::string_view utf8);
 // Comparison without regard to letter case: <0, 0 or >0.
 int CompareNoCase(std::string_view a, std::string_view b);

@@ -58,7 +58,7 @@ TEST_F(HostScriptTest, WhiteSpaceLinesAreSkippedAndCrlfLinesRun) {
                               "accept\toff\r\n"
                               "\tobjects \r\n"
                               "answer msg Ok\r\n");
-    EXPECT_EQ(run.output, "> accept\toff\n"
+    EXPECT_EQ(run.output, "> accept␉off\n"
                           "> objects\n"
                           "  (no objects)\n"
                           "not taken: 1 answer(s)\n"
@@ -172,6 +172,40 @@ TEST_F(HostScriptTest, TheAnswersBeforeTheFirstStepAnswerTheBoxesOfTheHostsOpeni
                          "  (no objects)\n"
                          "line 5: no such button: Fine\n"
                          "3 step(s) failed\n");
+}
+
+TEST_F(HostScriptTest, EachBoxIsOneLineOfTheTranscriptWithNoControlCharacter) {
+    // A message's CR once reached the output raw: in a terminal its second sentence overwrote
+    // its first. Line breaks of every form are marked, other control characters pictured.
+    std::istringstream in("answer msg Yes\n"
+                          "answer input x\tz\x01\n"
+                          "accept\ton\n");
+    host::HostScript script(in);
+    std::ostringstream out;
+    script.QueueOpeningAnswers(out);
+    EXPECT_EQ(Session().MsgBox("Βρέθηκαν αλλαγές.\rΘέλετε;\nΝαι\r\nΌχι\tτέλος\x1b[2J",
+                               morvi::MsgButtons::YesNo, "Τίτλος\r2", morvi::MsgIcon::None),
+              morvi::MsgResult::Yes);
+    EXPECT_EQ(Session().InputBox("Όνομα\x7f", "", ""), "x\tz\x01");
+    Session().MsgBox("Χωρίς\xC2\x85απάντηση\xC2\x9B\xE2\x80\xA8τέλος", morvi::MsgButtons::Ok, "",
+                     morvi::MsgIcon::None);
+    script.ReportOpening(0, out);
+    EXPECT_EQ(script.Run(host_, out), 1);
+
+    const std::string transcript = out.str();
+    EXPECT_EQ(
+        transcript,
+        "  message \"Βρέθηκαν αλλαγές. ⏎ Θέλετε; ⏎ Ναι ⏎ Όχι␉τέλος␛[2J\" [Τίτλος ⏎ 2] -> Yes\n"
+        "  input \"Όνομα␡\" -> \"x␉z␁\"\n"
+        "  message \"Χωρίς ⏎ απάντηση<U+009B> ⏎ τέλος\" -> Ok\n"
+        "  FAILED: no answer queued for the message box \"Χωρίς ⏎ απάντηση<U+009B> ⏎ "
+        "τέλος\"\n"
+        "> accept␉on\n"
+        "1 step(s) failed\n");
+    for (std::size_t at = 0; at < transcript.size(); ++at) {
+        const auto c = static_cast<unsigned char>(transcript[at]);
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << "a control character at " << at;
+    }
 }
 
 } // namespace

@@ -411,5 +411,8 @@ TEST_F(ObjectSourcesTest, AWardrobeLibraryThatCannotBeLoadedGivesOneMessage) {
     EXPECT_FALSE(analysis::ExportXObjs2PrnDB());
     EXPECT_EQ(AnalyshWorkList().Count(), 0);
     ASSERT_EQ(solution.Ui().Texts().size(), 1U);
-    EXPECT_NE(solution.Ui().Texts()[0].find("libNoSuchWardrobe.so"), std::string::npos);
+    // The loader's reason on a line of its own, the library named once and as it is written.
+    const std::string text = solution.Ui().Texts()[0];
+    EXPECT_NE(text.find("\rlibNoSuchWardrobe.so: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("libNoSuchWardrobe.so"), text.rfind("libNoSuchWardrobe.so")) << text;
 }

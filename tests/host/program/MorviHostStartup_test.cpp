@@ -34,7 +34,7 @@ TEST_F(MorviHostStartup, TheWardrobesStartMessageIsAnsweredFromTheScriptAndTheSe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         SetCataloguePattern(c.pattern);
-        const std::string shown = "  message \"" + std::string(c.message) + "\r\" -> Ok\n";
+        const std::string shown = "  message \"" + std::string(c.message) + " ⏎ \" -> Ok\n";
 
         // Answered before the first step: the session passes.
         const HostRun answered = RunScript("answer msg Ok\nobjects\n");

@@ -106,15 +106,11 @@ TEST_F(MorviHostWardrobePricing, ADamagedWardrobeIsNamedOnceAndLeftOutOfThePrice
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos) << run.output;
     // One box: the reader's reason, then the wardrobe on a line of its own.
-    EXPECT_EQ(Count(run.output, "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
-                                "κατεστραμμένα ή ελλιπή"),
-              1U)
-        << run.output;
+    const std::string leftOut = "message \"Σφάλμα: Τα δεδομένα της περιοχής μεταφοράς είναι "
+                                "κατεστραμμένα ή ελλιπή ⏎ Η ντουλάπα \"BRIMO 25mm 2753 x 625\" "
+                                "δεν μπορεί να διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση.\"";
+    EXPECT_EQ(Count(run.output, leftOut), 1U) << run.output;
     EXPECT_EQ(Count(run.output, "Τα δεδομένα της περιοχής μεταφοράς"), 1U) << run.output;
-    EXPECT_EQ(Count(run.output, "Η ντουλάπα \"BRIMO 25mm 2753 x 625\" δεν μπορεί να διαβαστεί και "
-                                "δεν θα περιληφθεί σε νέα ανάλυση.\""),
-              1U)
-        << run.output;
     EXPECT_NEAR(StoredAnalysisPrice(run.output), kKitchenTotal, 0.002) << run.output;
 }
 

@@ -4,6 +4,8 @@
 // database as it was, a dialog nobody answered failing its step with its name.
 #include "tests/host/program/MorviHostTest.h"
 
+#include <algorithm>
+
 namespace {
 
 // The text of a PDF file as pdftotext reads it.
@@ -27,6 +29,11 @@ TEST_F(MorviHostTest, TheDemoSessionStoresThePricedAnalysisAndTheSolutionKeepsIt
     EXPECT_NE(run.output.find("> tool Ανάλυση Υλικών\n"), std::string::npos);
     EXPECT_NE(run.output.find("  answer 0\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("all steps passed"), std::string::npos);
+    // One line for each step, answer and message: no control character but the line ends.
+    EXPECT_EQ(std::find_if(run.output.begin(), run.output.end(),
+                           [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7F; }),
+              run.output.end())
+        << run.output;
     const std::string wardrobe = "1. wardrobe \"BRIMO 25mm 2561 x 1525\" price 0\n";
     EXPECT_NE(run.output.find(wardrobe), std::string::npos) << run.output;
     const std::string stored = "2. analysis \"ΑΝΑΛΥΣΗ ΥΛΙΚΩΝ (ZOR 7.3 Κουζίνες-Ντουλάπες)\" price ";

@@ -66,10 +66,33 @@ TEST(Utf8, CapitalizesTheFirstLetterOnly) {
         {"«a.inf»: γραμμή 3", "«a.inf»: γραμμή 3"},
         {"'x': αρχείο", "'x': αρχείο"},
         {"", ""},
-        {"\xCE broken", "\xCE broken"}, // a stray byte stays as it is
+        {"\xCE broken", "\xCE broken"},         // a stray byte stays as it is
+        {"π.χ. ένα αρχείο", "Π.χ. ένα αρχείο"}, // an abbreviation is no file name
+        {"e.g. a file", "E.g. a file"},
+        {"v. 2", "V. 2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CapitalizeFirst(c.text), c.capitalized) << c.text;
+}
+
+TEST(Utf8, KeepsANameAtTheStartAsItIsWritten) {
+    // File names tell letter case apart: a reason that starts with a library, a file or a path
+    // (as the system's reasons do) keeps it exactly.
+    const char* const names[] = {
+        "libTALVO25.so: cannot open shared object file: No such file or directory",
+        "libTALVO25.so.6: cannot open shared object file",
+        "orders.txt: Permission denied",
+        "order-list.txt είναι φάκελος",
+        "ντουλάπες.csv: δεν γράφτηκε",
+        "/home/user/plugins/libTALVO25.so: invalid ELF header",
+        "reports/VordReport01.pdf: No space left on device",
+        "./out.csv: Read-only file system",
+        "out\\list.txt: δεν υπάρχει",
+        "orderdir: Is a directory",
+        "prndb.mdb, γραμμή 3: σφάλμα",
+    };
+    for (const char* name : names)
+        EXPECT_EQ(CapitalizeFirst(name), name);
 }
 
 TEST(Utf8, BrokenSequencesDoNotCrash) {
