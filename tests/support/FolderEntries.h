@@ -9,6 +9,13 @@
 
 #include <sys/stat.h>
 
+// The mode a file is made with when no mode is given: read and write for all, less the umask.
+inline mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // A plain file as FolderEntries shows it: its mode and its bytes.
 inline std::string FileEntry(mode_t mode, const std::string& bytes) {
     std::ostringstream text;

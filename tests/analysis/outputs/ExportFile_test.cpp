@@ -1,5 +1,6 @@
 #include "analysis/outputs/ExportFile.h"
 
+#include "tests/support/FolderEntries.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestRegistry.h"
 
@@ -20,12 +21,6 @@ mode_t ModeOf(const fs::path& file) {
     struct stat status {};
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
     return status.st_mode & 07777;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The tests run as root, whom the system lets write any file: only the mode tells that the user

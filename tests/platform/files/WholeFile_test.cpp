@@ -32,12 +32,6 @@ void Write(const fs::path& file, const std::string& bytes, mode_t mode = 0644) {
     ::chmod(file.c_str(), mode);
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // The tests run as root, whom the system lets write any file: only the mode tells that a file
 // is protected, and a link is written through only because the writer follows it.
 TEST(WholeFileThroughLinks, TheFileALinkLeadsToTakesTheBytesOrTheWriteIsRefused) {
