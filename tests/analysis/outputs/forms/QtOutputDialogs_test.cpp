@@ -220,6 +220,10 @@ TEST_F(OutputFolderChooserKeysTest, TheFolderCurrentInTheTreeIsTheOneShownAndCon
         } selects[] = {{"Select", Qt::Key_Select, Qt::NoModifier},
                        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
                        {"Space", Qt::Key_Space, Qt::NoModifier}};
+        // Focus moves by key only in the active window, which a busy machine may not have made
+        // the form yet.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         for (const auto& select : selects) {
             SCOPED_TRACE(select.name);
             form->Text1->setFocus();
