@@ -176,6 +176,8 @@ std::string BoxLine(const ScriptedBox& box) {
         return "input \"" + text + "\" -> \"" + answer + "\"";
     case ScriptedBoxKind::Dialog:
         return "dialog " + text + " -> " + (answer.empty() ? "(no tag)" : answer);
+    case ScriptedBoxKind::Refusal:
+        return "dialog " + text + " -> refused";
     }
     return text;
 }

@@ -9,7 +9,8 @@
 //   OutputFolderChooser  tag "CANCEL", or "OK" with value "Label2", the folder confirmed
 //                        (default: the folder it opened on).
 //   VordReport01..04     no answer: the viewer is recorded (and written as a PDF file into the
-//                        PDF folder when one is set), then closed.
+//                        PDF folder when one is set), then closed. A PDF that cannot be written
+//                        is refused, naming the file and why; what stood at its name is kept.
 //   VordPrnFrm           value "Clicks": the buttons pressed, in order, separated by ","
 //                        ("Command7,Command9"); values "NewPageCheckB" and "NewPageCheckC"
 //                        ("1" ticks the box first, "0" leaves it); value "Pdf": the folder (made

@@ -15,6 +15,8 @@ const char* KindName(ScriptedBoxKind kind) {
         return "input box";
     case ScriptedBoxKind::Dialog:
         return "dialog";
+    case ScriptedBoxKind::Refusal:
+        return "refusal";
     }
     return "box";
 }
@@ -139,6 +141,11 @@ void ScriptedSession::RefuseDialogAnswer(const std::string& dialogName, const st
         box->failure += refusal;
         return;
     }
+    ScriptedBox refusal;
+    refusal.kind = ScriptedBoxKind::Refusal;
+    refusal.text = dialogName;
+    refusal.failure = dialogName + ": " + why;
+    record_.push_back(refusal);
 }
 
 std::vector<std::string> ScriptedSession::Failures() const {

@@ -31,7 +31,9 @@ struct ScriptedDialogAnswer {
     std::map<std::string, std::string> values; // public properties and control values
 };
 
-enum class ScriptedBoxKind { Message, Input, Dialog };
+// Refusal: a refusal that came while no showing of its dialog was recorded to carry it (a window
+// that takes no answer of its own, such as a report viewer); its text is the dialog's name.
+enum class ScriptedBoxKind { Message, Input, Dialog, Refusal };
 
 struct ScriptedBox {
     ScriptedBoxKind kind = ScriptedBoxKind::Message;
@@ -68,8 +70,9 @@ public:
                      const std::map<std::string, std::string>& shown = {});
 
     // Marks the last recorded showing of the dialog named as failed: its answer was taken but
-    // could not be carried out as given (a step the form refused). Nothing when the dialog was
-    // not shown; a failure already recorded is kept and the new one added to it.
+    // could not be carried out as given (a step the form refused); a failure already recorded is
+    // kept and the new one added to it. When the dialog has no showing recorded, the refusal is
+    // recorded as a box of its own (ScriptedBoxKind::Refusal), so that it is never lost.
     void RefuseDialogAnswer(const std::string& dialogName, const std::string& why);
 
     const std::vector<ScriptedBox>& Record() const { return record_; }

@@ -225,6 +225,44 @@ TEST_F(MorviHostFailures, AnAnswerAnAnalysisDialogCannotTakeFailsTheRunNamingIts
     }
 }
 
+// A report the chooser's click shows and that cannot be written as PDF into the folder its
+// answer names (a file protected from writing, a folder at its name) fails the step, the FAILED
+// line naming the viewer, the file and why; what stands at that name is left as it was.
+TEST_F(MorviHostFailures, AReportThatCannotBeWrittenAsPdfFailsTheStepNamingTheFile) {
+    const std::filesystem::path reports = Host() / "reports";
+    const std::filesystem::path pdf = reports / "VordReport01.pdf";
+    const struct {
+        const char* what;
+        bool folder;
+    } cases[] = {{"a file protected from writing", false}, {"a folder at its name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayOutHost();
+        std::filesystem::remove_all(reports);
+        std::filesystem::create_directories(c.folder ? pdf : reports);
+        if (!c.folder) {
+            std::ofstream(pdf) << "older report";
+            std::filesystem::permissions(pdf, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+        }
+        const HostRun run = RunScript(
+            WithLine(Outputs(), 9,
+                     "answer dialog VordPrnFrm Clicks=Command6 Pdf=\"" + reports.string() + "\""));
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("  dialog VordReport01 -> refused\n"
+                                  "  FAILED: VordReport01: " +
+                                  pdf.string() + ": "),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("1 step(s) failed\n"), std::string::npos) << run.output;
+        if (c.folder)
+            EXPECT_TRUE(std::filesystem::is_directory(pdf));
+        else
+            EXPECT_EQ(ReadFile(pdf), "older report");
+    }
+}
+
 // The editor's tag "ok" is refused and sends the create back to the door-openings dialog, which
 // needs an answer of its own: the wardrobe is made by the answers after it (the dialog keeps the
 // first row and adds one more).

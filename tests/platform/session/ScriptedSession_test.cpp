@@ -41,7 +41,6 @@ TEST(ScriptedSession, TheScriptedFlagOutlivesClearing) {
 TEST(ScriptedSession, ARefusedAnswerMarksTheDialogsLastShowing) {
     Session().AnswerDialog({"BrimoMainFrm", "OK", {}});
     Session().AnswerDialog({"BrimoMainFrm", "OK", {}});
-    Session().RefuseDialogAnswer("BrimoMainFrm", "not shown yet"); // nothing to mark
     ASSERT_TRUE(Session().TakeDialogAnswer("BrimoMainFrm").has_value());
     ASSERT_TRUE(Session().TakeDialogAnswer("BrimoMainFrm").has_value());
     Session().MsgBox("Τέλος", MsgButtons::Ok, "", MsgIcon::None); // unanswered: a failure
@@ -54,5 +53,28 @@ TEST(ScriptedSession, ARefusedAnswerMarksTheDialogsLastShowing) {
     EXPECT_EQ(record[1].failure, "the answer to BrimoMainFrm was refused: item 1; "
                                  "the answer to BrimoMainFrm was refused: item 2");
     EXPECT_EQ(Session().Failures().size(), 2u);
+    Session().Clear();
+}
+
+// A refusal that comes before any showing of its dialog (a window that takes no answer, or one
+// not shown yet) is recorded on its own, naming the dialog and why, and a showing that follows
+// is not marked by it.
+TEST(ScriptedSession, ARefusalWithNoShowingOfItsDialogIsRecordedOnItsOwn) {
+    Session().AnswerDialog({"VordPrnFrm", "", {}});
+    ASSERT_TRUE(Session().TakeDialogAnswer("VordPrnFrm").has_value());
+    Session().RefuseDialogAnswer("VordReport01", "/tmp/r/VordReport01.pdf: Άρνηση πρόσβασης");
+    Session().AnswerDialog({"VordReport01", "", {}});
+    ASSERT_TRUE(Session().TakeDialogAnswer("VordReport01").has_value());
+
+    const auto& record = Session().Record();
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_TRUE(record[0].failure.empty());
+    EXPECT_EQ(record[1].kind, ScriptedBoxKind::Refusal);
+    EXPECT_EQ(record[1].text, "VordReport01");
+    EXPECT_EQ(record[1].failure, "VordReport01: /tmp/r/VordReport01.pdf: Άρνηση πρόσβασης");
+    EXPECT_EQ(record[2].kind, ScriptedBoxKind::Dialog);
+    EXPECT_TRUE(record[2].failure.empty());
+    EXPECT_EQ(Session().Failures(),
+              std::vector<std::string>{"VordReport01: /tmp/r/VordReport01.pdf: Άρνηση πρόσβασης"});
     Session().Clear();
 }
