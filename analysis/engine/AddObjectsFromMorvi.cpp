@@ -10,6 +10,7 @@
 #include "analysis/foundation/AnalysisDialogs.h"
 #include "analysis/foundation/AnalysisState.h"
 #include "analysis/foundation/FunVarStore.h"
+#include "analysis/foundation/ListedWardrobeHead.h"
 #include "analysis/foundation/ReportHeaderValues.h"
 #include "common/CatalogueLookups.h"
 #include "platform/db/Database.h"
@@ -217,7 +218,8 @@ std::int16_t AddObjectsFromMorvi(std::string& command, std::string& caption) {
     if (parsed->hasPrevious && Dialogs().ShowOlderAnalysh().value_or("") != "DOAGAIN") {
         FunResetVars();
         FunOpenCatalogue();
-        LoadAnalysisFromHostObj();
+        if (LoadAnalysisFromHostObj())
+            TellLeftOutWardrobesAgain(); // the stored analysis shown may hold them
         FunResetVars();
         command.resize(command.size() - std::min<std::size_t>(command.size(), 12));
         return 0;

@@ -50,7 +50,8 @@ bool AppendSolutionObjects(morvi::Database& db, std::int16_t solution);
 // Runs the source: answers kAnalStop when the run was stopped, else 0. Sets the header values of
 // the reports and `caption`; a completed run leaves AnalysisTotal (the material lines' costs,
 // without profit), AnalysisCompleted -1, and the command without "HAS_PREVIOUS". Showing the
-// stored analysis instead ("DOLAST") runs nothing and leaves AnalysisCompleted clear. A
+// stored analysis instead ("DOLAST") runs nothing and leaves AnalysisCompleted clear; once it is
+// shown, the next run names again every wardrobe it leaves out (ListedWardrobeHead.h). A
 // solution database that cannot be read gives one message and an empty work list.
 std::int16_t AddObjectsFromMorvi(std::string& command, std::string& caption);
 

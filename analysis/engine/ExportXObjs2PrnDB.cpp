@@ -68,7 +68,7 @@ bool ExportCatalogueWardrobes() {
 
 bool ExportXObjs2PrnDB() {
     const bool exported = ExportCatalogueWardrobes();
-    EndWardrobeRunReports();
+    TellLeftOutWardrobesAgain();
     if (exported)
         AddObjectsFromPrnDB();
     return exported;

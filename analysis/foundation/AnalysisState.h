@@ -17,8 +17,8 @@ struct AnalysisState {
     float AnalysisTotal = 0;           // total of the last completed run or stored analysis read
     morvi::HostObjRecord CurrentObjRecord; // the working record of the tool run
     morvi::CatalogueInfo BufferCatalogue;  // head of the stored analysis last read
-    // The listed wardrobes whose unreadable heads the coming or current analysis run has told of
-    // (ListedWardrobeHead.h).
+    // The listed wardrobes whose unreadable heads have been told of for the coming or current
+    // analysis run (ListedWardrobeHead.h).
     std::vector<morvi::HostObjRecord> WardrobesToldLeftOut;
 };
 

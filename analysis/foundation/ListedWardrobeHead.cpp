@@ -37,7 +37,7 @@ std::string ReadListedWardrobeHead(const HostObjRecord& wardrobe, morvi::Catalog
     return uid;
 }
 
-void EndWardrobeRunReports() {
+void TellLeftOutWardrobesAgain() {
     Analysis().WardrobesToldLeftOut.clear();
 }
 

@@ -13,8 +13,10 @@
 // analysis, made before the wardrobe was damaged, which may hold it; so the opening says it
 // only of a new analysis. An analysis run is one "Ανάλυση" of the window that analyses anew;
 // the tool's opening speaks for its first run: a wardrobe told of as the tool opens is not told
-// of again by the run that follows, and every later run of the same window tells of it again,
-// since its total leaves it out too.
+// of again by the run that follows directly, and every later run of the same window tells of it
+// again, since its total leaves it out too. So does the first run after the window has shown
+// the stored analysis instead of a run: that analysis may hold the wardrobe, and its lines do
+// not say which wardrobe a part came from, so it is taken to hold every one.
 #include <string>
 
 #include "common/CatalogueInfo.h"
@@ -31,7 +33,8 @@ enum class WardrobeHeadReader { ToolOpening, AnalysisRun };
 std::string ReadListedWardrobeHead(const morvi::HostObjRecord& wardrobe,
                                    morvi::CatalogueInfo& record, WardrobeHeadReader reader);
 
-// Ends an analysis run's telling: the next run tells of the wardrobes it leaves out again.
-void EndWardrobeRunReports();
+// The next analysis run tells again of every wardrobe it leaves out: called as a run ends, and
+// when the window shows the stored analysis in place of a run.
+void TellLeftOutWardrobesAgain();
 
 } // namespace analysis

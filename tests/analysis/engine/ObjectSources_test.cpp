@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using analysis::AnalyshClass;
 using analysis::AnalyshCollection;
 using analysis::Analysis;
@@ -399,6 +401,77 @@ TEST_F(ObjectSourcesTest, AWardrobeThatCannotBeReadIsNamedOnceForEachRun) {
         solution.Ui().Clear();
     }
     EXPECT_EQ(AnalyshWorkList().Count(), 0);
+}
+
+// The same wardrobe on the roads of one tool call through the solution source: the tool's
+// opening, then the window's "Ανάλυση", which runs anew or, offered the stored analysis, shows
+// it in place of a run. A run names the wardrobe unless the user was told of it since last being
+// shown an analysis that may hold it: the opening speaks for a run that follows it directly, and
+// the stored analysis, made before the damage, is taken to hold it once shown. A stored analysis
+// that cannot be read shows nothing.
+TEST_F(ObjectSourcesTest, AWardrobeThatCannotBeReadIsNamedAgainAfterTheStoredAnalysisShown) {
+    std::vector<std::uint8_t> cutShort = WardrobeHead("BRMV1.00.005", "Κατάλογος Α", kUidA);
+    cutShort.resize(20);
+    ChooseCatTestSolution::AddWardrobe(cutShort, "BRIMO 25mm 2400 x 1000");
+    enum class Step { Opening, Run, RunOffered, ShownStored, ShownDamaged };
+    const std::string opening = "δεν μπορεί να διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση.";
+    const std::string inTheRun = "δεν περιλαμβάνεται σε αυτή την ανάλυση.";
+    const struct {
+        const char* road;
+        std::vector<std::pair<Step, std::string>> steps; // each with what it tells, if anything
+    } roads[] = {
+        {"the stored analysis shown, then two runs",
+         {{Step::Opening, opening},
+          {Step::ShownStored, ""},
+          {Step::Run, inTheRun},
+          {Step::Run, inTheRun}}},
+        {"a run in place of the stored analysis, then another",
+         {{Step::Opening, opening}, {Step::RunOffered, ""}, {Step::Run, inTheRun}}},
+        {"a stored analysis that cannot be read, then a run",
+         {{Step::Opening, opening}, {Step::ShownDamaged, ""}, {Step::Run, ""}}},
+    };
+    // One step of the road: the window's command holds "HAS_PREVIOUS" while the stored analysis
+    // is offered.
+    auto take = [this](Step step) {
+        if (step == Step::Opening) {
+            HostObjRecord enumRecord;
+            analysis::CatalogueChoiceList list;
+            EXPECT_TRUE(analysis::LoadCatalogueChoice(solution.SolutionDb(), 1, enumRecord, list));
+            return;
+        }
+        std::string command = Command(step == Step::Run ? "" : analysis::kHasPrevious);
+        if (step == Step::ShownDamaged) // no analysis is stored with such a total
+            Analysis().CurrentObjRecord.SetObjPrice(std::numeric_limits<float>::infinity());
+        if (step != Step::Run)
+            solution.Ui().AnswerDialog(
+                {"VordShowOlderAnalysh", step == Step::RunOffered ? "DOAGAIN" : "DOLAST", {}});
+        EXPECT_EQ(AddObjectsFromMorvi(command, caption), 0);
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        Reset();
+        // The catalogue's stored analysis, which the window offers.
+        AnalyshWorkList().Add()->descr = "γραμμή";
+        ASSERT_TRUE(CreateAnalysisBuffer());
+        AnalyshWorkList() = AnalyshCollection{};
+        Analysis().CurrentObjRecord.SetBufHandle(TransValueStream().TransBufferHandle);
+        Analysis().CurrentObjRecord.SetBufLength(TransValueStream().TransBufferPos);
+        const std::int32_t stored = TransValueStream().TransBufferHandle;
+        for (std::size_t i = 0; i < road.steps.size(); ++i) {
+            const auto& [step, told] = road.steps[i];
+            solution.Ui().Clear();
+            take(step);
+            std::vector<std::string> named;
+            for (const std::string& text : solution.Ui().Texts())
+                if (const std::size_t at = text.find("\rΗ ντουλάπα \"BRIMO 25mm 2400 x 1000\" ");
+                    at != std::string::npos)
+                    named.push_back(text.substr(text.find("\" ", at) + 2));
+            EXPECT_EQ(named,
+                      told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told})
+                << "step " << i + 1;
+        }
+        FreeTransBuffer(stored);
+    }
 }
 
 TEST_F(ObjectSourcesTest, AWardrobeLibraryThatCannotBeLoadedGivesOneMessage) {

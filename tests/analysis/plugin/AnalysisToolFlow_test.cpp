@@ -101,7 +101,9 @@ protected:
     }
 
     // The answers of one run over the demo solution, after the catalogue choice and the window.
-    static void QueueRun(bool offeredTheStoredOne) {
+    // A later run of the same window is not asked again for the lighting, which the catalogue
+    // asks at the next set of orders.
+    static void QueueRun(bool offeredTheStoredOne, bool laterRun = false) {
         if (offeredTheStoredOne)
             Session().AnswerDialog({"VordShowOlderAnalysh", "DOAGAIN", {}});
         Session().AnswerMsg(MsgResult::No);
@@ -109,7 +111,8 @@ protected:
         Session().AnswerDialog({"DParamDefineFrm", "", {}});
         Session().AnswerDialog({"VordChooseNewProdPath", "OK", {{"Tree1", "MD0CT0CL2IDX1"}}});
         Session().AnswerDialog({"VordSVORDSelection", "", {{"Spread1", "10"}}});
-        Session().AnswerDialog({"VordSVORDSelection", "", {{"Spread1", "111"}}});
+        if (!laterRun)
+            Session().AnswerDialog({"VordSVORDSelection", "", {{"Spread1", "111"}}});
         Session().AnswerDialog({"VordSVORDSelection", "", {{"Spread1", "100"}}});
     }
     static void QueueChoiceAndWindow(const std::string& tag) {
@@ -117,6 +120,28 @@ protected:
         Session().AnswerDialog(
             {"Vord_ShowOneObjAnalysh", tag, {{"Toolbar1", "DoAnalyze"}, {"TreeView2", "ec52"}}});
     }
+
+    // A wardrobe of the catalogue damaged after its analysis was stored: the length of its
+    // catalogue's name is 31 for 30.
+    static void AddDamagedWardrobe() {
+        std::vector<std::uint8_t> damaged =
+            choosecat::WardrobeHead("BRMV1.00.005", "ZOR 7.3 Κουζίνες-Ντουλάπες", kUid1);
+        damaged[14] = 0x1f;
+        HostObjRecord record;
+        record.SetRecSize(static_cast<std::int32_t>(HostObjRecord::kSize));
+        record.SetObjKind(HostObjRecord::kKindWardrobe);
+        record.SetObjTitle(kDamaged);
+        Host().AddObject(record, damaged);
+    }
+    // What the boxes shown said of the damaged wardrobe, in order.
+    static std::vector<std::string> ToldOfTheDamagedWardrobe() {
+        std::vector<std::string> told;
+        for (const morvi::ScriptedBox& box : Session().Record())
+            if (box.text.find(kDamaged) != std::string::npos)
+                told.push_back(box.text.substr(box.text.find('\r') + 1));
+        return told;
+    }
+    static constexpr const char* kDamaged = "BRIMO 25mm 2561 x 1525";
 
     DemoHostFolder demo;
     analysis::ScriptedAnalysisWindow window;
@@ -181,14 +206,7 @@ TEST_F(DemoToolFlow, CancelLeavesTheSolutionAsItWas) {
 // holds of either: the wardrobe cannot be read and no new analysis takes it up. The stored
 // analysis is shown without a word more, and kept.
 TEST_F(DemoToolFlow, ADamagedWardrobeIsNamedTrulyOfTheStoredAnalysisShown) {
-    std::vector<std::uint8_t> damaged =
-        choosecat::WardrobeHead("BRMV1.00.005", "ZOR 7.3 Κουζίνες-Ντουλάπες", kUid1);
-    damaged[14] = 0x1f; // the length of the catalogue's name: 31 for 30
-    HostObjRecord record;
-    record.SetRecSize(static_cast<std::int32_t>(HostObjRecord::kSize));
-    record.SetObjKind(HostObjRecord::kKindWardrobe);
-    record.SetObjTitle("BRIMO 25mm 2561 x 1525");
-    Host().AddObject(record, damaged);
+    AddDamagedWardrobe();
     const FakeHostObject older = *Host().FindObject(oldId);
     Session().AnswerMsg(MsgResult::Ok);
     QueueChoiceAndWindow("OK");
@@ -198,16 +216,60 @@ TEST_F(DemoToolFlow, ADamagedWardrobeIsNamedTrulyOfTheStoredAnalysisShown) {
 
     EXPECT_TRUE(Session().Failures().empty()) << Session().Failures().front();
     EXPECT_EQ(Session().Pending(), 0U);
-    std::vector<std::string> told;
-    for (const morvi::ScriptedBox& box : Session().Record())
-        if (box.text.find("BRIMO 25mm 2561 x 1525") != std::string::npos)
-            told.push_back(box.text.substr(box.text.find('\r') + 1));
-    EXPECT_EQ(told, std::vector<std::string>{"Η ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν μπορεί να "
-                                             "διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση."});
+    EXPECT_EQ(ToldOfTheDamagedWardrobe(),
+              std::vector<std::string>{"Η ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν μπορεί να "
+                                       "διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση."});
     const FakeHostObject* kept = Host().FindObject(oldId);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->record, older.record);
     EXPECT_EQ(kept->data, older.data);
+}
+
+// The damaged wardrobe on the window's roads: the opening's box speaks for a first run that
+// follows it; every later run names it once, and so does a run after the stored analysis was
+// shown, which may hold it. The last run is stored with OK, and offered by the next road.
+TEST_F(DemoToolFlow, ADamagedWardrobeIsNamedOnceInEachRunItsOpeningDoesNotSpeakFor) {
+    const struct {
+        const char* road;
+        const char* offer;      // the answer to the offer of the stored analysis
+        std::vector<bool> runs; // the window's runs, in order: whether each names the wardrobe
+    } roads[] = {
+        {"the stored analysis shown, then a run", "DOLAST", {true}},
+        {"a first run", "DOAGAIN", {false}},
+        {"a first run, then another", "DOAGAIN", {false, true}},
+    };
+    AddDamagedWardrobe();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_TRUE(demo.LayOut()); // no answer remembered by an earlier road
+        Session().Clear();
+        Session().AnswerMsg(MsgResult::Ok); // the opening's box
+        Session().AnswerDialog({"ChooseCat2Analyse", "OK", {{"List1", kUid1}}});
+        // "Ανάλυση" once for each run, and once more when the first press shows the stored one.
+        std::string presses = "DoAnalyze";
+        const bool shown = std::string(road.offer) == "DOLAST";
+        for (std::size_t press = 1; press < road.runs.size() + (shown ? 1 : 0); ++press)
+            presses += ",DoAnalyze";
+        Session().AnswerDialog(
+            {"Vord_ShowOneObjAnalysh", "OK", {{"Toolbar1", presses}, {"TreeView2", "ec52"}}});
+        Session().AnswerDialog({"VordShowOlderAnalysh", road.offer, {}});
+        std::vector<std::string> told{"Η ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν μπορεί να "
+                                      "διαβαστεί και δεν θα περιληφθεί σε νέα ανάλυση."};
+        for (std::size_t run = 0; run < road.runs.size(); ++run) {
+            if (road.runs[run]) {
+                Session().AnswerMsg(MsgResult::Ok);
+                told.push_back("Η ντουλάπα \"BRIMO 25mm 2561 x 1525\" δεν περιλαμβάνεται σε αυτή "
+                               "την ανάλυση.");
+            }
+            QueueRun(false, run > 0);
+        }
+
+        EXPECT_EQ(DLLClass().KADExecuteTool(), 0); // the last run stored
+
+        EXPECT_TRUE(Session().Failures().empty()) << Session().Failures().front();
+        EXPECT_EQ(Session().Pending(), 0U);
+        EXPECT_EQ(ToldOfTheDamagedWardrobe(), told);
+    }
 }
 
 TEST_F(DemoToolFlow, AWindowLeftWithOkWithoutARunStoresNothing) {
