@@ -220,18 +220,15 @@ TEST_F(OutputFolderChooserKeysTest, TheFolderCurrentInTheTreeIsTheOneShownAndCon
         } selects[] = {{"Select", Qt::Key_Select, Qt::NoModifier},
                        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
                        {"Space", Qt::Key_Space, Qt::NoModifier}};
-        // Focus moves by key only in the active window, which a busy machine may not have made
-        // the form yet.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        // The keys are sent to the controls themselves, and the tree is given the focus as
+        // Shift+Tab gives it: moving the focus by key needs the window to be active, which the
+        // X server without a window manager may grant late or not at all.
         for (const auto& select : selects) {
             SCOPED_TRACE(select.name);
-            form->Text1->setFocus();
             form->Text1->selectAll();
             QTest::keyClicks(form->Text1, QStringLiteral("/typed"));
             ASSERT_EQ(form->Label2->text(), "/typed");
-            QTest::keyClick(form->Text1, Qt::Key_Backtab); // to the tree
-            ASSERT_TRUE(form->Dir1->hasFocus());
+            form->Dir1->setFocus(Qt::BacktabFocusReason);
             QTest::keyClick(form->Dir1, select.key, select.modifiers);
             EXPECT_EQ(current(), Folder("ordner082"));
             EXPECT_EQ(form->Label2->text().toStdString(), Folder("ordner082"));
